@@ -1,6 +1,10 @@
 #include "support/polish_texts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QWidget>
 
 #include "support/shown_texts.h"
@@ -9,45 +13,43 @@ namespace sarvel::test {
 
 namespace {
 
-// Common words of the Polish interface, matched as whole words in any case;
-// a word an interface language also writes ("Lista", "Data", "Pole") is not
-// among them.
-const char *const kPolishWords[] = {
-    // Actions.
-    "Dodaj", "Dodano", "Cofnij", "Anuluj", "Zapisz", "Zapisano", "Zapisywanie", "Wybierz", "Wybrano", "Zamknij",
-    "Usuń", "Usunięto", "Szukaj", "Wyszukaj", "Wpisz", "Edytuj", "Drukuj", "Wczytaj", "Wczytywanie", "Ładowanie",
-    "Pobierz", "Pobieranie", "Zobacz", "Pokaż", "Ukryj", "Otwórz", "Wróć", "Dalej", "Wstecz", "Filtruj", "Sortuj",
-    "Eksportuj", "Importuj", "Przywróć", "Potwierdź", "Wyślij", "Wyczyść", "Zmień", "Ustaw", "Zaznacz", "Odznacz",
-    "Ponów", "Spróbuj", "Utwórz", "Wygeneruj", "Skopiuj", "Przeglądaj", "Odśwież",
-    // States and nouns of the office.
-    "Brak", "Nowa", "Nowy", "Nowe", "Krok", "Trwa", "Tak", "Nie", "Wszystkie", "Wszystko", "Dzisiaj", "Jutro",
-    "Wczoraj", "Imię", "Nazwisko", "Miejsce", "Godzina", "Ksiądz", "Kapłan", "Msza", "Mszy", "Msze", "Intencj\\w*",
-    "Rodzaj", "Inne", "Inny", "Wiek", "Adres", "Uwagi", "Parafia", "Parafii", "Dane", "Kontakt", "Konto", "Podpis",
-    "Witaj", "Ojciec", "Ojca", "Matka", "Matki", "Chrzest", "Chrztu", "Chrzty", "Pogrzeb", "Pogrzeby", "Ślub",
-    "Bierzmowanie", "Komunia", "Rodzina", "Rodziny", "Ofiary", "Wydruk", "Wydruki", "Opis", "Kwota", "Notatki",
-    "Wpis", "Wpisy", "Księga", "Numer", "Ustawienia", "Szczegóły", "Błąd", "Kalendarz", "Strona", "Wymagane",
-    "wymagane", "Twoja", "Twoje", "Twój",
-    // Frequent words of the interface's Polish sources that no other interface language writes.
-    "danych", "aktu", "Akt", "Komunii", "bierzmowania", "kartoteki", "kartotece", "Kartoteka", "ponownie", "rodzin",
-    "urodzenia", "kod", "kody", "zgonu", "bazy", "bazie", "Baza", "konta", "parafian", "kancelarii", "ofiar",
-    "parafialnej", "parafialnych", "osoby", "kopii", "Kopia", "Kopie", "zapasowe", "Kopiuj", "Skopiowano", "schowka",
-    "pliku", "plik", "aplikacji", "wersji", "proboszcza", "Proboszcz", "Szafarz", "chmurze", "skanu", "Nazwa",
-    "zapisu", "biuletynu", "duszpasterskie", "wpisu", "dziecka", "systemu", "znaleziono", "sakramentu", "roku",
-    "Eksport", "Weryfikacja", "wyszukiwania", "pogrzebu", "Asystent", "Dyktuj", "zmian", "zmiany", "najmniej",
-    "Wyznanie", "Statystyki", "mszalnych", "mszalne", "dni", "synchronizacji", "automatycznie", "opcjonalnie",
-    "Podaj", "Kliknij", "nazwisku", "stronie", "Wykryto", "Rodzice", "natychmiast", "chrzestnych", "konfiguracji",
-    "Liczba", "Historia",
-    // Small words of a Polish sentence.
-    "lub", "oraz", "jest", "dla", "przez", "się", "np", "aby", "Czy", "podczas", "chcesz", "pewno", "tej", "tym",
-    "musi", "jako", "przed", "bez", "tylko", "poza"};
-
-const QRegularExpression &polishPattern() {
-  static const QRegularExpression pattern = [] {
-    QStringList words;
-    for (const char *w : kPolishWords) words << QString::fromUtf8(w);
-    return QRegularExpression(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(%1)\\b").arg(words.join(QLatin1Char('|'))),
-                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+// The words of the interface's Polish sources that no other interface language
+// writes in its translations, in lower case: read from the catalogues, so a new
+// text brings its words along. Words of two letters or fewer are too often shared.
+const QSet<QString> &catalogueWords() {
+  static const QSet<QString> words = [] {
+    QSet<QString> polish, elsewhere;
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"), QRegularExpression::UseUnicodePropertiesOption);
+    const auto collect = [](const QString &text, QSet<QString> &into) {
+      for (auto it = word.globalMatch(text); it.hasNext();) into.insert(it.next().captured().toLower());
+    };
+    const QDir folder(QStringLiteral(SARVEL_TRANSLATIONS_DIR));
+    for (const QString &name : folder.entryList({QStringLiteral("sarvel_*.ts")}, QDir::Files)) {
+      if (name == QLatin1String("sarvel_pl.ts")) continue;
+      QFile file(folder.filePath(name));
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      QXmlStreamReader xml(&file);
+      while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("source")) collect(xml.readElementText(), polish);
+        else if (xml.name() == QLatin1String("translation"))
+          collect(xml.readElementText(QXmlStreamReader::IncludeChildElements), elsewhere);
+      }
+    }
+    return polish.subtract(elsewhere);
   }();
+  return words;
+}
+
+bool hasCatalogueWord(const QString &text) {
+  static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"), QRegularExpression::UseUnicodePropertiesOption);
+  for (auto it = word.globalMatch(text); it.hasNext();)
+    if (catalogueWords().contains(it.next().captured().toLower())) return true;
+  return false;
+}
+
+const QRegularExpression &polishLetters() {
+  static const QRegularExpression pattern(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
   return pattern;
 }
 
@@ -63,7 +65,7 @@ bool looksPolish(const QString &given, const QStringList &extraWords) {
   // Addresses are the parish's own ("kancelaria@parafia.pl"), not words of the interface.
   static const QRegularExpression address(QStringLiteral("\\S+@\\S+|\\S*(://|www\\.)\\S*"));
   const QString text = QString(given).remove(address);
-  if (polishPattern().match(text).hasMatch()) return true;
+  if (polishLetters().match(text).hasMatch() || hasCatalogueWord(text)) return true;
   for (const QString &word : extraWords)
     if (QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"),
                            QRegularExpression::UseUnicodePropertiesOption)
@@ -77,6 +79,8 @@ QStringList polishTextsIn(const QWidget *root, const QStringList &recordWords, c
   QStringList found;
   for (const ShownText &t : shownTextsIn(root)) {
     if (t.where.endsWith(QLatin1String(" tooltip")) && insideUndoPair(t.widget)) continue;
+    // The language picker names each language in itself.
+    if (t.widget && t.widget->objectName().startsWith(QLatin1String("languageOption_"))) continue;
     bool record = false;
     for (const QString &word : recordWords)
       if ((record = t.text.contains(word))) break;

@@ -3,9 +3,16 @@
 
   update --source src/app --also build/generated --lupdate LUPDATE
       brings every catalogue up to the sources (new texts unfinished, gone ones dropped)
+  start CODE --source src/app --also build/generated --lupdate LUPDATE
+      starts the catalogue of a new language: every text of the sources, unfinished
   check --source src/app --also build/generated --lupdate LUPDATE --lrelease LRELEASE
-      fails when a catalogue misses a translation of a source text, keeps one of a
-      text the sources no longer have, or does not compile
+      fails when a catalogue of a language the interface offers misses a translation
+      of a source text, when any catalogue keeps one of a text the sources no longer
+      have or does not compile, and when a source text begins or ends with a space
+      (a value glued to it: one text with %1 lets each language place the value);
+      for a language not offered yet it reports how much is left to translate
+
+The languages offered are the rows of l10n/interface_languages.cpp.
 
 Polish is the source language: its catalogue holds only the plural forms.
 translations/locale_texts/locale_texts_<code>.ts hold the texts that follow the locale's
@@ -38,6 +45,14 @@ def partial_catalogues(source):
     return sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".ts"))
 
 
+LANGUAGE_ROW = re.compile(r'^\s*\{"([a-z]{2,3}(?:_[A-Z]{2})?)",', re.M)
+
+
+def offered_languages(source):
+    with open(os.path.join(source, "l10n", "interface_languages.cpp"), encoding="utf-8") as f:
+        return set(LANGUAGE_ROW.findall(f.read()))
+
+
 def language_of(path):
     return os.path.basename(path).rsplit("_", 1)[1][:-len(".ts")]
 
@@ -68,6 +83,24 @@ def faults(path):
     return out
 
 
+def glued(path):
+    """Source texts that begin or end with a space: a value glued to a piece of text."""
+    out = []
+    for m in tsfile.read(path)[2]:
+        if m.state in ("vanished", "obsolete"):
+            continue
+        if m.source != m.source.strip(" \u00a0"):
+            out.append(f"glued {m.context}: \"{m.source}\"")
+    return out
+
+
+def unfinished_share(path):
+    messages = [m for m in tsfile.read(path)[2] if m.state not in ("vanished", "obsolete")]
+    left = sum(1 for m in messages if m.state == "unfinished" or (m.forms and not all(m.forms)) or
+               (not m.numerus and not m.translation))
+    return left, len(messages)
+
+
 def outside_bmp_removed(text):
     return "".join(chr(ord(c) & 0xFFFF) for c in text)
 
@@ -83,6 +116,8 @@ def paired(lines):
 
 def check(args):
     failed = False
+    offered = offered_languages(args.source)
+    glue_checked = False
     with tempfile.TemporaryDirectory() as tmp:
         # A partial catalogue (a language the interface has none of) holds only
         # some texts: there only a text the sources lost is a fault.
@@ -97,14 +132,44 @@ def check(args):
             copy = os.path.join(tmp, name)
             shutil.copy(ts, copy)
             lupdate(args.lupdate, args.source, copy, keep_obsolete=True, also=args.also)
+            in_progress = not partial and language_of(ts) not in offered
             for line in paired(faults(copy)):
-                if not partial or line.startswith("obsolete "):
+                if line.startswith("obsolete ") or not (partial or in_progress):
                     print(f"{name}: {line}")
                     failed = True
+            if in_progress:
+                left, total = unfinished_share(copy)
+                share = 100.0 * left / total if total else 0.0
+                print(f"{name}: not offered yet; {left} of {total} texts left to translate ({share:.1f} %)")
+            if not partial and language_of(ts) != "pl" and not glue_checked:
+                # The sources are the same in every catalogue: one says which are glued.
+                glue_checked = True
+                for line in glued(copy):
+                    print(line)
+                    failed = True
+    # Polish is the source language: its texts need no catalogue.
+    missing = sorted(offered - {"pl"} - {language_of(ts) for ts in catalogues(args.source)})
+    for code in missing:
+        print(f"interface_languages.cpp offers {code}, which has no catalogue sarvel_{code}.ts")
+        failed = True
     if failed:
         print("Bring the catalogues up to the sources with `cmake --build build --target sarvel_lupdate`, "
-              "then translate what is missing (docs/DEVELOPING.md).")
+              "then translate what is missing; a glued text becomes one text with %1 (docs/DEVELOPING.md).")
     return 1 if failed else 0
+
+
+def start(args):
+    folder = os.path.join(args.source, "l10n", "translations")
+    ts = os.path.join(folder, f"sarvel_{args.code}.ts")
+    if os.path.exists(ts):
+        raise SystemExit(f"{ts} exists already")
+    if not re.fullmatch(r"[a-z]{2,3}(_[A-Z]{2})?", args.code):
+        raise SystemExit(f"not a language code: {args.code}")
+    lupdate(args.lupdate, args.source, ts, keep_obsolete=False, also=args.also)
+    left, total = unfinished_share(ts)
+    print(f"{ts}: {total} texts, {left} to translate; add its row to l10n/interface_languages.cpp "
+          "once it is translated")
+    return 0
 
 
 MESSAGE = re.compile(r"<message[^>]*>\s*<source>(.*?)</source>.*?</message>", re.S)
@@ -139,13 +204,18 @@ def update(args):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("command", choices=("check", "update"))
+    ap.add_argument("command", choices=("check", "update", "start"))
+    ap.add_argument("code", nargs="?", help="with start: the new language's code")
     ap.add_argument("--source", required=True)
     ap.add_argument("--lupdate", required=True)
     ap.add_argument("--lrelease")
     ap.add_argument("--also", action="append", default=[],
                     help="another folder of sources: the generated record kinds")
     args = ap.parse_args()
+    if args.command == "start":
+        if not args.code:
+            ap.error("start needs the new language's code")
+        return start(args)
     return check(args) if args.command == "check" else update(args)
 
 

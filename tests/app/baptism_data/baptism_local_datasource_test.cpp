@@ -10,6 +10,8 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
 #include "local_database_fixture.h"
+#include "core/error/database_error_handler.h"
+#include "support/interface_language.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -53,6 +55,29 @@ TEST_F(BaptismLocalTest, ActNumberRefusalCountsOnlyOtherLiveRecordsOfTheParish) 
   await(source.deleteBaptism(a));
   EXPECT_EQ(cacheError(source.addBaptism(baptism(uuid("b"), "p1", "12/2024"))), "");
   EXPECT_EQ(local.count("baptisms", "baptism_number = '12/2024' AND is_deleted = 0"), 2);
+}
+
+// The refusal and the advice about a database error read in the interface language.
+TEST_F(BaptismLocalTest, TheRefusalOfANumberInUseAndADatabaseErrorReadInEnglish) {
+  await(source.addBaptism(baptism(uuid("a"), "p1", "7/2025")));
+  InterfaceLanguage english(QStringLiteral("en"));
+  EXPECT_EQ(cacheError(source.addBaptism(baptism(uuid("b"), "p1", "7/2025"))),
+            "Baptism act number \"7/2025\" already exists in this parish register. Every act number in the parish "
+            "must be unique.");
+
+  const UserFriendlyDatabaseError e =
+      DatabaseErrorHandler::parse(QStringLiteral("UNIQUE constraint failed: baptisms.baptism_number"));
+  EXPECT_EQ(e.title, "A repeated entry number was found");
+  EXPECT_EQ(e.message,
+            "This baptism act number already exists in this parish. Every act number in the parish register must be "
+            "unique.");
+  ASSERT_EQ(e.suggestions.size(), 3);
+  EXPECT_EQ(e.suggestions[2], "Your existing parish data is completely untouched and safe.");
+  // A file of which not one row was read keeps its rows' reasons, in English too.
+  const UserFriendlyDatabaseError none = DatabaseErrorHandler::parse(
+      QStringLiteral("FormatException: ") + DatabaseErrorHandler::noRowImported({QStringLiteral("Row 2: no surname")}));
+  EXPECT_EQ(none.title, "No row of the file was imported");
+  EXPECT_EQ(none.message, "Not one row of the file was read.\nRow 2: no surname");
 }
 
 TEST_F(BaptismLocalTest, AddStoresTheRowWithAuditEntryParishMirrorAndOutboxPayload) {

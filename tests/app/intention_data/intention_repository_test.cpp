@@ -385,7 +385,7 @@ TEST_F(IntentionRepositoryTest, SeriesStopsAtTheFirstFailedAddAndKeepsWhatWasAdd
                                                        intention("s4", day(2026, 2, 4))}));
   ASSERT_TRUE(result.isFailure());
   EXPECT_TRUE(result.failure().is<DatabaseFailure>());
-  EXPECT_TRUE(result.failure().message().startsWith("Błąd tworzenia serii intencji: Failed to add intention: "))
+  EXPECT_TRUE(result.failure().message().startsWith("Błąd tworzenia serii intencji: Błąd dodawania intencji: "))
       << result.failure().message().toStdString();
   EXPECT_EQ(column("SELECT id FROM intentions ORDER BY id"), (QStringList{"s1", "s2"}));
   EXPECT_TRUE(await(repo->createCustomSeries({intention("s5", day(2026, 2, 5))})).isSuccess());
@@ -396,13 +396,13 @@ TEST_F(IntentionRepositoryTest, FailuresCarryTheOperationsText) {
   sql("ALTER TABLE sync_outbox RENAME TO sync_outbox_away");
   auto added = await(repo->addIntention(intention("a", day(2026, 2, 3))));
   ASSERT_TRUE(added.isFailure());
-  EXPECT_TRUE(added.failure().message().startsWith("Failed to add intention: "));
+  EXPECT_TRUE(added.failure().message().startsWith("Błąd dodawania intencji: "));
   EXPECT_EQ(column("SELECT id FROM intentions"), QStringList{"a"});
   EXPECT_TRUE(await(repo->updateIntention(intention("a", day(2026, 2, 3))))
                   .failure()
                   .message()
-                  .startsWith("Failed to update intention: "));
-  EXPECT_TRUE(await(repo->deleteIntention("a")).failure().message().startsWith("Failed to delete intention: "));
+                  .startsWith("Błąd aktualizacji intencji: "));
+  EXPECT_TRUE(await(repo->deleteIntention("a")).failure().message().startsWith("Błąd usuwania intencji: "));
   settle();
   EXPECT_TRUE(remote->upserted.isEmpty());  // nothing is sent for a failed write
 
@@ -414,12 +414,12 @@ TEST_F(IntentionRepositoryTest, FailuresCarryTheOperationsText) {
   EXPECT_THROW(await(GetIntentions(shared).call()), Failure);
   EXPECT_NO_THROW(await(DeleteIntention(shared).call("a")));
   const std::vector<std::pair<QString, Failure>> cases{
-      {"Failed to get all intentions: ", await(repo->getAllIntentions()).failure()},
-      {"Failed to get intention: ", await(repo->getIntention("a")).failure()},
-      {"Failed to get intentions for date: ", await(repo->getIntentionsForDate(day(2026, 2, 3))).failure()},
-      {"Failed to get intentions in range: ",
+      {"Błąd pobierania wszystkich intencji: ", await(repo->getAllIntentions()).failure()},
+      {"Błąd pobierania intencji: ", await(repo->getIntention("a")).failure()},
+      {"Błąd pobierania intencji dnia: ", await(repo->getIntentionsForDate(day(2026, 2, 3))).failure()},
+      {"Błąd pobierania intencji z okresu: ",
        await(repo->getIntentionsInRange(day(2026, 2, 1), day(2026, 2, 5))).failure()},
-      {"Failed to get upcoming intentions: ", await(repo->getUpcomingIntentions(3)).failure()},
+      {"Błąd pobierania najbliższych intencji: ", await(repo->getUpcomingIntentions(3)).failure()},
   };
   for (const auto &[prefix, failure] : cases) {
     EXPECT_TRUE(failure.is<DatabaseFailure>());

@@ -90,7 +90,7 @@ TEST_F(OfferingProvidersTest, AnAddIsUndoneByDeletionAndRedoneUnderItsIdAndAFail
 
   const auto refused = await(undoableAddOffering(*container, offering("x", 1, today(), "p9")));
   ASSERT_TRUE(refused);
-  EXPECT_TRUE(refused->message().startsWith("Failed to add offering: "));
+  EXPECT_TRUE(refused->message().startsWith("Błąd dodawania ofiary: "));
 }
 
 }  // namespace

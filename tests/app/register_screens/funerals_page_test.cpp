@@ -654,7 +654,8 @@ TEST_F(FuneralsPageTest, PreviewShowsTheAgeAndItsEditRequestOpensTheForm) {
 TEST_F(FuneralsPageTest, ThePreviewAndTheFilterSpeakTheInterfaceLanguage) {
   st::LanguageScope english("en");
   const QStringList recordWords{QStringLiteral("Adamczyk"), QStringLiteral("Vod"), QStringLiteral("Gdańsk"),
-                                QStringLiteral("Parafia"), QStringLiteral("ks. ")};
+                                QStringLiteral("Parafia"), QStringLiteral("ks. "), QStringLiteral("Szpital Miejski"),
+                                QStringLiteral("Cmentarz parafialny"), QStringLiteral("Zaopatrzony")};
   platform::state::detach(page->openPreview(repo->rows["a"].f));
   ASSERT_NE(waitFor<QLabel>("recordPreviewTitle"), nullptr);
   EXPECT_EQ(window.findChild<QLabel *>("recordPreviewSubtitle")->text(),

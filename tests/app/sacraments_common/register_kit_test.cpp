@@ -1135,7 +1135,7 @@ struct UnnumberedKind {
   static const registers::RegisterDescription &description() {
     static const registers::RegisterDescription d = [] {
       auto r = registers::describedRegister("intention_types", "[Types]", "", "created_at",
-                                            registers::sacramentTexts("typu", "typów", "Numer"));
+                                            registers::RegisterTexts{"Błąd pobierania", "Błąd dodawania", "Błąd aktualizacji", "Błąd usuwania", "Błąd masowego usuwania", "Błąd dodawania wielu", "Numer \"%1\" już istnieje"});
       registers::addColumnsNamedAlike(r.columns, {"parish_id", "name", "description"});
       r.policy.backendSource = false;
       return r;
@@ -1170,7 +1170,7 @@ struct ChildKind {
   static const registers::RegisterDescription &description() {
     static const registers::RegisterDescription d = [] {
       auto r = registers::describedRegister("masses", "[Masses]", "", "mass_date",
-                                            registers::sacramentTexts("mszy", "mszy", "Numer"));
+                                            registers::RegisterTexts{"Błąd pobierania", "Błąd dodawania", "Błąd aktualizacji", "Błąd usuwania", "Błąd masowego usuwania", "Błąd dodawania wielu", "Numer \"%1\" już istnieje"});
       registers::addColumnsNamedAlike(r.columns, {"parish_id", "mass_date", "mass_time", "notes"});
       r.policy.backendSource = false;
       return r;
@@ -1357,7 +1357,7 @@ struct ModeLocal {
 
 const registers::RegisterDescription &modeDescription() {
   static const registers::RegisterDescription d = registers::describedRegister(
-      "confirmations", "[Modes]", "", "created_at", registers::sacramentTexts("wpisu", "wpisów", "Numer"));
+      "confirmations", "[Modes]", "", "created_at", registers::RegisterTexts{"Błąd pobierania", "Błąd dodawania", "Błąd aktualizacji", "Błąd usuwania", "Błąd masowego usuwania", "Błąd dodawania wielu", "Numer \"%1\" już istnieje"});
   return d;
 }
 

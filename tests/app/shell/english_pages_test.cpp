@@ -505,7 +505,8 @@ TEST(EnglishPages, ParishionerPortalReadsInEachLanguage) {
   // The visited parish and the intentions parishioners wrote are theirs.
   const QStringList records = kOfficeRecords + QStringList{QStringLiteral("Parafia Narodzenia"),
                                                            QStringLiteral("modlitwę o zdrowie"), QStringLiteral("nawrócenia"),
-                                                           QStringLiteral("małżeństwa"), QStringLiteral("Józefa")};
+                                                           QStringLiteral("małżeństwa"), QStringLiteral("Józefa"),
+                                                           QStringLiteral("Tomasz")};
   for (const char *language : kTestedLanguages) {
     SCOPED_TRACE(language);
     ShellOptions o;

@@ -55,8 +55,7 @@ std::optional<FeedbackMessage> exportSuccessMessage(const QString &what, const Q
   const QString named = pickDescribed(what);
   const QString subject = count ? named + QStringLiteral(" (") + QString::number(*count) + QLatin1Char(')') : named;
   return FeedbackMessage{ToastKind::success,
-                         QCoreApplication::translate("Feedback", "Pomyślnie wyeksportowano ") + subject +
-                             QCoreApplication::translate("Feedback", " do: ") + path,
+                         QCoreApplication::translate("Feedback", "Pomyślnie wyeksportowano %1 do: %2").arg(subject, path),
                          4000};
 }
 
@@ -68,8 +67,7 @@ std::optional<FeedbackMessage> exportErrorMessage(const QString &what, const QSt
   const auto &friendly = shellHooks().friendlyErrorMessage;
   const QString message = friendly ? friendly(errorText, named) : errorText;
   return FeedbackMessage{ToastKind::error,
-                         QCoreApplication::translate("Feedback", "Błąd eksportu ") +
-                             named + QStringLiteral(": ") + message,
+                         QCoreApplication::translate("Feedback", "Błąd eksportu %1").arg(named) + QStringLiteral(": ") + message,
                          4000};
 }
 

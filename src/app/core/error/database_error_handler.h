@@ -1,7 +1,7 @@
 #pragma once
 
 // Turns database, CSV, back-end and network errors into a calm heading,
-// explanation and suggestions in Polish.
+// explanation and suggestions in the interface language.
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +40,9 @@ class DatabaseErrorHandler {
   static UserFriendlyDatabaseError parse(const std::exception_ptr &error,
                                          const std::optional<QString> &entityLabel = {},
                                          const std::optional<QString> &defaultMessage = {});
+  // The text of a file of which not one row was read, with each row's reason
+  // on a line of its own; parse recognises it in any interface language.
+  static QString noRowImported(const QStringList &rowErrors);
   // Always throws a CacheException with the message parse gives.
   [[noreturn]] static void throwFriendlyError(const std::exception_ptr &error,
                                               const std::optional<QString> &defaultMessage = {});

@@ -89,11 +89,10 @@ QCoro::Task<> pdfPreviewSave(QPointer<QWidget> context, QByteArray bytes, QStrin
   try {
     auto saving = CrossPlatformFileSaver::saveBytes(bytes, name, {}, QStringLiteral("application/pdf"));
     const std::optional<QString> path = co_await saving;
-    if (path && context) showInfoSuccess(context, QCoreApplication::translate("PdfPreviewPage", "Zapisano: ") + *path);
+    if (path && context) showInfoSuccess(context, QCoreApplication::translate("PdfPreviewPage", "Zapisano: %1").arg(*path));
   } catch (const std::exception &e) {
     if (context)
-      showInfoError(context, QCoreApplication::translate("PdfPreviewPage", "Nie udało się zapisać pliku: ") +
-                                 QString::fromUtf8(e.what()));
+      showInfoError(context, QCoreApplication::translate("PdfPreviewPage", "Nie udało się zapisać pliku: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 
@@ -368,8 +367,7 @@ void PdfPreviewPage::print() {
   try {
     printPdfBytes(this, s.pdfBytes, s.title.isEmpty() ? suggestedName(s) : s.title);
   } catch (const std::exception &e) {
-    showInfoError(this, QCoreApplication::translate("PdfPreviewPage", "Błąd drukowania: ") +
-                            QString::fromUtf8(e.what()));
+    showInfoError(this, QCoreApplication::translate("PdfPreviewPage", "Błąd drukowania: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 
@@ -382,8 +380,7 @@ void PdfPreviewPage::share() {
     if (pdfPreviewShareHandler()) pdfPreviewShareHandler()(request);
     else pdfPreviewDesktopShare(request);
   } catch (const std::exception &e) {
-    showInfoError(this, QCoreApplication::translate("PdfPreviewPage", "Błąd udostępniania: ") +
-                            QString::fromUtf8(e.what()));
+    showInfoError(this, QCoreApplication::translate("PdfPreviewPage", "Błąd udostępniania: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 

@@ -64,18 +64,35 @@ struct WritePolicy {
   bool queueSingleWrites = true;
 };
 
-struct RegisterTexts {
-  QString readFailed;
-  QString addFailed;
-  QString updateFailed;
-  QString deleteFailed;
-  QString bulkDeleteFailed;
-  QString importFailed;
-  // The refusal of a number: before + number + after.
-  QString duplicateNumberBefore;
-  QString duplicateNumberAfter;
+// A text of the kit's failures and refusals: its Polish source, marked for the
+// catalogues in the context "RegisterTexts", translated into the interface
+// language each time it is read, so a description made once follows a change
+// of language.
+class RegisterText {
+ public:
+  constexpr RegisterText() = default;
+  constexpr RegisterText(const char *source) : source_(source) {}
+  QString text() const;
+  operator QString() const { return text(); }
+  // The text with its %1 filled in.
+  QString arg(const QString &value) const;
+  const char *source() const { return source_; }
 
-  QString duplicateNumber(const QString &number) const { return duplicateNumberBefore + number + duplicateNumberAfter; }
+ private:
+  const char *source_ = "";
+};
+
+struct RegisterTexts {
+  RegisterText readFailed;
+  RegisterText addFailed;
+  RegisterText updateFailed;
+  RegisterText deleteFailed;
+  RegisterText bulkDeleteFailed;
+  RegisterText importFailed;
+  // The refusal of a number in use, its %1 the number.
+  RegisterText duplicateNumberText;
+
+  QString duplicateNumber(const QString &number) const { return duplicateNumberText.arg(number); }
 };
 
 struct RegisterDescription {

@@ -1,8 +1,7 @@
 #pragma once
 
-// Shorthands for writing a register's description: the failure texts every
-// sacrament register words alike, and columns that keep one name locally
-// and on the back end.
+// Shorthands for writing a register's description: its identity, its write
+// rules, and columns that keep one name locally and on the back end.
 
 #include <initializer_list>
 
@@ -10,23 +9,6 @@
 #include "core/registers/register_description.h"
 
 namespace sarvel::registers {
-
-// The texts of a register whose record is called `one` and `many` (in the
-// genitive, "chrztu" / "chrztów"); numberName leads the refusal of a number
-// in use ("Numer aktu chrztu").
-inline RegisterTexts sacramentTexts(const QString &one, const QString &many, const QString &numberName) {
-  RegisterTexts t;
-  t.readFailed = QStringLiteral("Błąd pobierania ") + one;
-  t.addFailed = QStringLiteral("Błąd dodawania ") + one;
-  t.updateFailed = QStringLiteral("Błąd aktualizacji ") + one;
-  t.deleteFailed = QStringLiteral("Błąd usuwania ") + one;
-  t.bulkDeleteFailed = QStringLiteral("Błąd masowego usuwania ") + many;
-  t.importFailed = QStringLiteral("Błąd dodawania wielu ") + many;
-  t.duplicateNumberBefore = numberName + QStringLiteral(" \"");
-  t.duplicateNumberAfter =
-      QStringLiteral("\" już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.");
-  return t;
-}
 
 // A description with its identity: the table, the log tag, the act-number
 // column, the date its lists are ordered by, and its texts.
@@ -41,14 +23,12 @@ inline RegisterDescription describedRegister(const char *table, const char *logT
   return r;
 }
 
-// A sacrament register's description made from its kind: the identity, the
-// texts of its nouns (sacramentTexts), the kind's columns and the write rules.
+// A sacrament register's description made from its kind: the identity, its
+// texts, the kind's columns and the write rules.
 template <typename Kind>
 RegisterDescription sacramentRegister(const char *table, const char *logTag, const char *actNumberColumn,
-                                      const char *dateColumn, const QString &one, const QString &many,
-                                      const QString &numberName, WritePolicy policy = {}) {
-  RegisterDescription r =
-      describedRegister(table, logTag, actNumberColumn, dateColumn, sacramentTexts(one, many, numberName));
+                                      const char *dateColumn, RegisterTexts texts, WritePolicy policy = {}) {
+  RegisterDescription r = describedRegister(table, logTag, actNumberColumn, dateColumn, std::move(texts));
   r.columns = Kind::registerColumns();
   r.policy = std::move(policy);
   return r;
@@ -57,9 +37,9 @@ RegisterDescription sacramentRegister(const char *table, const char *logTag, con
 // The same with the act-number column and the lists' date column of the
 // kind's description (act=, main_date=).
 template <typename Kind>
-RegisterDescription sacramentRegister(const char *table, const char *logTag, const QString &one, const QString &many,
-                                      const QString &numberName, WritePolicy policy = {}) {
-  RegisterDescription r = sacramentRegister<Kind>(table, logTag, "", "", one, many, numberName, std::move(policy));
+RegisterDescription sacramentRegister(const char *table, const char *logTag, RegisterTexts texts,
+                                      WritePolicy policy = {}) {
+  RegisterDescription r = sacramentRegister<Kind>(table, logTag, "", "", std::move(texts), std::move(policy));
   for (const auto &f : Kind::fields().fields) {
     if (f.presentation.role == FieldRole::ActNumber) r.actNumberColumn = QString::fromLatin1(f.column);
     if (f.presentation.role == FieldRole::MainDate) r.dateColumn = QString::fromLatin1(f.column);

@@ -96,6 +96,14 @@ template <typename FailureType>
 FailureOf failingWith(QString prefix, ErrorTextFn textOf = describeError) {
   return [prefix, textOf](const std::exception_ptr &error) -> Failure { return FailureType(prefix + textOf(error)); };
 }
+// The same with a kit text, read in the interface language when the failure
+// comes: "text: the error's text".
+template <typename FailureType>
+FailureOf failingWith(RegisterText text, ErrorTextFn textOf = describeError) {
+  return [text, textOf](const std::exception_ptr &error) -> Failure {
+    return FailureType(text.text() + QStringLiteral(": ") + textOf(error));
+  };
+}
 
 // A failed local write (localWriteFailure) and a failed import (importFailure) of prefix.
 inline FailureOf localWriteFailing(QString prefix, ErrorTextFn textOf = describeError) {

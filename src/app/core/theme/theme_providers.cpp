@@ -66,14 +66,6 @@ const platform::state::Provider<std::shared_ptr<LocaleStore>> localeStoreProvide
       return std::make_shared<PreferencesLocaleStore>(ref.watch(preferencesProvider));
     });
 
-QString canonicalLanguageCode(const QString &locale) {
-  const QLocale l(locale);
-  if (l.language() == QLocale::C || l.language() == QLocale::AnyLanguage) {
-    return locale.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
-  }
-  return QLocale::languageToCode(l.language());
-}
-
 std::optional<QString> LocaleNotifier::build() {
   // The stored choice arrives a step later; until then the system decides.
   const auto r = ref();

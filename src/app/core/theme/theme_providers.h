@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/utils/ui_language.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
@@ -54,7 +55,5 @@ extern const platform::state::NotifierProvider<LocaleNotifier> localeNotifierPro
 // so that widgets that draw with them refresh afterwards.
 extern const platform::state::StateProvider<int> appliedAppearanceProvider;
 
-// The canonical language code of a locale name ("pl_PL" and "pl" give "pl", "iw" gives "he").
-QString canonicalLanguageCode(const QString &locale);
 
 }  // namespace sarvel

@@ -51,6 +51,14 @@ inline UiLang byLanguageCode(const QString &code) {
 }
 
 // The text of a catalogue in a language of the caller's own (l10n/catalogues.h).
+// The canonical language code of a locale name ("pl_PL" and "pl" give "pl", "iw" gives "he").
+inline QString canonicalLanguageCode(const QString &locale) {
+  const QLocale l(locale);
+  if (l.language() == QLocale::C || l.language() == QLocale::AnyLanguage)
+    return locale.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+  return QLocale::languageToCode(l.language());
+}
+
 QString translateIn(UiLang lang, const char *context, const char *source);
 
 // One row of a screen's text table: its key, and its text as a catalogue's

@@ -111,7 +111,7 @@ void RecordPreviewField::mouseReleaseEvent(QMouseEvent *event) {
   QFrame::mouseReleaseEvent(event);
   if (!tappable_) return;
   QGuiApplication::clipboard()->setText(shown_);
-  SarvelToast::success(this, QCoreApplication::translate("RecordPreviewSection", "Skopiowano: ") + shown_, toolkit_m::kCopiedToastMs);
+  SarvelToast::success(this, QCoreApplication::translate("RecordPreviewSection", "Skopiowano: %1").arg(shown_), toolkit_m::kCopiedToastMs);
 }
 
 RecordPreviewNotes::RecordPreviewNotes(std::optional<QString> notes, const QString &heading, UiIcon icon,

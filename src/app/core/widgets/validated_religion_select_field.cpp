@@ -55,10 +55,10 @@ ValidatedReligionSelectField::ValidatedReligionSelectField(const QString &fieldK
   auto *otherColumn = new QVBoxLayout(otherBox_);
   otherColumn->setContentsMargins(0, widget_m::kReligionOtherGap, 0, 0);
   otherColumn->setSpacing(field_styles::labelGap());
-  otherColumn->addWidget(field_styles::floatingLabel(label + QCoreApplication::translate("ValidatedReligionSelectField", " (inne)"), otherBox_));
+  otherColumn->addWidget(field_styles::floatingLabel(QCoreApplication::translate("ValidatedReligionSelectField", "%1 (inne)").arg(label), otherBox_));
   other_ = new QLineEdit(controller_ ? controller_->text() : QString(), otherBox_);
   other_->setObjectName(fieldKey + QStringLiteral("Other"));
-  other_->setAccessibleName(label + QCoreApplication::translate("ValidatedReligionSelectField", " (inne)"));
+  other_->setAccessibleName(QCoreApplication::translate("ValidatedReligionSelectField", "%1 (inne)").arg(label));
   field_styles::applyOutlined(other_);
   otherColumn->addWidget(other_);
   validation_ = field_styles::validationLabel(fieldKey, otherBox_);

@@ -1,7 +1,7 @@
 #include "data/local/app_database_provider.h"
 
 #include "core/services/security/user_scope_controller.h"
-#include "core/widgets/error_handlers.h"
+#include "platform/state/tasks.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
@@ -17,7 +17,8 @@ const platform::state::Provider<std::shared_ptr<data::local::AppDatabase>> appDa
       auto database = data::local::openAppDatabase(scope);
       ref.onDispose([database, scope] {
         platform::system::printLine(QStringLiteral("[DB] AppDatabase disposing for scope: ") + scope);
-        ErrorHandlers::runDetached(closeDatabase(database));
+        // A failed close reaches the escaped-error handler that start-up installs.
+        platform::state::detach(closeDatabase(database));
       });
       return database;
     });

@@ -4,23 +4,16 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "core/theme/theme_providers.h"
+#include "core/utils/ui_language.h"
 #include "l10n/catalogues.h"
 
 namespace sarvel {
 namespace {
-// A language is its catalogue and its line here: the code, and the name the
-// settings offer.
-constexpr InterfaceLanguageRow kInterfaceLanguages[] = {
-    {"pl", "🇵🇱 Polski"}, {"en", "🇬🇧 English"}, {"it", "🇮🇹 Italiano"}, {"fr", "🇫🇷 Français"}};
-
 std::shared_ptr<const AppLocalizations> &installed() {
   static std::shared_ptr<const AppLocalizations> current;
   return current;
 }
 }  // namespace
-
-std::span<const InterfaceLanguageRow> interfaceLanguages() { return kInterfaceLanguages; }
 
 const AppLocalizations *AppLocalizations::of() { return installed().get(); }
 

@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
-#include <span>
 #include <utility>
+
+#include "l10n/interface_languages.h"
 
 namespace sarvel {
 
@@ -76,13 +77,6 @@ class AppLocalizationsIt final : public AppLocalizationsCatalogue {
 // The localisation of a locale by its language code; throws for an unsupported one.
 std::shared_ptr<const AppLocalizations> lookupAppLocalizations(const QString &locale);
 
-// The interface's languages, in the order the settings offer them: a
-// language is its catalogue (l10n/translations/sarvel_<code>.ts) and its line
-// in app_localizations.cpp.
-struct InterfaceLanguageRow {
-  const char *code, *name;
-};
-std::span<const InterfaceLanguageRow> interfaceLanguages();
 // The language of a locale outside them.
 inline constexpr const char *kFallbackLanguageCode = "en";
 

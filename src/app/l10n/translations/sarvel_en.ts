@@ -12,8 +12,8 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Hasła muszą być identyczne i niepuste.</source>
@@ -414,12 +414,12 @@
         <translation>saving offerings is unavailable.</translation>
     </message>
     <message>
-        <source>⚠️ Nie dodano zadań: </source>
-        <translation>⚠️ No tasks were added: </translation>
+        <source>⚠️ Nie dodano zadań: %1</source>
+        <translation>⚠️ No tasks were added: %1</translation>
     </message>
     <message>
-        <source>⚠️ Nie zapisano: </source>
-        <translation>⚠️ Not saved: </translation>
+        <source>⚠️ Nie zapisano: %1</source>
+        <translation>⚠️ Not saved: %1</translation>
     </message>
     <message>
         <source>⚠️ Nie zapisano: nie wybrano parafii. Wybierz parafię i spróbuj ponownie.</source>
@@ -578,10 +578,6 @@
 <context>
     <name>AgentTaskDialog</name>
     <message>
-        <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
-        <translation> &lt;span style=&quot;color:%1&quot;&gt;📅 Due: %2&lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;%1&lt;/b&gt; Do zrobienia</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; To do</translation>
     </message>
@@ -596,6 +592,10 @@
     <message>
         <source>&lt;b&gt;Zadania Kancelaryjne i Duszpasterskie&lt;/b&gt;</source>
         <translation>&lt;b&gt;Office and Pastoral Tasks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:%1&quot;&gt;📅 Due: %2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -1107,12 +1107,12 @@ No finished tasks in the chosen category.</translation>
 <context>
     <name>AnalyticsCharts</name>
     <message>
-        <source> (Rok </source>
-        <translation> (Year </translation>
+        <source>%1 (Rok %2</source>
+        <translation>%1 (Year %2</translation>
     </message>
     <message>
-        <source> aktów</source>
-        <translation> acts</translation>
+        <source>%1 aktów</source>
+        <translation>%1 acts</translation>
     </message>
     <message>
         <source>Bierzmowania</source>
@@ -1135,8 +1135,8 @@ No finished tasks in the chosen category.</translation>
         <translation>Funerals</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Year </translation>
+        <source>Rok %1</source>
+        <translation>Year %1</translation>
     </message>
     <message>
         <source>Śluby</source>
@@ -1146,24 +1146,24 @@ No finished tasks in the chosen category.</translation>
 <context>
     <name>AnalyticsComponents</name>
     <message>
-        <source> lat</source>
-        <translation> years</translation>
-    </message>
-    <message>
-        <source> wysyłek)</source>
-        <translation> mailings)</translation>
-    </message>
-    <message>
-        <source> zł</source>
-        <translation> zł</translation>
-    </message>
-    <message>
         <source>% odprawionych</source>
         <translation>% celebrated</translation>
     </message>
     <message>
         <source>% z sakramentami</source>
         <translation>% with sacraments</translation>
+    </message>
+    <message>
+        <source>%1 lat</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>%1 wysyłek)</source>
+        <translation>%1 mailings)</translation>
+    </message>
+    <message>
+        <source>%1 zł</source>
+        <translation>%1 zł</translation>
     </message>
     <message numerus="yes">
         <source>%n chłopców</source>
@@ -1289,23 +1289,19 @@ No finished tasks in the chosen category.</translation>
         <translation>Marriages</translation>
     </message>
     <message>
-        <source>Średnia </source>
-        <translation>Average </translation>
+        <source>Średnia %1</source>
+        <translation>Average %1</translation>
     </message>
 </context>
 <context>
     <name>AnalyticsDashboardPage</name>
     <message>
-        <source>  • Bieżący</source>
-        <translation>  • Current</translation>
+        <source>%1 • Rok %2 • Zestawienie posług duszpasterskich i kartotek</source>
+        <translation>%1 • Year %2 • Summary of pastoral services and records</translation>
     </message>
     <message>
-        <source> • Rok </source>
-        <translation> • Year </translation>
-    </message>
-    <message>
-        <source> • Zestawienie posług duszpasterskich i kartotek</source>
-        <translation> • Summary of pastoral services and records</translation>
+        <source>Bieżący</source>
+        <translation>Current</translation>
     </message>
     <message>
         <source>Cały rok</source>
@@ -1396,8 +1392,8 @@ No finished tasks in the chosen category.</translation>
         <translation>Families</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Year </translation>
+        <source>Rok %1</source>
+        <translation>Year %1</translation>
     </message>
     <message>
         <source>Sakramenty</source>
@@ -1451,16 +1447,16 @@ No finished tasks in the chosen category.</translation>
         <translation>CSV spreadsheet (Microsoft Excel / calc)</translation>
     </message>
     <message>
-        <source>Błąd eksportu: </source>
-        <translation>Export failed: </translation>
+        <source>Błąd eksportu: %1</source>
+        <translation>Export failed: %1</translation>
     </message>
     <message>
-        <source>Błąd generowania PDF: </source>
-        <translation>Generating the PDF failed: </translation>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Generating the PDF failed: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania danych: </source>
-        <translation>Loading the data failed: </translation>
+        <source>Błąd ładowania danych: %1</source>
+        <translation>Loading the data failed: %1</translation>
     </message>
     <message>
         <source>Eksport CSV ukończony.</source>
@@ -1495,8 +1491,8 @@ No finished tasks in the chosen category.</translation>
         <translation>Parish</translation>
     </message>
     <message>
-        <source>Pomyślnie wyeksportowano do: </source>
-        <translation>Exported to: </translation>
+        <source>Pomyślnie wyeksportowano do: %1</source>
+        <translation>Exported to: %1</translation>
     </message>
     <message>
         <source>Raport PDF został wygenerowany pomyślnie.</source>
@@ -1511,12 +1507,12 @@ No finished tasks in the chosen category.</translation>
         <translation>Table</translation>
     </message>
     <message>
-        <source>Wybierz format eksportu sprawozdania dla roku </source>
-        <translation>Choose the export format of the report for the year </translation>
+        <source>Wybierz format eksportu sprawozdania dla roku %1</source>
+        <translation>Choose the export format of the report for the year %1</translation>
     </message>
     <message>
-        <source>Wygenerowano raport PDF: </source>
-        <translation>PDF report generated: </translation>
+        <source>Wygenerowano raport PDF: %1</source>
+        <translation>PDF report generated: %1</translation>
     </message>
     <message>
         <source>Zalecany</source>
@@ -1598,61 +1594,13 @@ No finished tasks in the chosen category.</translation>
     <name>AnalyticsTabs</name>
     <message>
         <source>
-  Wskazówka: </source>
+  Wskazówka: %1</source>
         <translation>
-  Hint: </translation>
+  Hint: %1</translation>
     </message>
     <message>
-        <source> (baza)</source>
-        <translation> (base)</translation>
-    </message>
-    <message>
-        <source> PLN</source>
-        <translation> PLN</translation>
-    </message>
-    <message>
-        <source> PLN (Średnia: </source>
-        <translation> PLN (average: </translation>
-    </message>
-    <message>
-        <source> os./rodzinę</source>
-        <translation> per family</translation>
-    </message>
-    <message>
-        <source> osoby na rodzinę</source>
-        <translation> people per family</translation>
-    </message>
-    <message>
-        <source> parafian</source>
-        <translation> parishioners</translation>
-    </message>
-    <message>
-        <source> parafian w kartotece</source>
-        <translation> parishioners in the records</translation>
-    </message>
-    <message>
-        <source> pogrzebów</source>
-        <translation> funerals</translation>
-    </message>
-    <message>
-        <source> pogrzebów chrześcijańskich</source>
-        <translation> Christian funerals</translation>
-    </message>
-    <message>
-        <source> przygotowanych wysyłek</source>
-        <translation> mailings prepared</translation>
-    </message>
-    <message>
-        <source> przygotowanych wysyłek i ogłoszeń</source>
-        <translation> mailings and announcements prepared</translation>
-    </message>
-    <message>
-        <source> zł</source>
-        <translation> zł</translation>
-    </message>
-    <message>
-        <source> zł na wpłatę)</source>
-        <translation> zł per payment)</translation>
+        <source>%1 zł</source>
+        <translation>%1 zł</translation>
     </message>
     <message>
         <source>1 osoba</source>
@@ -1967,12 +1915,12 @@ No finished tasks in the chosen category.</translation>
         <translation>Funerals by age of the deceased</translation>
     </message>
     <message>
-        <source>Porównanie lat: </source>
-        <translation>Years compared: </translation>
+        <source>Porównanie lat: %1</source>
+        <translation>Years compared: %1</translation>
     </message>
     <message>
-        <source>Porównanie wolumenu w latach: </source>
-        <translation>Volume compared over the years: </translation>
+        <source>Porównanie wolumenu w latach: %1</source>
+        <translation>Volume compared over the years: %1</translation>
     </message>
     <message>
         <source>Posługi</source>
@@ -1995,8 +1943,12 @@ No finished tasks in the chosen category.</translation>
         <translation>Families</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Year </translation>
+        <source>Rok %1</source>
+        <translation>Year %1</translation>
+    </message>
+    <message>
+        <source>Rok %1 (baza)</source>
+        <translation>Year %1 (base)</translation>
     </message>
     <message>
         <source>Rozkład intencji według dni tygodnia</source>
@@ -2051,8 +2003,8 @@ No finished tasks in the chosen category.</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Suma stypendiów: </source>
-        <translation>Total stipends: </translation>
+        <source>Suma stypendiów: %1 PLN</source>
+        <translation>Total stipends: %1 PLN</translation>
     </message>
     <message numerus="yes">
         <source>Suma: %n chrztów w %1 roku</source>
@@ -2184,8 +2136,8 @@ No finished tasks in the chosen category.</translation>
         <translation>Open rate (OR)</translation>
     </message>
     <message>
-        <source>Wskaźnik zaopatrzenia: </source>
-        <translation>Share with sacraments: </translation>
+        <source>Wskaźnik zaopatrzenia: %1</source>
+        <translation>Share with sacraments: %1</translation>
     </message>
     <message>
         <source>Wskaźniki zaangażowania odbiorców</source>
@@ -2264,24 +2216,44 @@ No finished tasks in the chosen category.</translation>
         <translation>zł</translation>
     </message>
     <message>
-        <source>Łączna suma stypendiów w roku: </source>
-        <translation>Total stipends in the year: </translation>
+        <source>Łączna suma stypendiów w roku: %1 PLN</source>
+        <translation>Total stipends in the year: %1 PLN</translation>
     </message>
     <message>
-        <source>Łączna suma: </source>
-        <translation>Total: </translation>
+        <source>Łączna suma: %1 PLN</source>
+        <translation>Total: %1 PLN</translation>
     </message>
     <message>
-        <source>Łącznie </source>
-        <translation>In total </translation>
+        <source>Łączna suma: %1 PLN (Średnia: %2 zł na wpłatę)</source>
+        <translation>Total: %1 PLN (average: %2 zł per payment)</translation>
     </message>
     <message>
-        <source>Łącznie dostarczonych wiadomości: </source>
-        <translation>Messages delivered in total: </translation>
+        <source>Łącznie %1 przygotowanych wysyłek</source>
+        <translation>In total %1 mailings prepared</translation>
     </message>
     <message>
-        <source>Łącznie: </source>
-        <translation>In total: </translation>
+        <source>Łącznie %1 przygotowanych wysyłek i ogłoszeń</source>
+        <translation>In total %1 mailings and announcements prepared</translation>
+    </message>
+    <message>
+        <source>Łącznie dostarczonych wiadomości: %1</source>
+        <translation>Messages delivered in total: %1</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 parafian</source>
+        <translation>In total: %1 parishioners</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 parafian w kartotece</source>
+        <translation>In total: %1 parishioners in the records</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 pogrzebów</source>
+        <translation>In total: %1 funerals</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 pogrzebów chrześcijańskich</source>
+        <translation>In total: %1 Christian funerals</translation>
     </message>
     <message>
         <source>Śluby</source>
@@ -2296,8 +2268,12 @@ No finished tasks in the chosen category.</translation>
         <translation>Parish average: 28%</translation>
     </message>
     <message>
-        <source>Średnia: </source>
-        <translation>Average: </translation>
+        <source>Średnia: %1 os./rodzinę</source>
+        <translation>Average: %1 per family</translation>
+    </message>
+    <message>
+        <source>Średnia: %1 osoby na rodzinę</source>
+        <translation>Average: %1 people per family</translation>
     </message>
     <message>
         <source>Średnie wskaźniki otwarć i reakcji parafian na wiadomości</source>
@@ -2456,6 +2432,10 @@ No finished tasks in the chosen category.</translation>
         <translation>Put back in the queue and send again</translation>
     </message>
     <message>
+        <source>Próby: %1/10</source>
+        <translation>Attempts: %1/10</translation>
+    </message>
+    <message>
         <source>Sprawdzanie dostępności aktualizacji w tle...</source>
         <translation>Checking for updates in the background...</translation>
     </message>
@@ -2543,10 +2523,6 @@ No finished tasks in the chosen category.</translation>
         <source>⚠ Kolejka oczekująca na interwencję (</source>
         <translation>⚠ Queue waiting for attention (</translation>
     </message>
-    <message>
-        <source>Próby: %1/10</source>
-        <translation>Attempts: %1/10</translation>
-    </message>
 </context>
 <context>
     <name>AppLocalizations</name>
@@ -2596,6 +2572,49 @@ No finished tasks in the chosen category.</translation>
     </message>
 </context>
 <context>
+    <name>AssetDiagnosticWidget</name>
+    <message>
+        <source>, Podpis: %1</source>
+        <translation>, Signature: %1</translation>
+    </message>
+    <message>
+        <source>BRAK</source>
+        <translation>MISSING</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii</source>
+        <translation>No parish configuration</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo: %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka logo: %1</source>
+        <translation>Logo path: %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka podpisu: %1</source>
+        <translation>Signature path: %1</translation>
+    </message>
+    <message>
+        <source>❌ Brak konfiguracji parafii</source>
+        <translation>❌ No parish configuration</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Error: %1</translation>
+    </message>
+    <message>
+        <source>🔍 Diagnostyka Assetów</source>
+        <translation>🔍 Image diagnostics</translation>
+    </message>
+</context>
+<context>
     <name>AssignParishesToDioceseDialog</name>
     <message>
         <source>Aktualna diecezja</source>
@@ -2610,12 +2629,12 @@ No finished tasks in the chosen category.</translation>
         <translation>No parish matches the search.</translation>
     </message>
     <message>
-        <source>Błąd zapisu przyporządkowania: </source>
-        <translation>Saving the assignment failed: </translation>
+        <source>Błąd zapisu przyporządkowania: %1</source>
+        <translation>Saving the assignment failed: %1</translation>
     </message>
     <message>
-        <source>Dekanat: </source>
-        <translation>Deanery: </translation>
+        <source>Dekanat: %1</source>
+        <translation>Deanery: %1</translation>
     </message>
     <message>
         <source>Odznacz widoczne</source>
@@ -2701,10 +2720,10 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>
 
-Nowe wartości: </source>
+Nowe wartości: %1</source>
         <translation>
 
-New values: </translation>
+New values: %1</translation>
     </message>
     <message>
         <source>Akcja</source>
@@ -2719,8 +2738,8 @@ New values: </translation>
         <translation>No value details are recorded for this entry.</translation>
     </message>
     <message>
-        <source>Błąd ładowania dziennika: </source>
-        <translation>Loading the log failed: </translation>
+        <source>Błąd ładowania dziennika: %1</source>
+        <translation>Loading the log failed: %1</translation>
     </message>
     <message>
         <source>Data i godzina</source>
@@ -2747,8 +2766,8 @@ New values: </translation>
         <translation>Edit / change</translation>
     </message>
     <message>
-        <source>Eksport dziennika nie powiódł się: </source>
-        <translation>Exporting the log failed: </translation>
+        <source>Eksport dziennika nie powiódł się: %1</source>
+        <translation>Exporting the log failed: %1</translation>
     </message>
     <message>
         <source>Eksportuj do CSV</source>
@@ -2851,8 +2870,8 @@ New values: </translation>
         <translation>Reset filters</translation>
     </message>
     <message>
-        <source>Stare wartości: </source>
-        <translation>Old values: </translation>
+        <source>Stare wartości: %1</source>
+        <translation>Old values: %1</translation>
     </message>
     <message>
         <source>Synchronizacja aktualizacji</source>
@@ -2907,8 +2926,8 @@ New values: </translation>
         <translation>All operations</translation>
     </message>
     <message>
-        <source>Wyeksportowano dziennik zdarzeń: </source>
-        <translation>The event log was exported: </translation>
+        <source>Wyeksportowano dziennik zdarzeń: %1</source>
+        <translation>The event log was exported: %1</translation>
     </message>
     <message>
         <source>Wyświetlanie wpisów %1 - %2</source>
@@ -2946,8 +2965,8 @@ New values: </translation>
         <translation>No biometric sign-in is stored. Enter your e-mail and password and sign in once to turn biometrics on.</translation>
     </message>
     <message>
-        <source>Błąd logowania biometrią: </source>
-        <translation>Biometric sign-in failed: </translation>
+        <source>Błąd logowania biometrią: %1</source>
+        <translation>Biometric sign-in failed: %1</translation>
     </message>
     <message>
         <source>Zaloguj się do aplikacji Sarvel przy użyciu %1</source>
@@ -3020,14 +3039,6 @@ New values: </translation>
 <context>
     <name>BackupManagementSection</name>
     <message>
-        <source> Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
-        <translation> Cloud unavailable: the backup is kept on this device for this session only.</translation>
-    </message>
-    <message>
-        <source> Zapisano w chmurze.</source>
-        <translation> Saved to the cloud.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -3036,12 +3047,16 @@ New values: </translation>
         <translation>No backups created yet</translation>
     </message>
     <message>
-        <source>Błąd odszyfrowania kopii: </source>
-        <translation>Error decrypting backup: </translation>
+        <source>Błąd odszyfrowania kopii: %1</source>
+        <translation>Error decrypting backup: %1</translation>
     </message>
     <message>
-        <source>Błąd przywracania z pliku: </source>
-        <translation>Error restoring from file: </translation>
+        <source>Błąd przywracania z pliku: %1</source>
+        <translation>Error restoring from file: %1</translation>
+    </message>
+    <message>
+        <source>Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
+        <translation>Cloud unavailable: the backup is kept on this device for this session only.</translation>
     </message>
     <message>
         <source>Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.</source>
@@ -3096,24 +3111,24 @@ Replace these records?</translation>
         <translation>You can secure your backup with strong AES-256 encryption. Leave empty to create a standard ZIP file.</translation>
     </message>
     <message>
-        <source>Nie udało się pobrać: </source>
-        <translation>Failed to download: </translation>
+        <source>Nie udało się pobrać: %1</source>
+        <translation>Failed to download: %1</translation>
     </message>
     <message>
-        <source>Nie udało się przywrócić kopii: </source>
-        <translation>Failed to restore backup: </translation>
+        <source>Nie udało się przywrócić kopii: %1</source>
+        <translation>Failed to restore backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć kopii: </source>
-        <translation>Failed to delete backup: </translation>
+        <source>Nie udało się usunąć kopii: %1</source>
+        <translation>Failed to delete backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się utworzyć kopii: </source>
-        <translation>Failed to create backup: </translation>
+        <source>Nie udało się utworzyć kopii: %1</source>
+        <translation>Failed to create backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się załadować kopii: </source>
-        <translation>Failed to load backups: </translation>
+        <source>Nie udało się załadować kopii: %1</source>
+        <translation>Failed to load backups: %1</translation>
     </message>
     <message>
         <source>Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
@@ -3234,6 +3249,10 @@ Replace these records?</translation>
     <message>
         <source>Wymagane hasło</source>
         <translation>Password Required</translation>
+    </message>
+    <message>
+        <source>Zapisano w chmurze.</source>
+        <translation>Saved to the cloud.</translation>
     </message>
     <message>
         <source>Zastąp</source>
@@ -3408,15 +3427,14 @@ Replace these records?</translation>
     </message>
 </context>
 <context>
+    <name>BaptismFormNotifier</name>
+    <message>
+        <source>Nie wybrano parafii, więc chrztu nie zapisano. Wybierz parafię i spróbuj ponownie.</source>
+        <translation>No parish is chosen, so the baptism was not saved. Choose a parish and try again.</translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
-    <message>
-        <source> (z d. </source>
-        <translation> (née </translation>
-    </message>
-    <message>
-        <source> • Data: </source>
-        <translation> • Date: </translation>
-    </message>
     <message numerus="yes">
         <source>%n lat</source>
         <translation>
@@ -3425,12 +3443,16 @@ Replace these records?</translation>
         </translation>
     </message>
     <message>
+        <source>(z d. %1)</source>
+        <translation>(née %1)</translation>
+    </message>
+    <message>
         <source>Akt Chrztu</source>
         <translation>Baptism record</translation>
     </message>
     <message>
-        <source>Akt chrztu nr </source>
-        <translation>Baptism record no. </translation>
+        <source>Akt chrztu nr %1 • Data: %2</source>
+        <translation>Baptism record no. %1 • Date: %2</translation>
     </message>
     <message>
         <source>Akt chrztu został zsynchronizowany z bazą w chmurze.</source>
@@ -3441,16 +3463,16 @@ Replace these records?</translation>
         <translation>Baptism record synchronised with the cloud database</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Record no.: </translation>
+        <source>Akt nr: %1</source>
+        <translation>Record no.: %1</translation>
     </message>
     <message>
         <source>Akt urodzenia (USC)</source>
         <translation>Birth certificate (civil registry)</translation>
     </message>
     <message>
-        <source>Chrzest: </source>
-        <translation>Baptism: </translation>
+        <source>Chrzest: %1</source>
+        <translation>Baptism: %1</translation>
     </message>
     <message>
         <source>Dane osoby ochrzczonej</source>
@@ -3481,8 +3503,8 @@ Replace these records?</translation>
         <translation>Another kind of union</translation>
     </message>
     <message>
-        <source>Inny: </source>
-        <translation>Other: </translation>
+        <source>Inny: %1</source>
+        <translation>Other: %1</translation>
     </message>
     <message>
         <source>Kliknij, aby natychmiast zsynchronizować ten akt chrztu z bazą w chmurze</source>
@@ -3569,8 +3591,8 @@ Replace these records?</translation>
         <translation>The same as the father&apos;s</translation>
     </message>
     <message>
-        <source>Urodzenie: </source>
-        <translation>Birth: </translation>
+        <source>Urodzenie: %1</source>
+        <translation>Birth: %1</translation>
     </message>
     <message>
         <source>Wpisy proboszcza / Adnotacje kanoniczne (bierzmowanie, ślub)</source>
@@ -3626,8 +3648,24 @@ Replace these records?</translation>
         <translation>No baptisms in the registry</translation>
     </message>
     <message>
+        <source>Data chrztu: %1</source>
+        <translation>Baptism date: %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko ochrzczonego: %1</source>
+        <translation>Name of the baptised: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce chrztu: %1</source>
+        <translation>Place of baptism: %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>No matching baptisms found</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu: %1</source>
+        <translation>Baptism act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
@@ -3636,36 +3674,28 @@ Replace these records?</translation>
             <numerusform>Added %n baptism records to the register.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Szafarz: %1</source>
+        <translation>Minister: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchOcrReviewDialog</name>
-    <message>
-        <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
-        <translation> entries checked with high confidence (≥85%).</translation>
-    </message>
-    <message>
-        <source> pozycji.</source>
-        <translation> entries.</translation>
-    </message>
-    <message>
-        <source> z </source>
-        <translation> of </translation>
-    </message>
     <message>
         <source>&lt;b&gt;Sprawdź dane przed zapisaniem&lt;/b&gt;&lt;br&gt;Sprawdź i zatwierdź każdy wpis. Nic nie zapisze się w księdze bez Twojej zgody.</source>
         <translation>&lt;b&gt;Check the data before saving&lt;/b&gt;&lt;br&gt;Check and approve each entry. Nothing is written into the register without your consent.</translation>
     </message>
     <message>
-        <source>Adnotacje: </source>
-        <translation>Annotations: </translation>
+        <source>Adnotacje: %1</source>
+        <translation>Annotations: %1</translation>
     </message>
     <message>
         <source>Akcje</source>
         <translation>Actions</translation>
     </message>
     <message>
-        <source>Akt nr </source>
-        <translation>Entry no. </translation>
+        <source>Akt nr %1</source>
+        <translation>Entry no. %1</translation>
     </message>
     <message>
         <source>Brak danych osoby</source>
@@ -3680,16 +3710,16 @@ Replace these records?</translation>
         <translation>Nothing to show. Add a register scan.</translation>
     </message>
     <message>
-        <source>Błąd zapisu do księgi: </source>
-        <translation>Error saving to the register: </translation>
+        <source>Błąd zapisu do księgi: %1</source>
+        <translation>Error saving to the register: %1</translation>
     </message>
     <message>
         <source>Data sakramentu</source>
         <translation>Sacrament date</translation>
     </message>
     <message>
-        <source>Data sakramentu: </source>
-        <translation>Date of the sacrament: </translation>
+        <source>Data sakramentu: %1</source>
+        <translation>Date of the sacrament: %1</translation>
     </message>
     <message>
         <source>Do weryfikacji (</source>
@@ -3764,24 +3794,24 @@ Replace these records?</translation>
         <translation>Register of the Dead (Liber Defunctorum)</translation>
     </message>
     <message>
-        <source>Księga: </source>
-        <translation>Register: </translation>
+        <source>Księga: %1</source>
+        <translation>Register: %1</translation>
     </message>
     <message>
-        <source>M: </source>
-        <translation>M: </translation>
+        <source>M: %1</source>
+        <translation>M: %1</translation>
     </message>
     <message>
-        <source>Matka: </source>
-        <translation>Mother: </translation>
+        <source>Matka: %1</source>
+        <translation>Mother: %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Place: </translation>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać pliku CSV: </source>
-        <translation>Could not save the CSV file: </translation>
+        <source>Nie udało się zapisać pliku CSV: %1</source>
+        <translation>Could not save the CSV file: %1</translation>
     </message>
     <message>
         <source>Nieczytelna data sakramentu – uzupełnij ją przed zapisem.</source>
@@ -3796,8 +3826,8 @@ Replace these records?</translation>
         <translation>Act no.</translation>
     </message>
     <message>
-        <source>O: </source>
-        <translation>F: </translation>
+        <source>O: %1</source>
+        <translation>F: %1</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
@@ -3815,44 +3845,44 @@ Replace these records?</translation>
         <translation>Remove from the list</translation>
     </message>
     <message>
-        <source>Ojciec: </source>
-        <translation>Father: </translation>
+        <source>Ojciec: %1</source>
+        <translation>Father: %1</translation>
     </message>
     <message>
         <source>Osoby powiązane</source>
         <translation>Related people</translation>
     </message>
     <message>
-        <source>Patron (bierzm.): </source>
-        <translation>Confirmation patron: </translation>
+        <source>Patron (bierzm.): %1</source>
+        <translation>Confirmation patron: %1</translation>
     </message>
     <message>
         <source>Pewność</source>
         <translation>Confidence</translation>
     </message>
     <message>
-        <source>Pewność </source>
-        <translation>Confidence </translation>
+        <source>Pewność %1</source>
+        <translation>Confidence %1</translation>
     </message>
     <message>
-        <source>Pewność: </source>
-        <translation>Confidence: </translation>
+        <source>Pewność: %1</source>
+        <translation>Confidence: %1</translation>
     </message>
     <message>
         <source>Pobierz CSV</source>
         <translation>Download CSV</translation>
     </message>
     <message>
-        <source>Pobrano plik CSV z rozpoznanymi aktami: </source>
-        <translation>CSV file with the recognised entries saved: </translation>
+        <source>Pobrano plik CSV z rozpoznanymi aktami: %1</source>
+        <translation>CSV file with the recognised entries saved: %1</translation>
     </message>
     <message>
         <source>Podgląd surowego tekstu ze skanu (Ground Truth)</source>
         <translation>Preview of the raw text from the scan (ground truth)</translation>
     </message>
     <message>
-        <source>Pozycja </source>
-        <translation>Entry </translation>
+        <source>Pozycja %1</source>
+        <translation>Entry %1</translation>
     </message>
     <message>
         <source>Skopiowano tekst źródłowy do schowka.</source>
@@ -3867,12 +3897,12 @@ Replace these records?</translation>
         <translation>The raw text read from the pages before it is split into register entries</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Minister: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Minister: %1</translation>
     </message>
     <message>
-        <source>Szkoła/klasa: </source>
-        <translation>School/class: </translation>
+        <source>Szkoła/klasa: %1</source>
+        <translation>School/class: %1</translation>
     </message>
     <message>
         <source>Szukaj w wynikach...</source>
@@ -3895,12 +3925,12 @@ Replace these records?</translation>
         <translation>Birth / Death</translation>
     </message>
     <message>
-        <source>Urodzenie: </source>
-        <translation>Birth: </translation>
+        <source>Urodzenie: %1</source>
+        <translation>Birth: %1</translation>
     </message>
     <message>
-        <source>Uzupełnij datę sakramentu przed zapisem (pozycje: </source>
-        <translation>Fill in the date of the sacrament before saving (entries: </translation>
+        <source>Uzupełnij datę sakramentu przed zapisem (pozycje: %1</source>
+        <translation>Fill in the date of the sacrament before saving (entries: %1</translation>
     </message>
     <message>
         <source>Wczytaj ze zdjęcia lub skanu</source>
@@ -3943,8 +3973,8 @@ Replace these records?</translation>
         <translation>Save the selected entries straight into the parish register</translation>
     </message>
     <message>
-        <source>Zastosowano hurtowe formuły dla </source>
-        <translation>Bulk formulas applied to </translation>
+        <source>Zastosowano hurtowe formuły dla %1 pozycji.</source>
+        <translation>Bulk formulas applied to %1 entries.</translation>
     </message>
     <message>
         <source>Zastosuj wspólnego szafarza, parafię, rok lub formułę do zaznaczonych pozycji</source>
@@ -3967,20 +3997,24 @@ Replace these records?</translation>
         <translation>Select only entries read with high confidence (≥85%) and no warnings</translation>
     </message>
     <message>
-        <source>Zaznaczono </source>
-        <translation>Selected </translation>
+        <source>Zaznaczono %1 pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
+        <translation>Selected %1 entries checked with high confidence (≥85%).</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Death: </translation>
+        <source>Zaznaczono %1 z %2</source>
+        <translation>Selected %1 of %2</translation>
     </message>
     <message>
-        <source>Św/Chrz: </source>
-        <translation>Wit./Godp.: </translation>
+        <source>Zgon: %1</source>
+        <translation>Death: %1</translation>
     </message>
     <message>
-        <source>Świadkowie/Chrzestni: </source>
-        <translation>Witnesses/Godparents: </translation>
+        <source>Św/Chrz: %1</source>
+        <translation>Wit./Godp.: %1</translation>
+    </message>
+    <message>
+        <source>Świadkowie/Chrzestni: %1</source>
+        <translation>Witnesses/Godparents: %1</translation>
     </message>
     <message>
         <source>✓ Pewne (</source>
@@ -4155,8 +4189,8 @@ Replace these records?</translation>
         <translation>The parishioners&apos; shared prayer on the wall of requests</translation>
     </message>
     <message>
-        <source>Wspólnota modlitewna: </source>
-        <translation>Prayer community: </translation>
+        <source>Wspólnota modlitewna: %1</source>
+        <translation>Prayer community: %1</translation>
     </message>
     <message>
         <source>Zgłoś intencję anonimowo</source>
@@ -4171,12 +4205,12 @@ Replace these records?</translation>
         <translation>“Where two or three are gathered in my name, there am I among them” (Mt 18:20). Share your own intentions and support other parishioners with your prayer.</translation>
     </message>
     <message>
-        <source>♡ Pomódl się  </source>
-        <translation>♡ Pray  </translation>
+        <source>♡ Pomódl się  %1</source>
+        <translation>♡ Pray  %1</translation>
     </message>
     <message>
-        <source>♥ Modlę się  </source>
-        <translation>♥ I am praying  </translation>
+        <source>♥ Modlę się  %1</source>
+        <translation>♥ I am praying  %1</translation>
     </message>
 </context>
 <context>
@@ -4190,12 +4224,8 @@ Replace these records?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Data punktu przywracania: </source>
-        <translation>Restore point date: </translation>
-    </message>
-    <message>
-        <source>Exception: </source>
-        <translation>Exception: </translation>
+        <source>Data punktu przywracania: %1</source>
+        <translation>Restore point date: %1</translation>
     </message>
     <message>
         <source>Gwarancja bezpieczeństwa (pre-restore snapshot)</source>
@@ -4206,8 +4236,8 @@ Replace these records?</translation>
         <translation>Records in the copy: %1 records (%2)</translation>
     </message>
     <message>
-        <source>Parafia: </source>
-        <translation>Parish: </translation>
+        <source>Parafia: %1</source>
+        <translation>Parish: %1</translation>
     </message>
     <message>
         <source>Przed rozpoczęciem odtwarzania system automatycznie utworzy kopię ratunkową obecnego stanu z 14-dniowym okresem retencji i odnotuje zdarzenie w rejestrze incydentów.</source>
@@ -4294,10 +4324,6 @@ Replace these records?</translation>
 <context>
     <name>ConfirmationPreviewDialog</name>
     <message>
-        <source> • Data: </source>
-        <translation> • Date: </translation>
-    </message>
-    <message>
         <source>Adnotacje metrykalne i uwagi</source>
         <translation>Register annotations and notes</translation>
     </message>
@@ -4314,12 +4340,12 @@ Replace these records?</translation>
         <translation>Confirmation record synchronised with the cloud database</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Record no.: </translation>
+        <source>Akt nr: %1</source>
+        <translation>Record no.: %1</translation>
     </message>
     <message>
-        <source>Bierzmowanie: </source>
-        <translation>Confirmation: </translation>
+        <source>Bierzmowanie: %1</source>
+        <translation>Confirmation: %1</translation>
     </message>
     <message>
         <source>Biskup udzielający</source>
@@ -4374,8 +4400,8 @@ Replace these records?</translation>
         <translation>Sponsor&apos;s home parish</translation>
     </message>
     <message>
-        <source>Patron: </source>
-        <translation>Patron: </translation>
+        <source>Patron: %1</source>
+        <translation>Patron: %1</translation>
     </message>
     <message>
         <source>Pozycja / Nr wpisu w księdze</source>
@@ -4402,8 +4428,8 @@ Replace these records?</translation>
         <translation>An error occurred while synchronising the confirmation record.</translation>
     </message>
     <message>
-        <source>Świadectwo bierzmowania nr </source>
-        <translation>Confirmation certificate no. </translation>
+        <source>Świadectwo bierzmowania nr %1 • Data: %2</source>
+        <translation>Confirmation certificate no. %1 • Date: %2</translation>
     </message>
     <message>
         <source>Świadek bierzmowania</source>
@@ -4417,6 +4443,14 @@ Replace these records?</translation>
 <context>
     <name>ConfirmationsListPage</name>
     <message>
+        <source>Biskup udzielający: %1</source>
+        <translation>Officiating bishop: %1</translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wydruku.</source>
+        <translation>No confirmations to print.</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań do wyeksportowania.</source>
         <translation>No confirmations to export.</translation>
     </message>
@@ -4425,12 +4459,24 @@ Replace these records?</translation>
         <translation>No confirmations in the registry</translation>
     </message>
     <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Error generating: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
         <source>Lista bierzmowań (PDF)</source>
         <translation>List of confirmations (PDF)</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
         <translation>No matching confirmations found</translation>
+    </message>
+    <message>
+        <source>Numer aktu bierzmowania: %1</source>
+        <translation>Confirmation act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
@@ -4446,6 +4492,10 @@ Replace these records?</translation>
     <message>
         <source>Wybierz wydruk bierzmowania</source>
         <translation>Choose a confirmation printout</translation>
+    </message>
+    <message>
+        <source>Wybrane imię: %1</source>
+        <translation>Chosen name: %1</translation>
     </message>
     <message>
         <source>Wydruki bierzmowań</source>
@@ -4476,6 +4526,341 @@ Replace these records?</translation>
     </message>
 </context>
 <context>
+    <name>CrossPlatformTestPage</name>
+    <message>
+        <source>- Dokumenty: STANDARYZOWANE</source>
+        <translation>- Documents: STANDARDISED</translation>
+    </message>
+    <message>
+        <source>- Konfiguracja parafii: OK</source>
+        <translation>- Parish configuration: OK</translation>
+    </message>
+    <message>
+        <source>- Logo: ZAŁADOWANE</source>
+        <translation>- Logo: LOADED</translation>
+    </message>
+    <message>
+        <source>- Monitorować synchronizację w czasie rzeczywistym</source>
+        <translation>- Monitor real-time synchronisation</translation>
+    </message>
+    <message>
+        <source>- Podpis: ZAŁADOWANY</source>
+        <translation>- Signature: LOADED</translation>
+    </message>
+    <message>
+        <source>- Regularnie testować generowanie dokumentów</source>
+        <translation>- Test document generation regularly</translation>
+    </message>
+    <message>
+        <source>- Synchronizacja realtime: AKTYWNA</source>
+        <translation>- Real-time sync: ACTIVE</translation>
+    </message>
+    <message>
+        <source>- Testy dokumentów: W TRAKCIE</source>
+        <translation>- Document tests: IN PROGRESS</translation>
+    </message>
+    <message>
+        <source>- Testy integracji: ZDANE</source>
+        <translation>- Integration tests: PASSED</translation>
+    </message>
+    <message>
+        <source>- Testy synchronizacji: ZDANE</source>
+        <translation>- Sync tests: PASSED</translation>
+    </message>
+    <message>
+        <source>- Weryfikować spójność danych między urządzeniami</source>
+        <translation>- Check that data agrees across devices</translation>
+    </message>
+    <message>
+        <source>Aktywne</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Certyfikat pogrzebowy</source>
+        <translation>Funeral certificate</translation>
+    </message>
+    <message>
+        <source>Certyfikat wygenerowany - sprawdź konsolę</source>
+        <translation>Certificate generated - see the console</translation>
+    </message>
+    <message>
+        <source>Czas odpowiedzi</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Data buildu</source>
+        <translation>Build date</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Diagnostyka Systemu</source>
+        <translation>System diagnostics</translation>
+    </message>
+    <message>
+        <source>Dokument wygenerowany - sprawdź konsolę</source>
+        <translation>Document generated - see the console</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Dostępne</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Dostępny</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Generowanie certyfikatu pogrzebowego...</source>
+        <translation>Generating the funeral certificate...</translation>
+    </message>
+    <message>
+        <source>Generowanie dokumentu zgody na pogrzeb...</source>
+        <translation>Generating the funeral consent...</translation>
+    </message>
+    <message>
+        <source>Generuj i testuj dokumenty pogrzebowe. Sprawdź czy logo i podpis są poprawnie wyświetlane.</source>
+        <translation>Generate and test funeral documents. Check that the logo and signature show correctly.</translation>
+    </message>
+    <message>
+        <source>Informacje o Systemie</source>
+        <translation>System information</translation>
+    </message>
+    <message>
+        <source>Kompleksowe testy integracji danych, konfiguracji parafii oraz wyświetlania logo i podpisu.</source>
+        <translation>Full tests of data integration, the parish configuration and how the logo and signature show.</translation>
+    </message>
+    <message>
+        <source>Konfiguracja Parafii</source>
+        <translation>Parish configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguracja odświeżona</source>
+        <translation>Configuration refreshed</translation>
+    </message>
+    <message>
+        <source>Kopiuj raport</source>
+        <translation>Copy report</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Odśwież konfigurację</source>
+        <translation>Refresh configuration</translation>
+    </message>
+    <message>
+        <source>Odświeżanie konfiguracji...</source>
+        <translation>Refreshing configuration...</translation>
+    </message>
+    <message>
+        <source>Ostatnia synchronizacja</source>
+        <translation>Last synchronisation</translation>
+    </message>
+    <message>
+        <source>PODSUMOWANIE TESTÓW:</source>
+        <translation>TEST SUMMARY:</translation>
+    </message>
+    <message>
+        <source>Platforma</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>Platforma: Web</source>
+        <translation>Platform: Web</translation>
+    </message>
+    <message>
+        <source>Pobierz najnowsze dane z serwera (symulacja)</source>
+        <translation>Fetch the latest data from the server (simulation)</translation>
+    </message>
+    <message>
+        <source>Podpis</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Podsumowanie testów integracji i synchronizacji</source>
+        <translation>Summary of the integration and sync tests</translation>
+    </message>
+    <message>
+        <source>Porównaj layout różnych dokumentów</source>
+        <translation>Compare the layout of several documents</translation>
+    </message>
+    <message>
+        <source>Porównanie dokumentów</source>
+        <translation>Document comparison</translation>
+    </message>
+    <message>
+        <source>Porównywanie dokumentów...</source>
+        <translation>Comparing documents...</translation>
+    </message>
+    <message>
+        <source>Połączenie z Supabase</source>
+        <translation>Connection to Supabase</translation>
+    </message>
+    <message>
+        <source>Produkcja</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Przed chwilą</source>
+        <translation>A moment ago</translation>
+    </message>
+    <message>
+        <source>RAPORT DIAGNOSTYCZNY - APLIKACJA PARAFIALNA</source>
+        <translation>DIAGNOSTIC REPORT - PARISH APPLICATION</translation>
+    </message>
+    <message>
+        <source>Raport błędów</source>
+        <translation>Error report</translation>
+    </message>
+    <message>
+        <source>Raport diagnostyczny</source>
+        <translation>Diagnostic report</translation>
+    </message>
+    <message>
+        <source>Raport skopiowany do schowka</source>
+        <translation>Report copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>STATUS KOMPONENTÓW:</source>
+        <translation>COMPONENT STATUS:</translation>
+    </message>
+    <message>
+        <source>Standaryzowane</source>
+        <translation>Standardised</translation>
+    </message>
+    <message>
+        <source>Status Konfiguracji</source>
+        <translation>Configuration status</translation>
+    </message>
+    <message>
+        <source>Status Sieci</source>
+        <translation>Network status</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Real-time sync</translation>
+    </message>
+    <message>
+        <source>Synchronizacja ukończona</source>
+        <translation>Synchronisation finished</translation>
+    </message>
+    <message>
+        <source>Szczegółowe informacje o systemie, konfiguracji i potencjalnych problemach.</source>
+        <translation>Details of the system, its configuration and possible problems.</translation>
+    </message>
+    <message>
+        <source>Testowanie Dokumentów</source>
+        <translation>Testing documents</translation>
+    </message>
+    <message>
+        <source>Testowanie Zasobów</source>
+        <translation>Testing images</translation>
+    </message>
+    <message>
+        <source>Testuj ładowanie logo i podpisu. Sprawdź czy zasoby są poprawnie wczytywane na różnych platformach.</source>
+        <translation>Test loading the logo and signature. Check that the images load correctly on each platform.</translation>
+    </message>
+    <message>
+        <source>Testy Integracji Wieloplatformowej</source>
+        <translation>Cross-platform integration tests</translation>
+    </message>
+    <message>
+        <source>Testy wieloplatformowe</source>
+        <translation>Cross-platform tests</translation>
+    </message>
+    <message>
+        <source>Tryb</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>URL: %1</source>
+        <translation>URL: %1</translation>
+    </message>
+    <message>
+        <source>Ustawienia Modułów</source>
+        <translation>Module settings</translation>
+    </message>
+    <message>
+        <source>Wartości poniżej są stałe (nie są mierzone).</source>
+        <translation>The values below are fixed (not measured).</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Wersja Qt</source>
+        <translation>Qt version</translation>
+    </message>
+    <message>
+        <source>Wersja: 1.0.0</source>
+        <translation>Version: 1.0.0</translation>
+    </message>
+    <message>
+        <source>Weryfikacja spójności szablonów PDF</source>
+        <translation>Checking the PDF templates agree</translation>
+    </message>
+    <message>
+        <source>Wszystkie dokumenty są teraz spójne!</source>
+        <translation>All documents now agree!</translation>
+    </message>
+    <message>
+        <source>Wygeneruj certyfikat pogrzebowy (symulacja)</source>
+        <translation>Generate a funeral certificate (simulation)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj dokument &quot;%1&quot; (symulacja)</source>
+        <translation>Generate the document &quot;%1&quot; (simulation)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj raport diagnostyczny</source>
+        <translation>Generate a diagnostic report</translation>
+    </message>
+    <message>
+        <source>Wymuszanie synchronizacji...</source>
+        <translation>Forcing synchronisation...</translation>
+    </message>
+    <message>
+        <source>Wymuś synchronizację</source>
+        <translation>Force synchronisation</translation>
+    </message>
+    <message>
+        <source>Włączona</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>ZALECENIA:</source>
+        <translation>RECOMMENDATIONS:</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Załadowana</source>
+        <translation>Loaded</translation>
+    </message>
+    <message>
+        <source>Załaduj ponownie ustawienia parafii (symulacja)</source>
+        <translation>Load the parish settings again (simulation)</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb</source>
+        <translation>Funeral consent</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowane</source>
+        <translation>Synchronised</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -4490,8 +4875,8 @@ Replace these records?</translation>
         <translation>Gospel</translation>
     </message>
     <message>
-        <source>Kolor szat liturgicznych: </source>
-        <translation>Liturgical colour: </translation>
+        <source>Kolor szat liturgicznych: %1</source>
+        <translation>Liturgical colour: %1</translation>
     </message>
     <message>
         <source>Liturgia i Modlitwa</source>
@@ -4506,16 +4891,16 @@ Replace these records?</translation>
         <translation>Responsorial psalm</translation>
     </message>
     <message>
-        <source>Refren: </source>
-        <translation>Refrain: </translation>
+        <source>Refren: %1</source>
+        <translation>Refrain: %1</translation>
     </message>
     <message>
         <source>Tradycyjny modlitewnik</source>
         <translation>Traditional prayer book</translation>
     </message>
     <message>
-        <source>Zalecana intencja: </source>
-        <translation>Suggested intention: </translation>
+        <source>Zalecana intencja: %1</source>
+        <translation>Suggested intention: %1</translation>
     </message>
     <message>
         <source>Święty patron dnia</source>
@@ -4537,8 +4922,8 @@ Replace these records?</translation>
         <translation>Confirmations</translation>
     </message>
     <message>
-        <source>Błąd ładowania pulpitu: </source>
-        <translation>Error loading dashboard: </translation>
+        <source>Błąd ładowania pulpitu: %1</source>
+        <translation>Error loading dashboard: %1</translation>
     </message>
     <message>
         <source>Chrzest, ślub, zgon, bierzmowanie</source>
@@ -4674,16 +5059,8 @@ Dotknij, aby skopiować</source>
 Click to copy</translation>
     </message>
     <message>
-        <source> do optymalizacji</source>
-        <translation> to optimize</translation>
-    </message>
-    <message>
-        <source> do uzupełnienia</source>
-        <translation> to complete</translation>
-    </message>
-    <message>
-        <source> wpisów • </source>
-        <translation> records • </translation>
+        <source>%1 do uzupełnienia</source>
+        <translation>%1 to complete</translation>
     </message>
     <message>
         <source>%1% spójności</source>
@@ -4729,12 +5106,12 @@ Click to copy</translation>
         <translation>No upcoming Mass intentions</translation>
     </message>
     <message>
-        <source>Błąd pobierania: </source>
-        <translation>Fetch error: </translation>
+        <source>Błąd pobierania: %1</source>
+        <translation>Fetch error: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas generowania grafiku: </source>
-        <translation>Error generating schedule: </translation>
+        <source>Błąd podczas generowania grafiku: %1</source>
+        <translation>Error generating schedule: %1</translation>
     </message>
     <message>
         <source>Chronologia aktów</source>
@@ -4782,8 +5159,8 @@ Click to copy</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <source>ID parafii: </source>
-        <translation>Parish ID: </translation>
+        <source>ID parafii: %1</source>
+        <translation>Parish ID: %1</translation>
     </message>
     <message>
         <source>Jakość bazy</source>
@@ -4862,8 +5239,8 @@ Click to copy</translation>
         <translation>Refresh</translation>
     </message>
     <message>
-        <source>Ogółem: </source>
-        <translation>Total: </translation>
+        <source>Ogółem: %1</source>
+        <translation>Total: %1</translation>
     </message>
     <message>
         <source>Ostatnie pozycje do poprawy</source>
@@ -4874,8 +5251,8 @@ Click to copy</translation>
         <translation>Recent Entries</translation>
     </message>
     <message>
-        <source>Pełne ID: </source>
-        <translation>Full ID: </translation>
+        <source>Pełne ID: %1</source>
+        <translation>Full ID: %1</translation>
     </message>
     <message>
         <source>Podgląd</source>
@@ -4890,8 +5267,8 @@ Click to copy</translation>
         <translation>Prenuptial protocol and marriage certificate</translation>
     </message>
     <message>
-        <source>Przeanalizowano </source>
-        <translation>Analyzed </translation>
+        <source>Przeanalizowano %1 wpisów • %2 do optymalizacji</source>
+        <translation>Analyzed %1 records • %2 to optimize</translation>
     </message>
     <message>
         <source>Przeskanuj bazę ponownie</source>
@@ -4902,8 +5279,8 @@ Click to copy</translation>
         <translation>Funeral registration and death certificate</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Year </translation>
+        <source>Rok %1</source>
+        <translation>Year %1</translation>
     </message>
     <message>
         <source>Skanowanie spójności wpisów metrykalnych...</source>
@@ -5036,12 +5413,12 @@ Click to copy</translation>
         <translation>No entries for the selected filter</translation>
     </message>
     <message>
-        <source>Błąd podczas masowej naprawy: </source>
-        <translation>Fixing all failed: </translation>
+        <source>Błąd podczas masowej naprawy: %1</source>
+        <translation>Fixing all failed: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisu: </source>
-        <translation>Saving failed: </translation>
+        <source>Błąd podczas zapisu: %1</source>
+        <translation>Saving failed: %1</translation>
     </message>
     <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
@@ -5064,8 +5441,8 @@ Click to copy</translation>
         <translation>Refresh</translation>
     </message>
     <message>
-        <source>Pole: </source>
-        <translation>Field: </translation>
+        <source>Pole: %1</source>
+        <translation>Field: %1</translation>
     </message>
     <message>
         <source>Pomyślnie uporządkowano %1 rekordów w lokalnej bazie danych!</source>
@@ -5076,8 +5453,8 @@ Click to copy</translation>
         <translation>Fix</translation>
     </message>
     <message>
-        <source>Porównaj z wcześniejszym wpisem: </source>
-        <translation>Compare with the earlier record: </translation>
+        <source>Porównaj z wcześniejszym wpisem: %1</source>
+        <translation>Compare with the earlier record: %1</translation>
     </message>
     <message>
         <source>Proszę podać wartość lub anulować</source>
@@ -5144,8 +5521,8 @@ Click to copy</translation>
         <translation>Complete data in database</translation>
     </message>
     <message>
-        <source>Uzupełniono: </source>
-        <translation>Completed: </translation>
+        <source>Uzupełniono: %1</source>
+        <translation>Completed: %1</translation>
     </message>
     <message>
         <source>Weryfikacja ksiąg metrykalnych, intencji, ofiar i kartotek</source>
@@ -5156,8 +5533,8 @@ Click to copy</translation>
         <translation>The record no longer exists — nothing was saved.</translation>
     </message>
     <message>
-        <source>Wskazówka Asystenta: </source>
-        <translation>Assistant&apos;s hint: </translation>
+        <source>Wskazówka Asystenta: %1</source>
+        <translation>Assistant&apos;s hint: %1</translation>
     </message>
     <message>
         <source>Wszystkie (%1)</source>
@@ -5332,14 +5709,225 @@ Click to copy</translation>
     </message>
 </context>
 <context>
-    <name>DescribedTexts</name>
+    <name>DatabaseErrorHandler</name>
     <message>
-        <source> (powiązany z wcześniejszym aktem dla: </source>
-        <translation> (linked to an earlier act for: </translation>
+        <source>Aktualizacja struktury danych</source>
+        <translation>Updating the data structure</translation>
     </message>
     <message>
-        <source> (powiązany z wcześniejszym wpisem dla: </source>
-        <translation> (linked to an earlier entry for: </translation>
+        <source>Brak aktywnego połączenia z serwerem synchronizacji Sarvel. Twoje dane zostały bezpiecznie zapisane na urządzeniu.</source>
+        <translation>There is no active connection to the Sarvel sync server. Your data has been saved safely on this device.</translation>
+    </message>
+    <message>
+        <source>Brak powiązania w kartotece</source>
+        <translation>Missing link in the register</translation>
+    </message>
+    <message>
+        <source>Brak wymaganych danych w rekordzie</source>
+        <translation>Required data missing from the record</translation>
+    </message>
+    <message>
+        <source>Importowany wpis odwołuje się do elementu (np. kategorii ofiary lub profilu kapłana), który nie istnieje w systemie.</source>
+        <translation>An imported entry refers to an item (such as an offering category or a priest’s profile) that does not exist in the system.</translation>
+    </message>
+    <message>
+        <source>Informacja o operacji</source>
+        <translation>About the operation</translation>
+    </message>
+    <message>
+        <source>Jeden z importowanych wpisów nie posiada wszystkich wymaganych informacji formalnych lub identyfikatora parafii.</source>
+        <translation>One of the imported entries lacks some required formal information or the parish identifier.</translation>
+    </message>
+    <message>
+        <source>Jeśli wpisujesz nowy akt, użyj innego numeru (np. kolejnego w danym roku).</source>
+        <translation>If you are entering a new act, use another number (for example the next one in the year).</translation>
+    </message>
+    <message>
+        <source>Możesz bezpiecznie kontynuować pracę lokalną.</source>
+        <translation>You can safely go on working locally.</translation>
+    </message>
+    <message>
+        <source>Możesz pobrać oficjalny szablon Sarvel ze wzorcowymi formatami pól.</source>
+        <translation>You can download the official Sarvel template with the model field formats.</translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>Not one row of the file was read.</translation>
+    </message>
+    <message>
+        <source>Niejednolity format daty w pliku</source>
+        <translation>Inconsistent date format in the file</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>This baptism act number already exists in this parish. Every act number in the parish register must be unique.</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>This marriage act number already exists in this parish. Every act number in the parish register must be unique.</translation>
+    </message>
+    <message>
+        <source>Numer aktu zgonu / pogrzebu już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>This death / funeral act number already exists in this parish. Every act number in the parish register must be unique.</translation>
+    </message>
+    <message>
+        <source>Numer zaświadczenia / aktu I Komunii Świętej już istnieje w tej parafii. Każdy numer w kartotece parafialnej musi być unikalny.</source>
+        <translation>This First Holy Communion certificate / act number already exists in this parish. Every number in the parish register must be unique.</translation>
+    </message>
+    <message>
+        <source>Numer świadectwa bierzmowania już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>This confirmation certificate number already exists in this parish. Every act number in the parish register must be unique.</translation>
+    </message>
+    <message>
+        <source>Operacja nie mogła zostać sfinalizowana w całości. Wszystkie dotychczasowe dane w systemie Sarvel pozostają bezpieczne.</source>
+        <translation>The operation could not be completed in full. All the data already in Sarvel remains safe.</translation>
+    </message>
+    <message>
+        <source>Pobierz gotowy szablon CSV przygotowany specjalnie dla tej kartoteki.</source>
+        <translation>Download the ready CSV template made for this register.</translation>
+    </message>
+    <message>
+        <source>Pobierz oficjalny wzorzec CSV systemu Sarvel (%1), aby upewnić się o zgodności kolumn.</source>
+        <translation>Download the official Sarvel CSV template (%1) to make sure the columns match.</translation>
+    </message>
+    <message>
+        <source>Popraw wskazane wiersze w arkuszu i zaimportuj plik ponownie.</source>
+        <translation>Correct the rows shown in the spreadsheet and import the file again.</translation>
+    </message>
+    <message>
+        <source>Praca w trybie lokalnym (offline)</source>
+        <translation>Working locally (offline)</translation>
+    </message>
+    <message>
+        <source>Rodzina o tym identyfikatorze została już zarejestrowana w kartotece.</source>
+        <translation>A family with this identifier is already in the register.</translation>
+    </message>
+    <message>
+        <source>Sprawdź poprawność wprowadzonych danych lub pliku źródłowego.</source>
+        <translation>Check the data you entered or the source file.</translation>
+    </message>
+    <message>
+        <source>Sprawdź zgodność nazw powiązanych obiektów w pliku źródłowym.</source>
+        <translation>Check that the names of the linked items in the source file match.</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy komórki w arkuszu Excel nie zawierają pustych spacji lub znaków specjalnych.</source>
+        <translation>Check that the spreadsheet cells hold no stray spaces or special characters.</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy w pliku lub kartotece nie ma zdublowanego numeru aktu/metryki.</source>
+        <translation>Check whether the file or the register holds an act number twice.</translation>
+    </message>
+    <message>
+        <source>Struktura tabeli jest synchronizowana. Wszystkie dane lokalne na tym urządzeniu są w 100% bezpieczne.</source>
+        <translation>The table structure is being synchronised. All local data on this device is completely safe.</translation>
+    </message>
+    <message>
+        <source>Synchronizacja z chmurą nastąpi automatycznie.</source>
+        <translation>Synchronisation with the cloud will happen automatically.</translation>
+    </message>
+    <message>
+        <source>System automatycznie wyśle zmiany do chmury po przywróceniu połączenia internetowego.</source>
+        <translation>The system will send the changes to the cloud automatically once the internet connection is back.</translation>
+    </message>
+    <message>
+        <source>Ta operacja wymaga zalogowania z uprawnieniami administratora parafii lub proboszcza.</source>
+        <translation>This operation needs a sign-in with the rights of a parish administrator or the parish priest.</translation>
+    </message>
+    <message>
+        <source>Twoja baza danych pozostaje stabilna i bezpieczna.</source>
+        <translation>Your database remains stable and safe.</translation>
+    </message>
+    <message>
+        <source>Twoje dotychczasowe dane w parafii nie zostały zmienione.</source>
+        <translation>Your existing parish data has not been changed.</translation>
+    </message>
+    <message>
+        <source>Twoje dotychczasowe dane w parafii są w 100% nienaruszone i bezpieczne.</source>
+        <translation>Your existing parish data is completely untouched and safe.</translation>
+    </message>
+    <message>
+        <source>Układ kolumn w przesłanym pliku różni się od standardu wymaganego przez kartotekę kancelaryjną.</source>
+        <translation>The columns of the file differ from the layout the parish register requires.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że daty są zapisane w formacie DD.MM.RRRR (np. 15.05.2023) lub RRRR-MM-DD.</source>
+        <translation>Make sure the dates are written as DD.MM.YYYY (for example 15.05.2023) or YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że jesteś zalogowany na właściwe konto parafialne w Sarvel.</source>
+        <translation>Make sure you are signed in to the right parish account in Sarvel.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że odpowiednie kategorie lub profile zostały wcześniej skonfigurowane w systemie.</source>
+        <translation>Make sure the categories or profiles concerned have been set up in the system first.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że w pliku CSV wypełniono wszystkie podstawowe kolumny (imiona, nazwiska, daty).</source>
+        <translation>Make sure every basic column of the CSV file is filled in (first names, surnames, dates).</translation>
+    </message>
+    <message>
+        <source>W jednym z wierszy data została zapisana w formacie, którego system nie mógł jednoznacznie zweryfikować.</source>
+        <translation>In one of the rows a date is written in a format the system could not read unambiguously.</translation>
+    </message>
+    <message>
+        <source>W przypadku dalszych pytań, pomoc techniczna Sarvel służy wsparciem.</source>
+        <translation>For any further questions, Sarvel’s technical support is glad to help.</translation>
+    </message>
+    <message>
+        <source>W razie potrzeby pobierz oficjalny wzorzec CSV (%1).</source>
+        <translation>If needed, download the official CSV template (%1).</translation>
+    </message>
+    <message>
+        <source>W razie potrzeby skontaktuj się ze wsparciem technicznym: %1.</source>
+        <translation>If needed, contact technical support: %1.</translation>
+    </message>
+    <message>
+        <source>Weryfikacja uprawnień kancelarii</source>
+        <translation>Checking the office’s rights</translation>
+    </message>
+    <message>
+        <source>Wklej dane do pobranego szablonu z zachowaniem nazw kolumn w pierwszym wierszu.</source>
+        <translation>Paste the data into the downloaded template, keeping the column names in the first row.</translation>
+    </message>
+    <message>
+        <source>Wpis w kartotece &quot;%1&quot; o tym samym numerze aktu już istnieje w bazie danych parafii. Każdy numer musi być unikalny.</source>
+        <translation>An entry of the register &quot;%1&quot; with the same act number already exists in the parish database. Every number must be unique.</translation>
+    </message>
+    <message>
+        <source>Wprowadzony numer aktu lub identyfikator już istnieje w bazie danych tej parafii. Każdy numer musi być unikalny.</source>
+        <translation>The act number or identifier you entered already exists in this parish’s database. Every number must be unique.</translation>
+    </message>
+    <message>
+        <source>Wszystkie dotychczasowe wpisy w kancelarii są dostępne lokalnie.</source>
+        <translation>Every entry the office has made so far is available locally.</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzony numer wpisu</source>
+        <translation>A repeated entry number was found</translation>
+    </message>
+    <message>
+        <source>Wymagane dopasowanie kolumn pliku</source>
+        <translation>The file’s columns need matching</translation>
+    </message>
+    <message>
+        <source>Zapisz plik w formacie CSV (kodowanie UTF-8, rozdzielany przecinkami lub średnikami).</source>
+        <translation>Save the file as CSV (UTF-8 encoding, separated by commas or semicolons).</translation>
+    </message>
+    <message>
+        <source>Żaden wiersz pliku nie został zaimportowany</source>
+        <translation>No row of the file was imported</translation>
+    </message>
+</context>
+<context>
+    <name>DescribedTexts</name>
+    <message>
+        <source>(powiązany z wcześniejszym aktem dla:</source>
+        <translation>(linked to an earlier act for:</translation>
+    </message>
+    <message>
+        <source>(powiązany z wcześniejszym wpisem dla:</source>
+        <translation>(linked to an earlier entry for:</translation>
     </message>
     <message>
         <source>, powiązany z aktem #</source>
@@ -6510,8 +7098,8 @@ Click to copy</translation>
         <translation>Parents and minister</translation>
     </message>
     <message>
-        <source>Rodzina (ID: </source>
-        <translation>Family (ID: </translation>
+        <source>Rodzina (ID:</source>
+        <translation>Family (ID:</translation>
     </message>
     <message>
         <source>Rodzina / Zgłaszający zgon</source>
@@ -6698,8 +7286,8 @@ Click to copy</translation>
         <translation>Filled in from dictation</translation>
     </message>
     <message>
-        <source>Weryfikacja scalenia z: </source>
-        <translation>Check merging with: </translation>
+        <source>Weryfikacja scalenia z:</source>
+        <translation>Check merging with:</translation>
     </message>
     <message>
         <source>Wgląd w statystyki sakramentalne diecezji, nadzór nad wizytacjami dziekańskimi, powiadomienia kurialne.</source>
@@ -7148,8 +7736,8 @@ Click to copy</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Błąd zapisu: </source>
-        <translation>Saving failed: </translation>
+        <source>Błąd zapisu: %1</source>
+        <translation>Saving failed: %1</translation>
     </message>
     <message>
         <source>Diecezja</source>
@@ -7182,6 +7770,97 @@ Click to copy</translation>
     <message>
         <source>Zapisz zmiany</source>
         <translation>Save changes</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreParishesPage</name>
+    <message>
+        <source>Baza połączona z centralnym rejestrem parafii w chmurze Sarvel.</source>
+        <translation>A directory linked to the central parish register in Sarvel Cloud.</translation>
+    </message>
+    <message>
+        <source>Chmura Sarvel</source>
+        <translation>Sarvel Cloud</translation>
+    </message>
+    <message>
+        <source>Eksploruj Parafie w Polsce</source>
+        <translation>Explore parishes in Poland</translation>
+    </message>
+    <message>
+        <source>Harmonogram Mszy</source>
+        <translation>Mass schedule</translation>
+    </message>
+    <message>
+        <source>Live Stream</source>
+        <translation>Live stream</translation>
+    </message>
+    <message>
+        <source>Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00</source>
+        <translation>Masses on Sunday: 7:00, 9:00, 10:30, 12:00, 18:00 • Weekdays: 7:00, 18:00</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono parafii w wybranym kryterium.</source>
+        <translation>No parish matches the chosen criteria.</translation>
+    </message>
+    <message>
+        <source>Odwiedź tę parafię</source>
+        <translation>Visit this parish</translation>
+    </message>
+    <message>
+        <source>Odśwież dane z chmury</source>
+        <translation>Refresh data from the cloud</translation>
+    </message>
+    <message>
+        <source>Ofiara online</source>
+        <translation>Online offering</translation>
+    </message>
+    <message>
+        <source>Przekierowanie do modułu ofiar online...</source>
+        <translation>Opening online offerings...</translation>
+    </message>
+    <message>
+        <source>Przełączono aktywny widok parafii na: %1</source>
+        <translation>The active parish view is now: %1</translation>
+    </message>
+    <message>
+        <source>TWOJA DOMOWA</source>
+        <translation>YOUR HOME PARISH</translation>
+    </message>
+    <message>
+        <source>Twoja Parafia Domowa (Aktywna)</source>
+        <translation>Your home parish (active)</translation>
+    </message>
+    <message>
+        <source>Wpisz miasto (np. Kraków, Poznań, Wrocław), nazwę parafii lub ulicę...</source>
+        <translation>Type a town (e.g. Kraków, Poznań, Wrocław), a parish name or a street...</translation>
+    </message>
+    <message>
+        <source>Wszystkie diecezje</source>
+        <translation>All dioceses</translation>
+    </message>
+    <message>
+        <source>Wyczyść filtry</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message>
+        <source>Wyniki (%1)</source>
+        <translation>Results (%1)</translation>
+    </message>
+    <message>
+        <source>Wyszukaj i Odwiedź Inne Parafie w Polsce</source>
+        <translation>Find and visit other parishes in Poland</translation>
+    </message>
+    <message>
+        <source>Zamów intencję</source>
+        <translation>Request intention</translation>
+    </message>
+    <message>
+        <source>Załaduj więcej parafii</source>
+        <translation>Load more parishes</translation>
+    </message>
+    <message>
+        <source>✓ Połączona z kancelarią</source>
+        <translation>✓ Linked to the parish office</translation>
     </message>
 </context>
 <context>
@@ -7230,14 +7909,6 @@ Click to copy</translation>
 <context>
     <name>FamiliesListPage</name>
     <message>
-        <source> rodzin.</source>
-        <translation> families.</translation>
-    </message>
-    <message>
-        <source> rodzin? Akcję można cofnąć z kosza.</source>
-        <translation> families? You can undo this from the bin.</translation>
-    </message>
-    <message>
         <source>Adres</source>
         <translation>Address</translation>
     </message>
@@ -7254,16 +7925,16 @@ Click to copy</translation>
         <translation>No families in the file</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Do you really want to delete </translation>
+        <source>Czy na pewno chcesz usunąć %1 rodzin? Akcję można cofnąć z kosza.</source>
+        <translation>Do you really want to delete %1 families? You can undo this from the bin.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć rodzinę: </source>
-        <translation>Do you really want to delete the family: </translation>
+        <source>Czy na pewno chcesz usunąć rodzinę: %1</source>
+        <translation>Do you really want to delete the family: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć tę rodzinę?</source>
@@ -7307,10 +7978,6 @@ Click to copy</translation>
             <numerusform>%n household from the scan could not be saved.</numerusform>
             <numerusform>%n households from the scan could not be saved.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nie wczytano żadnego wiersza pliku.</source>
-        <translation>No row of the file was read.</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących wpisów</source>
@@ -7376,8 +8043,8 @@ Click to copy</translation>
         <translation>Loading your parish&apos;s data...</translation>
     </message>
     <message>
-        <source>Usunięto </source>
-        <translation>Deleted </translation>
+        <source>Usunięto %1 rodzin.</source>
+        <translation>Deleted %1 families.</translation>
     </message>
     <message>
         <source>Usunięto rodzinę (</source>
@@ -7419,8 +8086,8 @@ Click to copy</translation>
         <translation>No data</translation>
     </message>
     <message>
-        <source>Błąd ładowania analityki: </source>
-        <translation>Error loading the analytics: </translation>
+        <source>Błąd ładowania analityki: %1</source>
+        <translation>Error loading the analytics: %1</translation>
     </message>
     <message>
         <source>Funkcje w rodzinie</source>
@@ -7478,8 +8145,8 @@ Click to copy</translation>
         <translation>No entries in the history</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Data do</source>
@@ -7490,8 +8157,8 @@ Click to copy</translation>
         <translation>Date from</translation>
     </message>
     <message>
-        <source>Do: </source>
-        <translation>To: </translation>
+        <source>Do: %1</source>
+        <translation>To: %1</translation>
     </message>
     <message>
         <source>Historia kartoteki rodzinnej</source>
@@ -7518,8 +8185,8 @@ Click to copy</translation>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>Od: </source>
-        <translation>From: </translation>
+        <source>Od: %1</source>
+        <translation>From: %1</translation>
     </message>
     <message>
         <source>Ostatnia aktualizacja</source>
@@ -7530,8 +8197,12 @@ Click to copy</translation>
         <translation>Summary of the card</translation>
     </message>
     <message>
-        <source>Szczegóły wersji </source>
-        <translation>Details of the version </translation>
+        <source>Rok %1</source>
+        <translation>Year %1</translation>
+    </message>
+    <message>
+        <source>Szczegóły wersji %1</source>
+        <translation>Details of the version %1</translation>
     </message>
     <message>
         <source>Typ encji</source>
@@ -7542,12 +8213,12 @@ Click to copy</translation>
         <translation>Created</translation>
     </message>
     <message>
-        <source>Utworzono: </source>
-        <translation>Created: </translation>
+        <source>Utworzono: %1</source>
+        <translation>Created: %1</translation>
     </message>
     <message>
-        <source>Użytkownik: </source>
-        <translation>User: </translation>
+        <source>Użytkownik: %1</source>
+        <translation>User: %1</translation>
     </message>
     <message>
         <source>Wczytywanie...</source>
@@ -7566,8 +8237,8 @@ Click to copy</translation>
         <translation>Pastoral visit</translation>
     </message>
     <message>
-        <source>Wizyta: </source>
-        <translation>Visit: </translation>
+        <source>Wizyta: %1</source>
+        <translation>Visit: %1</translation>
     </message>
     <message>
         <source>Wszystkie</source>
@@ -7581,10 +8252,6 @@ Click to copy</translation>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
-    <message>
-        <source>Rok %1</source>
-        <translation>Year %1</translation>
-    </message>
 </context>
 <context>
     <name>FamilyCardSheetView</name>
@@ -7597,8 +8264,8 @@ Click to copy</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Bierzm.: </source>
-        <translation>Conf.: </translation>
+        <source>Bierzm.: %1</source>
+        <translation>Conf.: %1</translation>
     </message>
     <message>
         <source>Brak adresu w kartotece</source>
@@ -7617,20 +8284,20 @@ Click to copy</translation>
         <translation>No children on the family card.</translation>
     </message>
     <message>
-        <source>Brak wpisu dla: </source>
-        <translation>No entry for: </translation>
+        <source>Brak wpisu dla: %1</source>
+        <translation>No entry for: %1</translation>
     </message>
     <message>
-        <source>Błąd historii kolęd: </source>
-        <translation>Error in the visits&apos; history: </translation>
+        <source>Błąd historii kolęd: %1</source>
+        <translation>Error in the visits&apos; history: %1</translation>
     </message>
     <message>
-        <source>Błąd wczytywania danych: </source>
-        <translation>Error loading the data: </translation>
+        <source>Błąd wczytywania danych: %1</source>
+        <translation>Error loading the data: %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć członka rodziny: </source>
-        <translation>Do you really want to remove the family member: </translation>
+        <source>Czy na pewno chcesz usunąć członka rodziny: %1</source>
+        <translation>Do you really want to remove the family member: %1</translation>
     </message>
     <message>
         <source>DATA I MIEJSCE URODZ.</source>
@@ -7653,8 +8320,8 @@ Click to copy</translation>
         <translation>Visit date</translation>
     </message>
     <message>
-        <source>Data wizyty: </source>
-        <translation>Visit date: </translation>
+        <source>Data wizyty: %1</source>
+        <translation>Visit date: %1</translation>
     </message>
     <message>
         <source>Dodaj Męża / Ojca</source>
@@ -7725,8 +8392,8 @@ Click to copy</translation>
         <translation>OTHER HOUSEHOLD MEMBERS / WIDER FAMILY</translation>
     </message>
     <message>
-        <source>KOLĘDA </source>
-        <translation>VISIT </translation>
+        <source>KOLĘDA %1</source>
+        <translation>VISIT %1</translation>
     </message>
     <message>
         <source>Kod pocztowy</source>
@@ -7849,8 +8516,8 @@ Click to copy</translation>
         <translation>Pastoral remarks / Other details</translation>
     </message>
     <message>
-        <source>Uwagi duszpasterskie: </source>
-        <translation>Pastoral remarks: </translation>
+        <source>Uwagi duszpasterskie: %1</source>
+        <translation>Pastoral remarks: %1</translation>
     </message>
     <message>
         <source>Uzupełnij (</source>
@@ -7905,23 +8572,23 @@ Click to copy</translation>
         <translation>WIFE / MOTHER (maiden name)</translation>
     </message>
     <message>
-        <source>† Zmarły </source>
-        <translation>† Died </translation>
+        <source>† Zmarły %1</source>
+        <translation>† Died %1</translation>
     </message>
 </context>
 <context>
     <name>FamilyDetailsPage</name>
     <message>
-        <source>&lt;b&gt;Karta Rodziny: </source>
-        <translation>&lt;b&gt;Family card: </translation>
+        <source>&lt;b&gt;Karta Rodziny: %1</source>
+        <translation>&lt;b&gt;Family card: %1</translation>
     </message>
     <message>
-        <source>Błąd eksportu: </source>
-        <translation>Export error: </translation>
+        <source>Błąd eksportu: %1</source>
+        <translation>Export error: %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: </source>
-        <translation>Do you really want to delete for good the family card: </translation>
+        <source>Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: %1</source>
+        <translation>Do you really want to delete for good the family card: %1</translation>
     </message>
     <message>
         <source>Drukuj</source>
@@ -7976,20 +8643,16 @@ Click to copy</translation>
         <translation>More options</translation>
     </message>
     <message>
-        <source>Wyeksportowano do: </source>
-        <translation>Exported to: </translation>
+        <source>Wyeksportowano do: %1</source>
+        <translation>Exported to: %1</translation>
     </message>
     <message>
-        <source>⚠ Nie udało się wczytać danych rodziny: </source>
-        <translation>⚠ The family&apos;s data could not be loaded: </translation>
+        <source>⚠ Nie udało się wczytać danych rodziny: %1</source>
+        <translation>⚠ The family&apos;s data could not be loaded: %1</translation>
     </message>
 </context>
 <context>
     <name>FamilyEditDialog</name>
-    <message>
-        <source>  † Zm.</source>
-        <translation>  † Died</translation>
-    </message>
     <message numerus="yes">
         <source>%n osób).</source>
         <translation>
@@ -7998,8 +8661,8 @@ Click to copy</translation>
         </translation>
     </message>
     <message>
-        <source>, m. ur. </source>
-        <translation>, born in </translation>
+        <source>, m. ur. %1</source>
+        <translation>, born in %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -8014,16 +8677,16 @@ Click to copy</translation>
         <translation>No children on the family card. Click the button above to add a child.</translation>
     </message>
     <message>
-        <source>Brak wpisu dla: </source>
-        <translation>No entry for: </translation>
+        <source>Brak wpisu dla: %1</source>
+        <translation>No entry for: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisywania: </source>
-        <translation>Error while saving: </translation>
+        <source>Błąd podczas zapisywania: %1</source>
+        <translation>Error while saving: %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć z kartoteki: </source>
-        <translation>Do you really want to remove from the card: </translation>
+        <source>Czy na pewno chcesz usunąć z kartoteki: %1</source>
+        <translation>Do you really want to remove from the card: %1</translation>
     </message>
     <message>
         <source>DANE KARTOTEKI I ADRES ZAMIESZKANIA</source>
@@ -8038,8 +8701,8 @@ Click to copy</translation>
         <translation>Date of the church wedding</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Wedding date: </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Wedding date: %1</translation>
     </message>
     <message>
         <source>Dodaj domownika</source>
@@ -8102,8 +8765,8 @@ Click to copy</translation>
         <translation>Official parish card / pastoral visit card</translation>
     </message>
     <message>
-        <source>Pomyślnie utworzono kartotekę rodziny: </source>
-        <translation>Family card created: </translation>
+        <source>Pomyślnie utworzono kartotekę rodziny: %1</source>
+        <translation>Family card created: %1</translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -8150,8 +8813,8 @@ Click to copy</translation>
         <translation>Filled in by the assistant</translation>
     </message>
     <message>
-        <source>Zaktualizowano kartotekę rodziny: </source>
-        <translation>Family card updated: </translation>
+        <source>Zaktualizowano kartotekę rodziny: %1</source>
+        <translation>Family card updated: %1</translation>
     </message>
     <message>
         <source>Zapisz zmiany</source>
@@ -8169,12 +8832,16 @@ Click to copy</translation>
         <source>ŻONA / MATKA (panieńskie)</source>
         <translation>WIFE / MOTHER (maiden name)</translation>
     </message>
+    <message>
+        <source>† Zm.</source>
+        <translation>† Died</translation>
+    </message>
 </context>
 <context>
     <name>FamilyFormTexts</name>
     <message>
-        <source> l.)</source>
-        <translation> y.)</translation>
+        <source>(%1 l.)</source>
+        <translation>(%1 y.)</translation>
     </message>
 </context>
 <context>
@@ -8251,8 +8918,8 @@ Click to copy</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <source>Grupa: </source>
-        <translation>Group: </translation>
+        <source>Grupa: %1</source>
+        <translation>Group: %1</translation>
     </message>
     <message>
         <source>Imię *</source>
@@ -8294,8 +8961,8 @@ Click to copy</translation>
 <context>
     <name>FamilyPreviewDialog</name>
     <message>
-        <source> domowników</source>
-        <translation> household members</translation>
+        <source>%1 domowników</source>
+        <translation>%1 household members</translation>
     </message>
     <message>
         <source>0 domowników</source>
@@ -8306,8 +8973,8 @@ Click to copy</translation>
         <translation>Material notes / offerings</translation>
     </message>
     <message>
-        <source>Adres: </source>
-        <translation>Address: </translation>
+        <source>Adres: %1</source>
+        <translation>Address: %1</translation>
     </message>
     <message>
         <source>Brak przypisanych członków rodziny w bazie.</source>
@@ -8374,16 +9041,16 @@ Click to copy</translation>
         <translation>Full address</translation>
     </message>
     <message>
-        <source>Rodzina </source>
-        <translation>Family </translation>
+        <source>Rodzina %1</source>
+        <translation>Family %1</translation>
     </message>
     <message>
         <source>Rodzina została zsynchronizowana z bazą w chmurze.</source>
         <translation>The family was synchronised with the cloud database.</translation>
     </message>
     <message>
-        <source>Rodzina: </source>
-        <translation>Family: </translation>
+        <source>Rodzina: %1</source>
+        <translation>Family: %1</translation>
     </message>
     <message>
         <source>Sakramenty osoby</source>
@@ -8394,16 +9061,16 @@ Click to copy</translation>
         <translation>Pastoral status</translation>
     </message>
     <message>
-        <source>Tel./Kontakt: </source>
-        <translation>Phone/contact: </translation>
+        <source>Tel./Kontakt: %1</source>
+        <translation>Phone/contact: %1</translation>
     </message>
     <message>
         <source>Ulica i numer</source>
         <translation>Street and number</translation>
     </message>
     <message>
-        <source>Ur.: </source>
-        <translation>Born: </translation>
+        <source>Ur.: %1</source>
+        <translation>Born: %1</translation>
     </message>
     <message>
         <source>Uwaga duszpasterska / powód szczególnej troski</source>
@@ -8426,8 +9093,8 @@ Click to copy</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Ślub: </source>
-        <translation>Married: </translation>
+        <source>Ślub: %1</source>
+        <translation>Married: %1</translation>
     </message>
 </context>
 <context>
@@ -8482,26 +9149,32 @@ Click to copy</translation>
 <context>
     <name>Feedback</name>
     <message>
-        <source> do: </source>
-        <translation> to: </translation>
+        <source>Błąd eksportu %1</source>
+        <translation>Export error of %1</translation>
     </message>
     <message>
-        <source>Błąd eksportu </source>
-        <translation>Export error of </translation>
+        <source>Pomyślnie wyeksportowano %1 do: %2</source>
+        <translation>Exported %1 to: %2</translation>
     </message>
-    <message>
-        <source>Pomyślnie wyeksportowano </source>
-        <translation>Exported </translation>
-    </message>
-    <message>
-        <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
-        <translation>Imported %1: new %2, updated %3, errors %4.</translation>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Exported %n confirmation to: %1</numerusform>
+            <numerusform>Exported %n confirmations to: %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
         <translation>
             <numerusform>Exported %n baptism to: %1</numerusform>
             <numerusform>Exported %n baptisms to: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Exported %n intention to: %1</numerusform>
+            <numerusform>Exported %n intentions to: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8519,10 +9192,10 @@ Click to copy</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
         <translation>
-            <numerusform>Exported %n confirmation to: %1</numerusform>
-            <numerusform>Exported %n confirmations to: %1</numerusform>
+            <numerusform>Exported %n household to: %1</numerusform>
+            <numerusform>Exported %n households to: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8532,19 +9205,9 @@ Click to copy</translation>
             <numerusform>Exported %n First Communion entries to: %1</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
-        <translation>
-            <numerusform>Exported %n household to: %1</numerusform>
-            <numerusform>Exported %n households to: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
-        <translation>
-            <numerusform>Exported %n intention to: %1</numerusform>
-            <numerusform>Exported %n intentions to: %1</numerusform>
-        </translation>
+    <message>
+        <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
+        <translation>Imported %1: new %2, updated %3, errors %4.</translation>
     </message>
 </context>
 <context>
@@ -8615,6 +9278,18 @@ Click to copy</translation>
     <message>
         <source>Automatycznie uzupełni dane dziecka oraz datę chrztu</source>
         <translation>Automatically fills child info and baptism date</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Error reading the baptisms: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Error reading the data: %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Error loading the baptisms: %1</translation>
     </message>
     <message>
         <source>Dane kandydata i uroczystości</source>
@@ -8752,6 +9427,10 @@ Click to copy</translation>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Permission for First Communion outside parish</translation>
     </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>e.g. the Parish of St Adalbert in Gniezno</translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionFormDialog</name>
@@ -8809,16 +9488,12 @@ Click to copy</translation>
 <context>
     <name>FirstCommunionPreviewDialog</name>
     <message>
-        <source> (kl. </source>
-        <translation> (class </translation>
+        <source>%1 (kl. %2</source>
+        <translation>%1 (class %2</translation>
     </message>
     <message>
-        <source> • Data: </source>
-        <translation> • Date: </translation>
-    </message>
-    <message>
-        <source>, kl. </source>
-        <translation>, class </translation>
+        <source>, kl. %1</source>
+        <translation>, class %1</translation>
     </message>
     <message>
         <source>Adnotacje metrykalne i uwagi</source>
@@ -8857,8 +9532,8 @@ Click to copy</translation>
         <translation>Edit the entry</translation>
     </message>
     <message>
-        <source>I Komunia: </source>
-        <translation>First Communion: </translation>
+        <source>I Komunia: %1</source>
+        <translation>First Communion: %1</translation>
     </message>
     <message>
         <source>Imię i nazwisko</source>
@@ -8945,12 +9620,12 @@ Click to copy</translation>
         <translation>An error occurred while synchronising the First Communion record.</translation>
     </message>
     <message>
-        <source>Zaświadczenie I Komunii Świętej nr </source>
-        <translation>First Communion certificate no. </translation>
+        <source>Zaświadczenie I Komunii Świętej nr %1 • Data: %2</source>
+        <translation>First Communion certificate no. %1 • Date: %2</translation>
     </message>
     <message>
-        <source>Zaświadczenie nr: </source>
-        <translation>Certificate no.: </translation>
+        <source>Zaświadczenie nr: %1</source>
+        <translation>Certificate no.: %1</translation>
     </message>
 </context>
 <context>
@@ -8960,16 +9635,32 @@ Click to copy</translation>
         <translation>No First Communions in the registry</translation>
     </message>
     <message>
+        <source>Brak wpisów I Komunii do wydruku.</source>
+        <translation>No First Communion entries to print.</translation>
+    </message>
+    <message>
         <source>Brak wpisów I Komunii do wyeksportowania.</source>
         <translation>No First Communion records to export.</translation>
+    </message>
+    <message>
+        <source>Data I Komunii: %1</source>
+        <translation>First Communion date: %1</translation>
     </message>
     <message>
         <source>Księga I Komunii (PDF)</source>
         <translation>Book of First Communions (PDF)</translation>
     </message>
     <message>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących I Komunii</source>
         <translation>No matching First Communions found</translation>
+    </message>
+    <message>
+        <source>Numer aktu I Komunii: %1</source>
+        <translation>First Communion act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
@@ -8977,6 +9668,18 @@ Click to copy</translation>
             <numerusform>Added %n person from the photo.</numerusform>
             <numerusform>Added %n people from the photo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Przyjmujący I Komunię: %1</source>
+        <translation>First communicant: %1</translation>
+    </message>
+    <message>
+        <source>Rodzice: %1</source>
+        <translation>Parents: %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>School: %1</translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.</source>
@@ -9091,16 +9794,16 @@ Click to copy</translation>
 <context>
     <name>FullSyncPage</name>
     <message>
-        <source>  czas: </source>
-        <translation>  time: </translation>
-    </message>
-    <message>
-        <source> ms  błędy: </source>
-        <translation> ms  errors: </translation>
+        <source>%1  czas: %2 ms  błędy: %3</source>
+        <translation>%1  time: %2 ms  errors: %3</translation>
     </message>
     <message>
         <source>Brak danych metryk</source>
         <translation>No metrics</translation>
+    </message>
+    <message>
+        <source>Czas pełnej synchronizacji: %1 ms</source>
+        <translation>Full synchronisation took: %1 ms</translation>
     </message>
     <message>
         <source>Malejąco</source>
@@ -9141,10 +9844,6 @@ Click to copy</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Save CSV report</translation>
-    </message>
-    <message>
-        <source>Czas pełnej synchronizacji: %1 ms</source>
-        <translation>Full synchronisation took: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -9305,8 +10004,8 @@ Click to copy</translation>
         <translation>No active parish fundraisers.</translation>
     </message>
     <message>
-        <source>Błąd zapisu zbiórki w bazie: </source>
-        <translation>Saving the fundraiser failed: </translation>
+        <source>Błąd zapisu zbiórki w bazie: %1</source>
+        <translation>Saving the fundraiser failed: %1</translation>
     </message>
     <message>
         <source>Najpierw wybierz lub skonfiguruj parafię.</source>
@@ -9364,8 +10063,8 @@ Click to copy</translation>
         <translation>No online donations yet. The first one shows here as soon as it is made.</translation>
     </message>
     <message>
-        <source>Cel: </source>
-        <translation>Goal: </translation>
+        <source>Cel: %1</source>
+        <translation>Goal: %1</translation>
     </message>
     <message>
         <source>Integracja z witryną internetową parafii</source>
@@ -9444,8 +10143,8 @@ Click to copy</translation>
         <translation>The appeal text was copied.</translation>
     </message>
     <message>
-        <source>Styl: </source>
-        <translation>Style: </translation>
+        <source>Styl: %1</source>
+        <translation>Style: %1</translation>
     </message>
     <message>
         <source>Udostępnianie na stronie parafii</source>
@@ -9616,14 +10315,6 @@ Click to copy</translation>
 </context>
 <context>
     <name>FuneralPreviewDialog</name>
-    <message>
-        <source> (wiek: </source>
-        <translation> (age: </translation>
-    </message>
-    <message>
-        <source> • Zmarł(a): </source>
-        <translation> • Died: </translation>
-    </message>
     <message numerus="yes">
         <source>%n lat</source>
         <translation>
@@ -9636,16 +10327,16 @@ Click to copy</translation>
         <translation>Death record</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Record no.: </translation>
+        <source>Akt nr: %1</source>
+        <translation>Record no.: %1</translation>
     </message>
     <message>
         <source>Akt zgonu jest widoczny na stronie parafii w nekrologach</source>
         <translation>The death record is shown among the obituaries on the parish web site</translation>
     </message>
     <message>
-        <source>Akt zgonu nr </source>
-        <translation>Death record no. </translation>
+        <source>Akt zgonu nr %1 • Zmarł(a): %2 (wiek: %3</source>
+        <translation>Death record no. %1 • Died: %2 (age: %3</translation>
     </message>
     <message>
         <source>Akt zgonu został zsynchronizowany z bazą w chmurze.</source>
@@ -9708,8 +10399,8 @@ Click to copy</translation>
         <translation>Published on the web site</translation>
     </message>
     <message>
-        <source>Pogrzeb: </source>
-        <translation>Funeral: </translation>
+        <source>Pogrzeb: %1</source>
+        <translation>Funeral: %1</translation>
     </message>
     <message>
         <source>Publikacja internetowa i uwagi duszpasterskie</source>
@@ -9736,8 +10427,8 @@ Click to copy</translation>
         <translation>On (active)</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Death: </translation>
+        <source>Zgon: %1</source>
+        <translation>Death: %1</translation>
     </message>
     <message>
         <source>Zsynchronizowano</source>
@@ -9769,8 +10460,28 @@ Click to copy</translation>
 <context>
     <name>FuneralsListPage</name>
     <message>
+        <source>Brak pogrzebów do wydruku.</source>
+        <translation>No funerals to print.</translation>
+    </message>
+    <message>
         <source>Brak pogrzebów do wyeksportowania.</source>
         <translation>No funerals to export.</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu: %1</source>
+        <translation>Funeral date: %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Priest: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce pogrzebu: %1</source>
+        <translation>Place of burial: %1</translation>
+    </message>
+    <message>
+        <source>Numer Aktu: %1</source>
+        <translation>Act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
@@ -9778,6 +10489,10 @@ Click to copy</translation>
             <numerusform>Added %n death record to the register.</numerusform>
             <numerusform>Added %n death records to the register.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Zmarły: %1</source>
+        <translation>Deceased: %1</translation>
     </message>
 </context>
 <context>
@@ -9787,123 +10502,18 @@ Click to copy</translation>
         <translation>No data to draw the family tree</translation>
     </message>
     <message>
-        <source>Pokolenie </source>
-        <translation>Generation </translation>
+        <source>Pokolenie %1</source>
+        <translation>Generation %1</translation>
     </message>
 </context>
 <context>
     <name>GregorianSeriesWizardDialog</name>
-    <message>
-        <source>nieznany błąd</source>
-        <translation>unknown error</translation>
-    </message>
-    <message>
-        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
-        <translation>Average stipend: %1 PLN / Holy Mass (30 intentions)</translation>
-    </message>
-    <message>
-        <source>Kreator Mszy Świętych Gregoriańskich</source>
-        <translation>Gregorian Masses Wizard</translation>
-    </message>
-    <message>
-        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
-        <translation>A cycle of 30 consecutive days for the deceased (Declaration of the Congregation of the Council, 1967)</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Wstecz</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Imię i nazwisko zmarłego *</source>
-        <translation>Full name of the deceased *</translation>
-    </message>
-    <message>
-        <source>np. śp. Jan Kowalski</source>
-        <translation>e.g. the late John Smith</translation>
-    </message>
-    <message>
-        <source>Zamawiający intencję *</source>
-        <translation>Requested by *</translation>
-    </message>
-    <message>
-        <source>np. Żona z dziećmi</source>
-        <translation>e.g. Wife and children</translation>
-    </message>
-    <message>
-        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
-        <translation>Start of the Gregorian cycle (Day 1/30):</translation>
-    </message>
-    <message>
-        <source>Zmień datę</source>
-        <translation>Change date</translation>
-    </message>
-    <message>
-        <source>Niedziele i święta:</source>
-        <translation>Sundays and holy days:</translation>
-    </message>
-    <message>
-        <source>Dni powszednie (pn–sb):</source>
-        <translation>Weekdays (Mon–Sat):</translation>
-    </message>
-    <message>
-        <source>Główny celebrans (Opcjonalnie)</source>
-        <translation>Main celebrant (optional)</translation>
-    </message>
-    <message>
-        <source>— Dowolny kapłan / wg grafiku parafii —</source>
-        <translation>— Any priest / per the parish schedule —</translation>
-    </message>
-    <message>
-        <source>Suma ofiary za 30 mszy (PLN)</source>
-        <translation>Total offering for 30 Masses (PLN)</translation>
-    </message>
-    <message>
-        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
-        <translation>The offering for the whole series has been paid (stipend received in full)</translation>
-    </message>
-    <message>
-        <source>Harmonogram 30 dni</source>
-        <translation>30-day schedule</translation>
-    </message>
-    <message>
-        <source>30 intencji</source>
-        <translation>30 intentions</translation>
-    </message>
-    <message>
-        <source>Rozwiąż kolizje</source>
-        <translation>Resolve conflicts</translation>
-    </message>
-    <message>
-        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
-        <translation>30 Gregorian Masses created</translation>
-    </message>
-    <message>
-        <source>Drukuj kartę PDF</source>
-        <translation>Print PDF card</translation>
-    </message>
-    <message>
-        <source>Nowa seria</source>
-        <translation>New series</translation>
-    </message>
-    <message>
-        <source>Anuluj</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Generuj 30 dni</source>
-        <translation>Generate 30 days</translation>
-    </message>
-    <message>
-        <source>Zapisz serię</source>
-        <translation>Save series</translation>
-    </message>
-    <message>
-        <source>Drukuj kartę</source>
-        <translation>Print card</translation>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n conflict</numerusform>
+            <numerusform>%n conflicts</numerusform>
+        </translation>
     </message>
     <message>
         <source>1. Dane i intencja</source>
@@ -9918,43 +10528,76 @@ Click to copy</translation>
         <translation>3. Save and PDF card</translation>
     </message>
     <message>
-        <source>Zakończenie (Dzień 30/30): %1</source>
-        <translation>End (Day 30/30): %1</translation>
+        <source>30 intencji</source>
+        <translation>30 intentions</translation>
     </message>
     <message>
-        <source>✔ Wszystkie 30 terminów wolne</source>
-        <translation>✔ All 30 dates free</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kolizji</source>
-        <translation>
-            <numerusform>%n conflict</numerusform>
-            <numerusform>%n conflicts</numerusform>
-        </translation>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>Niedziela</source>
-        <translation>Sunday</translation>
+        <source>Błąd generowania harmonogramu: %1</source>
+        <translation>Error generating the schedule: %1</translation>
     </message>
     <message>
-        <source>Godzina: %1 · %2</source>
-        <translation>Time: %1 · %2</translation>
+        <source>Błąd rozwiązywania kolizji: %1</source>
+        <translation>Error resolving conflicts: %1</translation>
+    </message>
+    <message>
+        <source>Błąd sprawdzania kolizji: %1</source>
+        <translation>Error checking conflicts: %1</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu serii: %1</source>
+        <translation>Error saving the series: %1</translation>
+    </message>
+    <message>
+        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
+        <translation>A cycle of 30 consecutive days for the deceased (Declaration of the Congregation of the Council, 1967)</translation>
+    </message>
+    <message>
+        <source>Dni powszednie (pn–sb):</source>
+        <translation>Weekdays (Mon–Sat):</translation>
     </message>
     <message>
         <source>Dowolny kapłan</source>
         <translation>Any priest</translation>
     </message>
     <message>
-        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
-        <translation>Another intention in the parish is already booked at this time (%1)</translation>
+        <source>Dowolny kapłan / wg grafiku</source>
+        <translation>Any priest / per the schedule</translation>
     </message>
     <message>
-        <source>Zmień godzinę Mszy</source>
-        <translation>Change Mass time</translation>
+        <source>Drukuj kartę</source>
+        <translation>Print card</translation>
     </message>
     <message>
-        <source>Zmień kapłana</source>
-        <translation>Change priest</translation>
+        <source>Drukuj kartę PDF</source>
+        <translation>Print PDF card</translation>
+    </message>
+    <message>
+        <source>Dzień %1/30: Wybór celebransa</source>
+        <translation>Day %1/30: Choose the celebrant</translation>
+    </message>
+    <message>
+        <source>Generuj 30 dni</source>
+        <translation>Generate 30 days</translation>
+    </message>
+    <message>
+        <source>Godzina: %1 · %2</source>
+        <translation>Time: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Główny celebrans (Opcjonalnie)</source>
+        <translation>Main celebrant (optional)</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 dni</source>
+        <translation>30-day schedule</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko zmarłego *</source>
+        <translation>Full name of the deceased *</translation>
     </message>
     <message>
         <source>Intencja: śp. %1
@@ -9967,36 +10610,40 @@ Period: %3 – %4
 Series ID: %5</translation>
     </message>
     <message>
-        <source>Wprowadź imię i nazwisko zmarłego</source>
-        <translation>Enter the full name of the deceased</translation>
+        <source>Kreator Mszy Świętych Gregoriańskich</source>
+        <translation>Gregorian Masses Wizard</translation>
     </message>
     <message>
-        <source>Wprowadź zamawiającego</source>
-        <translation>Enter who requested the intention</translation>
+        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
+        <translation>Another intention in the parish is already booked at this time (%1)</translation>
     </message>
     <message>
-        <source>ks.</source>
-        <translation>Fr.</translation>
+        <source>Niedziela</source>
+        <translation>Sunday</translation>
     </message>
     <message>
-        <source>Błąd sprawdzania kolizji: %1</source>
-        <translation>Error checking conflicts: %1</translation>
+        <source>Niedziele i święta:</source>
+        <translation>Sundays and holy days:</translation>
     </message>
     <message>
-        <source>Dowolny kapłan / wg grafiku</source>
-        <translation>Any priest / per the schedule</translation>
+        <source>Nowa seria</source>
+        <translation>New series</translation>
     </message>
     <message>
-        <source>Dzień %1/30: Wybór celebransa</source>
-        <translation>Day %1/30: Choose the celebrant</translation>
+        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
+        <translation>The offering for the whole series has been paid (stipend received in full)</translation>
     </message>
     <message>
-        <source>Błąd generowania harmonogramu: %1</source>
-        <translation>Error generating the schedule: %1</translation>
+        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
+        <translation>Start of the Gregorian cycle (Day 1/30):</translation>
     </message>
     <message>
-        <source>Błąd rozwiązywania kolizji: %1</source>
-        <translation>Error resolving conflicts: %1</translation>
+        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
+        <translation>30 Gregorian Masses created</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
+        <translation>The cycle of 30 Gregorian Masses has been scheduled and saved</translation>
     </message>
     <message numerus="yes">
         <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
@@ -10006,16 +10653,84 @@ Series ID: %5</translation>
         </translation>
     </message>
     <message>
+        <source>Rozwiąż kolizje</source>
+        <translation>Resolve conflicts</translation>
+    </message>
+    <message>
+        <source>Suma ofiary za 30 mszy (PLN)</source>
+        <translation>Total offering for 30 Masses (PLN)</translation>
+    </message>
+    <message>
+        <source>Wprowadź imię i nazwisko zmarłego</source>
+        <translation>Enter the full name of the deceased</translation>
+    </message>
+    <message>
+        <source>Wprowadź zamawiającego</source>
+        <translation>Enter who requested the intention</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Back</translation>
+    </message>
+    <message>
         <source>Wszystkie kolizje zostały pomyślnie rozwiązane</source>
         <translation>All conflicts have been resolved</translation>
     </message>
     <message>
-        <source>Błąd zapisu serii: %1</source>
-        <translation>Error saving the series: %1</translation>
+        <source>Zakończenie (Dzień 30/30): %1</source>
+        <translation>End (Day 30/30): %1</translation>
     </message>
     <message>
-        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
-        <translation>The cycle of 30 Gregorian Masses has been scheduled and saved</translation>
+        <source>Zamawiający intencję *</source>
+        <translation>Requested by *</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zapisz serię</source>
+        <translation>Save series</translation>
+    </message>
+    <message>
+        <source>Zmień datę</source>
+        <translation>Change date</translation>
+    </message>
+    <message>
+        <source>Zmień godzinę Mszy</source>
+        <translation>Change Mass time</translation>
+    </message>
+    <message>
+        <source>Zmień kapłana</source>
+        <translation>Change priest</translation>
+    </message>
+    <message>
+        <source>ks.</source>
+        <translation>Fr.</translation>
+    </message>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>np. śp. Jan Kowalski</source>
+        <translation>e.g. the late John Smith</translation>
+    </message>
+    <message>
+        <source>np. Żona z dziećmi</source>
+        <translation>e.g. Wife and children</translation>
+    </message>
+    <message>
+        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
+        <translation>Average stipend: %1 PLN / Holy Mass (30 intentions)</translation>
+    </message>
+    <message>
+        <source>— Dowolny kapłan / wg grafiku parafii —</source>
+        <translation>— Any priest / per the parish schedule —</translation>
+    </message>
+    <message>
+        <source>✔ Wszystkie 30 terminów wolne</source>
+        <translation>✔ All 30 dates free</translation>
     </message>
 </context>
 <context>
@@ -10027,8 +10742,8 @@ Dotknij, aby skopiować</source>
 Click to copy</translation>
     </message>
     <message>
-        <source> zgł.</source>
-        <translation> tickets</translation>
+        <source>%1 zgł.</source>
+        <translation>%1 tickets</translation>
     </message>
     <message>
         <source>Adres e-mail</source>
@@ -10043,12 +10758,12 @@ Click to copy</translation>
         <translation>No tickets.</translation>
     </message>
     <message>
-        <source>Błąd wczytywania zgłoszeń: </source>
-        <translation>Loading the tickets failed: </translation>
+        <source>Błąd wczytywania zgłoszeń: %1</source>
+        <translation>Loading the tickets failed: %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Email</source>
@@ -10059,8 +10774,8 @@ Click to copy</translation>
         <translation>Where are the canon 535 statistical reports for the diocesan curia made?</translation>
     </message>
     <message>
-        <source>ID parafii: </source>
-        <translation>Parish ID: </translation>
+        <source>ID parafii: %1</source>
+        <translation>Parish ID: %1</translation>
     </message>
     <message>
         <source>Imię i nazwisko</source>
@@ -10091,8 +10806,8 @@ Click to copy</translation>
         <translation>Questions or need help? Fill in the form and we will get back to you as soon as we can.</translation>
     </message>
     <message>
-        <source>Nie można otworzyć </source>
-        <translation>Cannot open </translation>
+        <source>Nie można otworzyć %1</source>
+        <translation>Cannot open %1</translation>
     </message>
     <message>
         <source>Nowy</source>
@@ -10103,8 +10818,8 @@ Click to copy</translation>
         <translation>Open the baptism or marriage register, find the person and use the print or certificate button on the preview card. The official form is made with the parish&apos;s details and the parish priest&apos;s signature.</translation>
     </message>
     <message>
-        <source>Pełne ID: </source>
-        <translation>Full ID: </translation>
+        <source>Pełne ID: %1</source>
+        <translation>Full ID: %1</translation>
     </message>
     <message>
         <source>Proszę podać poprawny adres e-mail</source>
@@ -10591,8 +11306,8 @@ Click to copy</translation>
         <translation>Check and correct the data</translation>
     </message>
     <message>
-        <source>Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: </source>
-        <translation>Make sure the data is right before saving • Reading confidence: </translation>
+        <source>Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: %1</source>
+        <translation>Make sure the data is right before saving • Reading confidence: %1</translation>
     </message>
     <message>
         <source>Uwagi / adnotacje marginesowe / formuły</source>
@@ -10671,14 +11386,6 @@ Click to copy</translation>
 <context>
     <name>IntentionDayView</name>
     <message>
-        <source>  ✔ Oznacz jako nieopłacone</source>
-        <translation>  ✔ Mark as unpaid</translation>
-    </message>
-    <message>
-        <source>  ✔ Oznacz jako opłacone</source>
-        <translation>  ✔ Mark as paid</translation>
-    </message>
-    <message>
         <source>+ Dodaj intencję</source>
         <translation>+ Add intention</translation>
     </message>
@@ -10699,8 +11406,8 @@ Click to copy</translation>
         <translation>Add an intention to this mass</translation>
     </message>
     <message>
-        <source>Dodaj intencję na </source>
-        <translation>Add an intention at </translation>
+        <source>Dodaj intencję na %1</source>
+        <translation>Add an intention at %1</translation>
     </message>
     <message>
         <source>Dostępne godziny z harmonogramu:</source>
@@ -10719,8 +11426,8 @@ Click to copy</translation>
         <translation>Intentions without a mass</translation>
     </message>
     <message>
-        <source>Msza o </source>
-        <translation>Mass at </translation>
+        <source>Msza o %1</source>
+        <translation>Mass at %1</translation>
     </message>
     <message>
         <source>Parafianin</source>
@@ -10743,16 +11450,24 @@ Click to copy</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Usuń intencję 🗑  </source>
-        <translation>Delete intention 🗑  </translation>
+        <source>Usuń intencję 🗑</source>
+        <translation>Delete intention 🗑</translation>
     </message>
     <message>
-        <source>Zamówiona przez: </source>
-        <translation>Ordered by: </translation>
+        <source>Zamówiona przez: %1</source>
+        <translation>Ordered by: %1</translation>
     </message>
     <message>
         <source>☰ Intencje bez dopasowanej mszy</source>
         <translation>☰ Intentions without a matching mass</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako nieopłacone</source>
+        <translation>✔ Mark as unpaid</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako opłacone</source>
+        <translation>✔ Mark as paid</translation>
     </message>
 </context>
 <context>
@@ -10768,14 +11483,14 @@ No mass at %1 in the schedule (%2 days): %3. These intentions will be saved at %
     <message>
         <source>
 
-Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: </source>
+Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
-Feasts in this series, when the order of masses may differ from the schedule: </translation>
+Feasts in this series, when the order of masses may differ from the schedule: %1</translation>
     </message>
     <message>
-        <source> (zajęta)</source>
-        <translation> (taken)</translation>
+        <source>%1 (zajęta)</source>
+        <translation>%1 (taken)</translation>
     </message>
     <message>
         <source>%1 r.</source>
@@ -10786,8 +11501,8 @@ Feasts in this series, when the order of masses may differ from the schedule: </
         <translation>+ Save kind</translation>
     </message>
     <message>
-        <source>, godz. </source>
-        <translation>, </translation>
+        <source>, godz. %1</source>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -10810,12 +11525,12 @@ Feasts in this series, when the order of masses may differ from the schedule: </
         <translation>No mass times are set for this day. Add a schedule in the settings.</translation>
     </message>
     <message>
-        <source>Błąd ładowania godzin mszy: </source>
-        <translation>Error loading the mass times: </translation>
+        <source>Błąd ładowania godzin mszy: %1</source>
+        <translation>Error loading the mass times: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania typów: </source>
-        <translation>Error loading the kinds: </translation>
+        <source>Błąd ładowania typów: %1</source>
+        <translation>Error loading the kinds: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz utworzyć cykl %1 intencji mszalnych w kalendarzu od %2 do %3?</source>
@@ -11009,6 +11724,148 @@ Feasts in this series, when the order of masses may differ from the schedule: </
     </message>
 </context>
 <context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>An intention already stands at the chosen time.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Choose the time of the Mass</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionNotificationDialog</name>
+    <message>
+        <source>Bilet / Bloczek PDF</source>
+        <translation>Ticket / PDF slip</translation>
+    </message>
+    <message>
+        <source>Brak danych parafii</source>
+        <translation>No parish data</translation>
+    </message>
+    <message>
+        <source>Drukuj bezpośrednio</source>
+        <translation>Print directly</translation>
+    </message>
+    <message>
+        <source>E-mail zamawiającego</source>
+        <translation>E-mail of the person ordering</translation>
+    </message>
+    <message>
+        <source>Elektroniczne potwierdzenie intencji</source>
+        <translation>Electronic confirmation of the intention</translation>
+    </message>
+    <message>
+        <source>Format A6 (Karta)</source>
+        <translation>A6 format (card)</translation>
+    </message>
+    <message>
+        <source>Kopiuj E-mail</source>
+        <translation>Copy e-mail</translation>
+    </message>
+    <message>
+        <source>Kopiuj treść</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>Nie odnaleziono aktywnej konfiguracji parafii.</source>
+        <translation>No active parish configuration was found.</translation>
+    </message>
+    <message>
+        <source>Nie udało się wysłać potwierdzenia: %1</source>
+        <translation>The confirmation could not be sent: %1</translation>
+    </message>
+    <message>
+        <source>Nr telefonu zamawiającego</source>
+        <translation>Telephone of the person ordering</translation>
+    </message>
+    <message>
+        <source>Parafianin</source>
+        <translation>Parishioner</translation>
+    </message>
+    <message>
+        <source>Podaj adres e-mail zamawiającego.</source>
+        <translation>Enter the e-mail address of the person ordering.</translation>
+    </message>
+    <message>
+        <source>Podgląd PDF</source>
+        <translation>PDF preview</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie i Ofiara</source>
+        <translation>Confirmation and offering</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres %1.</source>
+        <translation>The confirmation of the intention is waiting in Sarvel Cloud to be sent to %1.</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres %1.</source>
+        <translation>The confirmation of the intention was sent through Sarvel Cloud to %1.</translation>
+    </message>
+    <message>
+        <source>Program pocztowy</source>
+        <translation>Mail program</translation>
+    </message>
+    <message>
+        <source>Przypomnienie przed Mszą</source>
+        <translation>Reminder before Mass</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
+        <translation>The mail server did not accept the confirmation for %1.</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
+        <translation>The mail server did not accept the confirmation for %1: %2</translation>
+    </message>
+    <message>
+        <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
+        <translation>The SMS was copied to the clipboard (no default SMS application).</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść przypomnienia do schowka.</source>
+        <translation>The reminder text was copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść wiadomości e-mail.</source>
+        <translation>The e-mail text was copied.</translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Subject: %1</translation>
+    </message>
+    <message>
+        <source>Termiczny 80mm</source>
+        <translation>Thermal 80 mm</translation>
+    </message>
+    <message>
+        <source>Termin: %1 %2 · %3</source>
+        <translation>Date: %1 %2 · %3</translation>
+    </message>
+    <message>
+        <source>Treść przypomnienia (SMS / Komunikator):</source>
+        <translation>Reminder text (SMS / messenger):</translation>
+    </message>
+    <message>
+        <source>Wyślij SMS</source>
+        <translation>Send SMS</translation>
+    </message>
+    <message>
+        <source>Wyślij przez Chmurę Sarvel</source>
+        <translation>Send through Sarvel Cloud</translation>
+    </message>
+    <message>
+        <source>np. jan.kowalski@example.com</source>
+        <translation>e.g. john.smith@example.com</translation>
+    </message>
+    <message>
+        <source>✉ Powiadomienia i Potwierdzenia Intencji</source>
+        <translation>✉ Intention notices and confirmations</translation>
+    </message>
+</context>
+<context>
     <name>IntentionRequestDialog</name>
     <message>
         <source>Anuluj</source>
@@ -11035,8 +11892,8 @@ Feasts in this series, when the order of masses may differ from the schedule: </
         <translation>For example: For the late John Smith on the first anniversary of his death</translation>
     </message>
     <message>
-        <source>Nie udało się zamówić intencji: </source>
-        <translation>Could not request the intention: </translation>
+        <source>Nie udało się zamówić intencji: %1</source>
+        <translation>Could not request the intention: %1</translation>
     </message>
     <message>
         <source>Podaj godzinę w postaci GG:MM.</source>
@@ -11070,8 +11927,8 @@ Feasts in this series, when the order of masses may differ from the schedule: </
         <translation>No intentions to export.</translation>
     </message>
     <message>
-        <source>Błąd usuwania: </source>
-        <translation>Deletion failed: </translation>
+        <source>Błąd usuwania: %1</source>
+        <translation>Deletion failed: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć tę intencję?</source>
@@ -11300,8 +12157,8 @@ Feasts in this series, when the order of masses may differ from the schedule: </
         <translation>If you need full information or wish to exercise data subject rights, please contact the data controller (the parish).</translation>
     </message>
     <message>
-        <source>Kontakt: </source>
-        <translation>Contact: </translation>
+        <source>Kontakt: %1</source>
+        <translation>Contact: %1</translation>
     </message>
     <message>
         <source>Kontrola dostępu po stronie serwera (polityki uprawnień i izolacja danych).</source>
@@ -12232,24 +13089,24 @@ You can ask me about:
         <translation>The logo is too large (%1×%2). At most 800×800 px.</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć logo: </source>
-        <translation>Could not remove the logo: </translation>
+        <source>Nie udało się usunąć logo: %1</source>
+        <translation>Could not remove the logo: %1</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć podpisu: </source>
-        <translation>Could not remove the signature: </translation>
+        <source>Nie udało się usunąć podpisu: %1</source>
+        <translation>Could not remove the signature: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać logo: </source>
-        <translation>Could not save the logo: </translation>
+        <source>Nie udało się zapisać logo: %1</source>
+        <translation>Could not save the logo: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać podpisu: </source>
-        <translation>Could not save the signature: </translation>
+        <source>Nie udało się zapisać podpisu: %1</source>
+        <translation>Could not save the signature: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zweryfikować logo: </source>
-        <translation>Could not check the logo: </translation>
+        <source>Nie udało się zweryfikować logo: %1</source>
+        <translation>Could not check the logo: %1</translation>
     </message>
     <message>
         <source>Nie udało się zweryfikować logo: nie można odczytać obrazu.</source>
@@ -12548,16 +13405,16 @@ You can ask me about:
         <source>Skopiowano kod zbiórki na stronę parafii!</source>
         <translation>Fundraiser embed code copied to clipboard!</translation>
     </message>
-    <message>
-        <source>Temat: </source>
-        <translation>Subject: </translation>
-    </message>
     <message numerus="yes">
         <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
         <translation>
             <numerusform>Subject: &quot;%1&quot; • To %n recipient</numerusform>
             <numerusform>Subject: &quot;%1&quot; • To %n recipients</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Subject: %1</translation>
     </message>
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
@@ -12631,10 +13488,6 @@ You can ask me about:
 </context>
 <context>
     <name>MarketingCanvaPreview</name>
-    <message>
-        <source> zł zakończona pomyślnie!</source>
-        <translation> zł completed!</translation>
-    </message>
     <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
@@ -12712,8 +13565,8 @@ You can ask me about:
         <translation>Ordinary Time</translation>
     </message>
     <message>
-        <source>Parafia: </source>
-        <translation>Parish: </translation>
+        <source>Parafia: %1</source>
+        <translation>Parish: %1</translation>
     </message>
     <message>
         <source>Pobierz PDF (A4)</source>
@@ -12760,8 +13613,8 @@ You can ask me about:
         <translation>Payment simulation</translation>
     </message>
     <message>
-        <source>Symulacja wpłaty </source>
-        <translation>Simulated payment of </translation>
+        <source>Symulacja wpłaty %1 zł zakończona pomyślnie!</source>
+        <translation>Simulated payment of %1 zł completed!</translation>
     </message>
     <message>
         <source>Symuluj wpłatę BLIK</source>
@@ -12784,8 +13637,8 @@ You can ask me about:
         <translation>Message body</translation>
     </message>
     <message>
-        <source>Tytuł: </source>
-        <translation>Title: </translation>
+        <source>Tytuł: %1</source>
+        <translation>Title: %1</translation>
     </message>
     <message>
         <source>Wielki Post i Adwent</source>
@@ -12844,8 +13697,8 @@ You can ask me about:
         <translation>• Payment: BLIK / instant transfer</translation>
     </message>
     <message>
-        <source>• Szata graficzna: </source>
-        <translation>• Design: </translation>
+        <source>• Szata graficzna: %1</source>
+        <translation>• Design: %1</translation>
     </message>
     <message>
         <source>• Temat: &quot;</source>
@@ -12961,10 +13814,6 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
 <context>
     <name>MarketingSubscribersTab</name>
     <message>
-        <source> z listy odbiorców.</source>
-        <translation> from recipients list.</translation>
-    </message>
-    <message>
         <source>Adres e-mail</source>
         <translation>Email address</translation>
     </message>
@@ -13001,8 +13850,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Failed to send test email.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Are you sure you want to remove </translation>
+        <source>Czy na pewno chcesz usunąć %1</source>
+        <translation>Are you sure you want to remove %1</translation>
     </message>
     <message>
         <source>Darczyńcy</source>
@@ -13028,6 +13877,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>Dodano odbiorcę do bazy biuletynu!</source>
         <translation>Recipient added to newsletter list!</translation>
+    </message>
+    <message>
+        <source>Dodano w kancelarii</source>
+        <translation>Added in the parish office</translation>
     </message>
     <message>
         <source>Dzisiaj</source>
@@ -13078,6 +13931,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Import from Registry</translation>
     </message>
     <message>
+        <source>Kartoteka Parafialna</source>
+        <translation>Parish register</translation>
+    </message>
+    <message>
         <source>Nie znaleziono odbiorców odpowiadających podanym kryteriom.</source>
         <translation>No recipients match the specified search criteria.</translation>
     </message>
@@ -13102,8 +13959,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Search recipient by name, email or group...</translation>
     </message>
     <message>
-        <source>Usunięto </source>
-        <translation>Removed </translation>
+        <source>Usunięto %1 z listy odbiorców.</source>
+        <translation>Removed %1 from recipients list.</translation>
     </message>
     <message>
         <source>Usunąć odbiorcę?</source>
@@ -13139,8 +13996,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>All</translation>
     </message>
     <message>
-        <source>Wysłano wiadomość testową na adres: </source>
-        <translation>Test email sent to: </translation>
+        <source>Wysłano wiadomość testową na adres: %1</source>
+        <translation>Test email sent to: %1</translation>
     </message>
     <message>
         <source>Wyślij testowy biuletyn do tego odbiorcy</source>
@@ -13153,6 +14010,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>Zapisz</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zarządzanie kancelarii</source>
+        <translation>Parish office management</translation>
     </message>
     <message>
         <source>Zgoda RODO potwierdzona przez odbiorcę</source>
@@ -13233,12 +14094,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
 <context>
     <name>MarriagePreviewDialog</name>
     <message>
-        <source> i </source>
-        <translation> and </translation>
-    </message>
-    <message>
-        <source> • Data ślubu: </source>
-        <translation> • Wedding date: </translation>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
     </message>
     <message>
         <source>Adnotacje metrykalne, dyspensy i licencje</source>
@@ -13249,8 +14106,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Marriage record</translation>
     </message>
     <message>
-        <source>Akt małżeństwa nr </source>
-        <translation>Marriage record no. </translation>
+        <source>Akt małżeństwa nr %1 • Data ślubu: %2</source>
+        <translation>Marriage record no. %1 • Wedding date: %2</translation>
     </message>
     <message>
         <source>Akt małżeństwa został zsynchronizowany z bazą w chmurze.</source>
@@ -13261,8 +14118,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Marriage record synchronised with the cloud database</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Record no.: </translation>
+        <source>Akt nr: %1</source>
+        <translation>Record no.: %1</translation>
     </message>
     <message>
         <source>Brak odnotowanych dat zapowiedzi</source>
@@ -13337,8 +14194,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Banns and canonical annotations</translation>
     </message>
     <message>
-        <source>Ślub: </source>
-        <translation>Marriage: </translation>
+        <source>Ślub: %1</source>
+        <translation>Marriage: %1</translation>
     </message>
     <message>
         <source>Świadek męża</source>
@@ -13382,16 +14239,44 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
 <context>
     <name>MarriagesListPage</name>
     <message>
+        <source>Brak małżeństw do wydruku.</source>
+        <translation>No marriages to print.</translation>
+    </message>
+    <message>
         <source>Brak małżeństw do wyeksportowania.</source>
         <translation>No marriages to export.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Error generating: %1</translation>
     </message>
     <message>
         <source>Dane małżeństw nie są jeszcze załadowane.</source>
         <translation>The marriages are not loaded yet.</translation>
     </message>
     <message>
+        <source>Data ślubu: %1</source>
+        <translation>Wedding date: %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Priest: %1</translation>
+    </message>
+    <message>
         <source>Lista małżeństw (PDF)</source>
         <translation>List of marriages (PDF)</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
+        <source>Mąż: %1</source>
+        <translation>Husband: %1</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa: %1</source>
+        <translation>Marriage act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
@@ -13415,6 +14300,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>List of the whole file (A4)</translation>
+    </message>
+    <message>
+        <source>Żona: %1</source>
+        <translation>Wife: %1</translation>
     </message>
 </context>
 <context>
@@ -13473,8 +14362,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>No parish chosen</translation>
     </message>
     <message>
-        <source>Błąd zapisu: </source>
-        <translation>Saving failed: </translation>
+        <source>Błąd zapisu: %1</source>
+        <translation>Saving failed: %1</translation>
     </message>
     <message>
         <source>Czw</source>
@@ -13572,8 +14461,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>No parish chosen</translation>
     </message>
     <message>
-        <source>Błąd zapisu: </source>
-        <translation>Saving failed: </translation>
+        <source>Błąd zapisu: %1</source>
+        <translation>Saving failed: %1</translation>
     </message>
     <message>
         <source>Data do (opcjonalnie)</source>
@@ -13732,10 +14621,6 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
 <context>
     <name>MassesManagementDialog</name>
     <message>
-        <source>   Do </source>
-        <translation>   Until </translation>
-    </message>
-    <message>
         <source>Brak Mszy spełniających wybrane kryterium filtra.</source>
         <translation>No Mass matches the chosen filter.</translation>
     </message>
@@ -13752,6 +14637,10 @@ This removes it from the parish schedule.</translation>
     <message>
         <source>Dni powszednie</source>
         <translation>Weekdays</translation>
+    </message>
+    <message>
+        <source>Do %1</source>
+        <translation>Until %1</translation>
     </message>
     <message>
         <source>Dodaj pierwszą Mszę</source>
@@ -13849,10 +14738,6 @@ This removes it from the parish schedule.</translation>
 <context>
     <name>MassesStep</name>
     <message>
-        <source> do </source>
-        <translation> to </translation>
-    </message>
-    <message>
         <source>Brak wybranej parafii</source>
         <translation>No parish chosen</translation>
     </message>
@@ -13873,8 +14758,8 @@ This removes it from the parish schedule.</translation>
         <translation>Mass times</translation>
     </message>
     <message>
-        <source>Od </source>
-        <translation>From </translation>
+        <source>Od %1</source>
+        <translation>From %1</translation>
     </message>
     <message>
         <source>Skonfiguruj stały porządek nabożeństw i mszy św. w parafii. Godziny posłużą jako baza do rezerwacji intencji mszalnych.</source>
@@ -13901,6 +14786,10 @@ This removes it from the parish schedule.</translation>
         <translation>Changes saved</translation>
     </message>
     <message>
+        <source>do %1</source>
+        <translation>to %1</translation>
+    </message>
+    <message>
         <source>pl</source>
         <translation>en</translation>
     </message>
@@ -13908,8 +14797,8 @@ This removes it from the parish schedule.</translation>
 <context>
     <name>MinisterChoice</name>
     <message>
-        <source> (proboszcz)</source>
-        <translation> (parish priest)</translation>
+        <source>(proboszcz)</source>
+        <translation>(parish priest)</translation>
     </message>
 </context>
 <context>
@@ -13932,14 +14821,6 @@ Click &quot;Add recipient&quot; above to enter the newsletter&apos;s recipients.
 Po zatwierdzeniu i wysłaniu biuletynu w zakładce &quot;Edytor&quot; jego statystyki pojawią się w tym miejscu.</source>
         <translation>
 Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its statistics appear here.</translation>
-    </message>
-    <message>
-        <source> | Kliknięcia: </source>
-        <translation> | Clicks: </translation>
-    </message>
-    <message>
-        <source> • Status: </source>
-        <translation> • Status: </translation>
     </message>
     <message>
         <source>1. Liturgia</source>
@@ -13990,8 +14871,8 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Are you sure you want to send the newsletter to %1 active recipients?</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date: </translation>
+        <source>Data: %1 • Status: %2</source>
+        <translation>Date: %1 • Status: %2</translation>
     </message>
     <message>
         <source>Dodaj odbiorcę</source>
@@ -14038,6 +14919,10 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Full name</translation>
     </message>
     <message>
+        <source>Lektorzy</source>
+        <translation>Readers</translation>
+    </message>
+    <message>
         <source>Nagłówek / Tytuł</source>
         <translation>Heading / Title</translation>
     </message>
@@ -14058,16 +14943,20 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Recipients</translation>
     </message>
     <message>
-        <source>Odbiorcy: </source>
-        <translation>Recipients: </translation>
+        <source>Odbiorcy: %1</source>
+        <translation>Recipients: %1</translation>
     </message>
     <message>
         <source>Ogłoszenia KEP</source>
         <translation>Announcements</translation>
     </message>
     <message>
-        <source>Otwartość: </source>
-        <translation>Open rate: </translation>
+        <source>Otwartość: %1 | Kliknięcia: %2</source>
+        <translation>Open rate: %1 | Clicks: %2</translation>
+    </message>
+    <message>
+        <source>Parafianie</source>
+        <translation>Parishioners</translation>
     </message>
     <message>
         <source>Podgląd biuletynu</source>
@@ -14086,12 +14975,20 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Action Button / Link</translation>
     </message>
     <message>
-        <source>Przycisk akcji: </source>
-        <translation>Action button: </translation>
+        <source>Przycisk akcji: %1</source>
+        <translation>Action button: %1</translation>
     </message>
     <message>
-        <source>Stopka RODO: </source>
-        <translation>GDPR footer: </translation>
+        <source>Rada Parafialna</source>
+        <translation>Parish Council</translation>
+    </message>
+    <message>
+        <source>Schola</source>
+        <translation>Schola</translation>
+    </message>
+    <message>
+        <source>Stopka RODO: %1</source>
+        <translation>GDPR footer: %1</translation>
     </message>
     <message>
         <source>Szukaj subskrybenta po nazwisku, e-mailu lub grupie...</source>
@@ -14102,8 +14999,8 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Email subject for parishioners</translation>
     </message>
     <message>
-        <source>Temat: </source>
-        <translation>Subject: </translation>
+        <source>Temat: %1</source>
+        <translation>Subject: %1</translation>
     </message>
     <message>
         <source>Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)...</source>
@@ -14153,6 +15050,10 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     <message>
         <source>Zrealizowane Kampanie i Statystyki</source>
         <translation>Completed Campaigns &amp; Analytics</translation>
+    </message>
+    <message>
+        <source>Żywy Różaniec</source>
+        <translation>Living Rosary</translation>
     </message>
     <message>
         <source>📋 Wklej przykładowe punkty</source>
@@ -14269,8 +15170,8 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 <context>
     <name>NewsletterTemplatesDialog</name>
     <message>
-        <source> gotowych wzorów</source>
-        <translation> ready-made templates</translation>
+        <source>%1 gotowych wzorów</source>
+        <translation>%1 ready-made templates</translation>
     </message>
     <message>
         <source>Baza Gotowych Newsletterów</source>
@@ -14285,8 +15186,8 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Caritas and aid</translation>
     </message>
     <message>
-        <source>Cel: </source>
-        <translation>Goal: </translation>
+        <source>Cel: %1</source>
+        <translation>Goal: %1</translation>
     </message>
     <message>
         <source>Duszpasterstwo</source>
@@ -14360,8 +15261,8 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>SMTP configuration</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać haseł w pęku kluczy systemu: </source>
-        <translation>The passwords could not be stored in the system keychain: </translation>
+        <source>Nie udało się zapisać haseł w pęku kluczy systemu: %1</source>
+        <translation>The passwords could not be stored in the system keychain: %1</translation>
     </message>
     <message>
         <source>Otwiera domyślny program pocztowy lub systemową aplikację wiadomości na telefonie z przygotowaną treścią.</source>
@@ -14442,23 +15343,23 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 <context>
     <name>OcrRecognitionService</name>
     <message>
-        <source>Błąd przetwarzania: </source>
-        <translation>Processing error: </translation>
+        <source>Błąd przetwarzania: %1</source>
+        <translation>Processing error: %1</translation>
     </message>
 </context>
 <context>
     <name>OcrRemoteDatasource</name>
     <message>
-        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. </source>
-        <translation>No OCR server and no vision model key is set. </translation>
+        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. %1</source>
+        <translation>No OCR server and no vision model key is set. %1</translation>
     </message>
     <message>
         <source>Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY w zmiennych środowiskowych lub w pęku kluczy systemu.</source>
         <translation>Enter the OCR server&apos;s address in Settings (OCR), or set GEMINI_API_KEY or OPENROUTER_API_KEY in the environment or the system keychain.</translation>
     </message>
     <message>
-        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. </source>
-        <translation>The OCR server does not answer and no vision model key is set. </translation>
+        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. %1</source>
+        <translation>The OCR server does not answer and no vision model key is set. %1</translation>
     </message>
 </context>
 <context>
@@ -14468,8 +15369,8 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Configuration</translation>
     </message>
     <message>
-        <source>Odczyt: serwer OCR </source>
-        <translation>Reading: OCR server </translation>
+        <source>Odczyt: serwer OCR %1</source>
+        <translation>Reading: OCR server %1</translation>
     </message>
     <message>
         <source>Odczyt: wbudowany silnik wizyjny (Gemini / OpenRouter)</source>
@@ -14587,8 +15488,8 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Father</translation>
     </message>
     <message>
-        <source>Pewność </source>
-        <translation>Confidence </translation>
+        <source>Pewność %1</source>
+        <translation>Confidence %1</translation>
     </message>
     <message>
         <source>Pokaż surowy tekst odczytany z księgi</source>
@@ -14676,24 +15577,20 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 <context>
     <name>OfferingFormDialog</name>
     <message>
-        <source> a </source>
-        <translation> and </translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Data ofiary</source>
         <translation>Offering date</translation>
     </message>
     <message>
-        <source>Data ofiary musi być między </source>
-        <translation>The offering date must be between </translation>
+        <source>Data ofiary musi być między %1 a %2</source>
+        <translation>The offering date must be between %1 and %2</translation>
     </message>
     <message>
         <source>Dodaj</source>
@@ -14775,12 +15672,12 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>No search results</translation>
     </message>
     <message>
-        <source>Błąd eksportu ofiar: </source>
-        <translation>Error exporting the offerings: </translation>
+        <source>Błąd eksportu ofiar: %1</source>
+        <translation>Error exporting the offerings: %1</translation>
     </message>
     <message>
-        <source>Błąd eksportu szablonu ofiar: </source>
-        <translation>Error exporting the offerings template: </translation>
+        <source>Błąd eksportu szablonu ofiar: %1</source>
+        <translation>Error exporting the offerings template: %1</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import ofiar (%n rekordów)</source>
@@ -14886,12 +15783,12 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Dictate a new offering by voice</translation>
     </message>
     <message>
-        <source>Pomyślnie wyeksportowano ofiar do: </source>
-        <translation>Offerings exported to: </translation>
+        <source>Pomyślnie wyeksportowano ofiar do: %1</source>
+        <translation>Offerings exported to: %1</translation>
     </message>
     <message>
-        <source>Pomyślnie wyeksportowano szablonu ofiar do: </source>
-        <translation>Offerings template exported to: </translation>
+        <source>Pomyślnie wyeksportowano szablonu ofiar do: %1</source>
+        <translation>Offerings template exported to: %1</translation>
     </message>
     <message>
         <source>Przelew bankowy</source>
@@ -15008,24 +15905,16 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 <context>
     <name>ParishDataTransferDialog</name>
     <message>
-        <source> (zaimportowano rekordów: </source>
-        <translation> (records imported: </translation>
-    </message>
-    <message>
-        <source> — inna niż docelowa (</source>
-        <translation> — not the target (</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Błąd eksportu: </source>
-        <translation>Export failed: </translation>
+        <source>Błąd eksportu: %1</source>
+        <translation>Export failed: %1</translation>
     </message>
     <message>
-        <source>Błąd importu: </source>
-        <translation>Import failed: </translation>
+        <source>Błąd importu: %1</source>
+        <translation>Import failed: %1</translation>
     </message>
     <message>
         <source>Eksport</source>
@@ -15056,8 +15945,8 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Data import</translation>
     </message>
     <message>
-        <source>Import zakończony sukcesem! </source>
-        <translation>The import succeeded. </translation>
+        <source>Import zakończony sukcesem! %1 (zaimportowano rekordów: %2</source>
+        <translation>The import succeeded. %1 (records imported: %2</translation>
     </message>
     <message>
         <source>Importuj</source>
@@ -15068,12 +15957,12 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Copy JSON</translation>
     </message>
     <message>
-        <source>Niepoprawny format JSON: </source>
-        <translation>Invalid JSON: </translation>
+        <source>Niepoprawny format JSON: %1</source>
+        <translation>Invalid JSON: %1</translation>
     </message>
     <message>
-        <source>Parafia zrzutu: </source>
-        <translation>Parish of the dump: </translation>
+        <source>Parafia zrzutu: %1</source>
+        <translation>Parish of the dump: %1</translation>
     </message>
     <message>
         <source>Pomyślnie wygenerowano pakiet danych!
@@ -15122,6 +16011,10 @@ Tables: %1, date: %2</translation>
         <translation>The dump comes from another parish. To save it into the parish “%1”, type its full name:</translation>
     </message>
     <message>
+        <source>inna niż docelowa (</source>
+        <translation>not the target (</translation>
+    </message>
+    <message>
         <source>⚠️ Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie.</source>
         <translation>⚠️ Note: the import overwrites or merges records by their UUIDs in the database.</translation>
     </message>
@@ -15129,16 +16022,16 @@ Tables: %1, date: %2</translation>
 <context>
     <name>ParishDetailsStep</name>
     <message>
-        <source>   Wybierz</source>
-        <translation>   Choose</translation>
+        <source>%1   Wybierz</source>
+        <translation>%1   Choose</translation>
     </message>
     <message>
         <source>Adres i lokalizacja</source>
         <translation>Address and location</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Dane podstawowe</source>
@@ -15177,8 +16070,8 @@ Tables: %1, date: %2</translation>
         <translation>Once the bishop&apos;s decree or your identity is verified, the Sarvel superadministrator unlocks the parish account&apos;s registration for your e-mail address.</translation>
     </message>
     <message>
-        <source>Uzupełniono dane: </source>
-        <translation>Details filled in: </translation>
+        <source>Uzupełniono dane: %1</source>
+        <translation>Details filled in: %1</translation>
     </message>
     <message>
         <source>Weryfikacja parafii</source>
@@ -15479,8 +16372,8 @@ Tables: %1, date: %2</translation>
 <context>
     <name>ParishRecordProcessNotifier</name>
     <message>
-        <source>Błąd przetwarzania: </source>
-        <translation>Processing error: </translation>
+        <source>Błąd przetwarzania: %1</source>
+        <translation>Processing error: %1</translation>
     </message>
     <message>
         <source>Błąd przetwarzania: nieznany błąd</source>
@@ -15517,12 +16410,8 @@ Tables: %1, date: %2</translation>
 <context>
     <name>ParishSetupStepperPage</name>
     <message>
-        <source> Zapisywanie...</source>
-        <translation> Saving...</translation>
-    </message>
-    <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Dane parafii</source>
@@ -15543,6 +16432,10 @@ Tables: %1, date: %2</translation>
     <message>
         <source>Zapisano ustawienia parafii</source>
         <translation>Parish settings saved</translation>
+    </message>
+    <message>
+        <source>Zapisywanie...</source>
+        <translation>Saving...</translation>
     </message>
     <message>
         <source>Zapisz zmiany</source>
@@ -15639,12 +16532,12 @@ Tables: %1, date: %2</translation>
         <translation>No parish set up</translation>
     </message>
     <message>
-        <source>Błąd podczas tworzenia parafii: </source>
-        <translation>Error while creating the parish: </translation>
+        <source>Błąd podczas tworzenia parafii: %1</source>
+        <translation>Error while creating the parish: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania listy parafii: </source>
-        <translation>Error loading the list of parishes: </translation>
+        <source>Błąd ładowania listy parafii: %1</source>
+        <translation>Error loading the list of parishes: %1</translation>
     </message>
     <message>
         <source>DANE GŁÓWNE</source>
@@ -15679,8 +16572,8 @@ Tables: %1, date: %2</translation>
         <translation>A separate pastoral unit with its own books will be created.</translation>
     </message>
     <message>
-        <source>Przełączono parafię na: </source>
-        <translation>Parish switched to: </translation>
+        <source>Przełączono parafię na: %1</source>
+        <translation>Parish switched to: %1</translation>
     </message>
     <message>
         <source>Szukaj parafii lub miejscowości...</source>
@@ -15709,18 +16602,6 @@ Tables: %1, date: %2</translation>
 </context>
 <context>
     <name>ParishWebsiteSyncCard</name>
-    <message>
-        <source> · Kanały: BLIK, szybkie przelewy, karty płatnicze</source>
-        <translation> · Channels: BLIK, instant transfers, payment cards</translation>
-    </message>
-    <message>
-        <source> · Ostatni test: </source>
-        <translation> · Last check: </translation>
-    </message>
-    <message>
-        <source> · Zgodność z bankowym standardem szyfrowania SSL</source>
-        <translation> · Meets the banks&apos; SSL encryption standard</translation>
-    </message>
     <message numerus="yes">
         <source>%n transakcji</source>
         <translation>
@@ -15765,6 +16646,10 @@ Tables: %1, date: %2</translation>
         <translation>Online offerings this month:</translation>
     </message>
     <message>
+        <source>Ostatni test: %1</source>
+        <translation>Last check: %1</translation>
+    </message>
+    <message>
         <source>Połączono</source>
         <translation>Connected</translation>
     </message>
@@ -15793,12 +16678,12 @@ Tables: %1, date: %2</translation>
         <translation>Synchronisation with the parish website</translation>
     </message>
     <message>
-        <source>Witryna docelowa: </source>
-        <translation>Target website: </translation>
+        <source>Witryna docelowa: %1 · Zgodność z bankowym standardem szyfrowania SSL</source>
+        <translation>Target website: %1 · Meets the banks&apos; SSL encryption standard</translation>
     </message>
     <message>
-        <source>Witryna: </source>
-        <translation>Website: </translation>
+        <source>Witryna: %1 · Kanały: BLIK, szybkie przelewy, karty płatnicze</source>
+        <translation>Website: %1 · Channels: BLIK, instant transfers, payment cards</translation>
     </message>
     <message>
         <source>Wpływy internetowe:</source>
@@ -15914,8 +16799,8 @@ Tables: %1, date: %2</translation>
         <translation>Holy Confession</translation>
     </message>
     <message>
-        <source>Szaty: </source>
-        <translation>Vestments: </translation>
+        <source>Szaty: %1</source>
+        <translation>Vestments: %1</translation>
     </message>
     <message>
         <source>Szybkie sprawy parafialne</source>
@@ -15965,10 +16850,6 @@ Tables: %1, date: %2</translation>
 <context>
     <name>ParishionerIntentionsAndSacramentsPage</name>
     <message>
-        <source> • Złożono: </source>
-        <translation> • Submitted: </translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -15981,8 +16862,8 @@ Tables: %1, date: %2</translation>
         <translation>No requests submitted</translation>
     </message>
     <message>
-        <source>Dla: </source>
-        <translation>For: </translation>
+        <source>Dla: %1 • Złożono: %2</source>
+        <translation>For: %1 • Submitted: %2</translation>
     </message>
     <message>
         <source>Elektroniczne zgłoszenie do kancelarii parafialnej</source>
@@ -16005,8 +16886,8 @@ Tables: %1, date: %2</translation>
         <translation>For example: John Smith</translation>
     </message>
     <message>
-        <source>Nie udało się złożyć wniosku: </source>
-        <translation>Could not submit the request: </translation>
+        <source>Nie udało się złożyć wniosku: %1</source>
+        <translation>Could not submit the request: %1</translation>
     </message>
     <message>
         <source>Oczekuje na przygotowanie w kancelarii</source>
@@ -16029,8 +16910,8 @@ Tables: %1, date: %2</translation>
         <translation>Type of certificate</translation>
     </message>
     <message>
-        <source>Status: </source>
-        <translation>Status: </translation>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>Twoje zamówione i opłacone intencje mszalne pojawią się tutaj wraz ze statusem ich zatwierdzenia przez kancelarię.</source>
@@ -16127,8 +17008,8 @@ Tables: %1, date: %2</translation>
 <context>
     <name>ParishionerRequestsOfficePage</name>
     <message>
-        <source>Dla: </source>
-        <translation>For: </translation>
+        <source>Dla: %1</source>
+        <translation>For: %1</translation>
     </message>
     <message>
         <source>Intencja mszalna</source>
@@ -16139,12 +17020,12 @@ Tables: %1, date: %2</translation>
         <translation>Mass intentions and certificates the parishioners requested through the parish portal.</translation>
     </message>
     <message>
-        <source>Nie udało się wczytać wniosków: </source>
-        <translation>Could not load the requests: </translation>
+        <source>Nie udało się wczytać wniosków: %1</source>
+        <translation>Could not load the requests: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zmienić wniosku: </source>
-        <translation>Could not change the request: </translation>
+        <source>Nie udało się zmienić wniosku: %1</source>
+        <translation>Could not change the request: %1</translation>
     </message>
     <message>
         <source>Nie wybrano parafii.</source>
@@ -16167,16 +17048,20 @@ Tables: %1, date: %2</translation>
         <translation>Accept</translation>
     </message>
     <message>
-        <source>Termin: </source>
-        <translation>Date: </translation>
+        <source>Termin: %1</source>
+        <translation>Date: %1</translation>
     </message>
     <message>
         <source>Wczytaj wnioski ponownie</source>
         <translation>Reload the requests</translation>
     </message>
     <message>
-        <source>Wniosek: </source>
-        <translation>Request: </translation>
+        <source>Wczytywanie…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Wniosek: %1</source>
+        <translation>Request: %1</translation>
     </message>
     <message>
         <source>Wnioski parafian</source>
@@ -16191,12 +17076,8 @@ Tables: %1, date: %2</translation>
         <translation>Submitted requests (%1)</translation>
     </message>
     <message>
-        <source>Złożono: </source>
-        <translation>Submitted: </translation>
-    </message>
-    <message>
-        <source>Wczytywanie…</source>
-        <translation>Loading…</translation>
+        <source>Złożono: %1</source>
+        <translation>Submitted: %1</translation>
     </message>
 </context>
 <context>
@@ -16213,8 +17094,8 @@ Tables: %1, date: %2</translation>
 <context>
     <name>PasswordChangeRequiredPage</name>
     <message>
-        <source>Hasło jest zbyt słabe: </source>
-        <translation>The password is too weak: </translation>
+        <source>Hasło jest zbyt słabe: %1</source>
+        <translation>The password is too weak: %1</translation>
     </message>
     <message>
         <source>Hasło zostało zmienione. Zaloguj się nowym hasłem.</source>
@@ -16229,8 +17110,8 @@ Tables: %1, date: %2</translation>
         <translation>At least 8 characters, a capital and a small letter and a digit</translation>
     </message>
     <message>
-        <source>Nie udało się zmienić hasła: </source>
-        <translation>The password could not be changed: </translation>
+        <source>Nie udało się zmienić hasła: %1</source>
+        <translation>The password could not be changed: %1</translation>
     </message>
     <message>
         <source>Nowe hasło musi się różnić od hasła otrzymanego od administratora.</source>
@@ -16252,8 +17133,8 @@ Tables: %1, date: %2</translation>
 <context>
     <name>PastoralVisitsPage</name>
     <message>
-        <source>, Odmowy: </source>
-        <translation>, declined: </translation>
+        <source>, Odmowy: %1</source>
+        <translation>, declined: %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -16328,8 +17209,8 @@ Tables: %1, date: %2</translation>
         <translation>Absent / Declined</translation>
     </message>
     <message>
-        <source>Nieobecni: </source>
-        <translation>Absent: </translation>
+        <source>Nieobecni: %1</source>
+        <translation>Absent: %1</translation>
     </message>
     <message>
         <source>Nieparzyste -&gt; Parzyste</source>
@@ -16340,8 +17221,8 @@ Tables: %1, date: %2</translation>
         <translation>Pastoral note</translation>
     </message>
     <message>
-        <source>Notatka: </source>
-        <translation>Note: </translation>
+        <source>Notatka: %1</source>
+        <translation>Note: %1</translation>
     </message>
     <message>
         <source>Oczekuje</source>
@@ -16352,8 +17233,8 @@ Tables: %1, date: %2</translation>
         <translation>Waiting (</translation>
     </message>
     <message>
-        <source>Od </source>
-        <translation>From </translation>
+        <source>Od %1</source>
+        <translation>From %1</translation>
     </message>
     <message>
         <source>Odmowa</source>
@@ -16448,8 +17329,8 @@ Tables: %1, date: %2</translation>
         <translation>Choose another street or add addresses in the family file.</translation>
     </message>
     <message>
-        <source>Wyeksportowano plan trasy do: </source>
-        <translation>Route plan exported to: </translation>
+        <source>Wyeksportowano plan trasy do: %1</source>
+        <translation>Route plan exported to: %1</translation>
     </message>
     <message>
         <source>Zapisz</source>
@@ -16460,8 +17341,8 @@ Tables: %1, date: %2</translation>
         <translation>Save the pastoral note</translation>
     </message>
     <message>
-        <source>nr </source>
-        <translation>no. </translation>
+        <source>nr %1</source>
+        <translation>no. %1</translation>
     </message>
     <message>
         <source>✎ Notatka</source>
@@ -16502,12 +17383,12 @@ Tables: %1, date: %2</translation>
         <translation>No generated PDF document</translation>
     </message>
     <message>
-        <source>Błąd drukowania: </source>
-        <translation>Print error: </translation>
+        <source>Błąd drukowania: %1</source>
+        <translation>Print error: %1</translation>
     </message>
     <message>
-        <source>Błąd udostępniania: </source>
-        <translation>Share error: </translation>
+        <source>Błąd udostępniania: %1</source>
+        <translation>Share error: %1</translation>
     </message>
     <message>
         <source>Dokument</source>
@@ -16526,8 +17407,8 @@ Tables: %1, date: %2</translation>
         <translation>Generating document...</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać pliku: </source>
-        <translation>Failed to save file: </translation>
+        <source>Nie udało się zapisać pliku: %1</source>
+        <translation>Failed to save file: %1</translation>
     </message>
     <message>
         <source>Pobierz</source>
@@ -16554,8 +17435,8 @@ Tables: %1, date: %2</translation>
         <translation>Close preview (Esc)</translation>
     </message>
     <message>
-        <source>Zapisano: </source>
-        <translation>Saved: </translation>
+        <source>Zapisano: %1</source>
+        <translation>Saved: %1</translation>
     </message>
     <message>
         <source>Załączam wygenerowany dokument PDF (</source>
@@ -16720,14 +17601,6 @@ Tables: %1, date: %2</translation>
 <context>
     <name>PriestsManagementDialog</name>
     <message>
-        <source>?
-
-Ta operacja przeniesie wpis do kosza.</source>
-        <translation>?
-
-This will move the entry to trash.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -16744,8 +17617,12 @@ Otrzyma on pełne uprawnienia autoryzacji metryk i zostanie wyznaczony jako domy
 He will get full rights to authorise register entries and become the default signatory.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć księdza </source>
-        <translation>Are you sure you want to remove priest </translation>
+        <source>Czy na pewno chcesz usunąć księdza %1?
+
+Ta operacja przeniesie wpis do kosza.</source>
+        <translation>Are you sure you want to remove priest %1?
+
+This will move the entry to trash.</translation>
     </message>
     <message>
         <source>Dodaj duszpasterza</source>
@@ -16856,8 +17733,8 @@ He will get full rights to authorise register entries and become the default sig
         <translation>★ Parish priest (administrator)</translation>
     </message>
     <message>
-        <source>⚠ Błąd: </source>
-        <translation>⚠ Error: </translation>
+        <source>⚠ Błąd: %1</source>
+        <translation>⚠ Error: %1</translation>
     </message>
 </context>
 <context>
@@ -16871,12 +17748,12 @@ He will get full rights to authorise register entries and become the default sig
         <translation>No other priests yet.</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisywania: </source>
-        <translation>Error while saving: </translation>
+        <source>Błąd podczas zapisywania: %1</source>
+        <translation>Error while saving: %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć księdza %1?
@@ -17002,8 +17879,8 @@ The entry goes to the bin.</translation>
         <translation>No parish is set up.</translation>
     </message>
     <message>
-        <source>Błąd generowania PDF: </source>
-        <translation>PDF generation error: </translation>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>PDF generation error: %1</translation>
     </message>
     <message>
         <source>Co tydzień</source>
@@ -17105,6 +17982,10 @@ The entry goes to the bin.</translation>
 <context>
     <name>PrintoutsPage</name>
     <message>
+        <source>A4 Poziom</source>
+        <translation>A4 Landscape</translation>
+    </message>
+    <message>
         <source>Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach.</source>
         <translation>To use the document generator, first complete your parish information in settings.</translation>
     </message>
@@ -17167,6 +18048,10 @@ The entry goes to the bin.</translation>
     <message>
         <source>Księgi Kancelaryjne</source>
         <translation>Parish registers</translation>
+    </message>
+    <message>
+        <source>Kurialny A4</source>
+        <translation>Curia A4</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
@@ -17253,6 +18138,10 @@ The entry goes to the bin.</translation>
         <translation>Search for a document or book...</translation>
     </message>
     <message>
+        <source>Tekst / ISKK</source>
+        <translation>Text / ISKK</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>All</translation>
     </message>
@@ -17334,6 +18223,216 @@ The entry goes to the bin.</translation>
     </message>
 </context>
 <context>
+    <name>QuickAssetTestWidget</name>
+    <message>
+        <source>Brak</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Dodaj testowe logo</source>
+        <translation>Add a test logo</translation>
+    </message>
+    <message>
+        <source>Dodaj testowy podpis</source>
+        <translation>Add a test signature</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo: %1</translation>
+    </message>
+    <message>
+        <source>Po dodaniu assetów, wygeneruj dokument aby zobaczyć czy logo i podpis się pojawiają.</source>
+        <translation>After adding the images, generate a document to see whether the logo and signature appear.</translation>
+    </message>
+    <message>
+        <source>Podpis: %1</source>
+        <translation>Signature: %1</translation>
+    </message>
+    <message>
+        <source>Przywrócono poprzednie logo i podpis.</source>
+        <translation>The previous logo and signature were restored.</translation>
+    </message>
+    <message>
+        <source>Przywróć poprzednie</source>
+        <translation>Restore previous</translation>
+    </message>
+    <message>
+        <source>Status konfiguracji: %1</source>
+        <translation>Configuration status: %1</translation>
+    </message>
+    <message>
+        <source>Testowe logo</source>
+        <translation>Test logo</translation>
+    </message>
+    <message>
+        <source>Testowy podpis</source>
+        <translation>Test signature</translation>
+    </message>
+    <message>
+        <source>Zapisz test</source>
+        <translation>Save test</translation>
+    </message>
+    <message>
+        <source>✅ Testowe logo dodane!</source>
+        <translation>✅ Test logo added!</translation>
+    </message>
+    <message>
+        <source>✅ Testowy podpis dodany!</source>
+        <translation>✅ Test signature added!</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Error: %1</translation>
+    </message>
+    <message>
+        <source>🧪 Szybkie testowanie assetów</source>
+        <translation>🧪 Quick image test</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeSyncTestWidget</name>
+    <message>
+        <source>%1 temu • %2</source>
+        <translation>%1 ago • %2</translation>
+    </message>
+    <message>
+        <source>BRAK POŁĄCZENIA</source>
+        <translation>NOT CONNECTED</translation>
+    </message>
+    <message>
+        <source>Brak zdarzeń</source>
+        <translation>No events</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji: %1</source>
+        <translation>Update error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd czyszczenia danych: %1</source>
+        <translation>Error clearing data: %1</translation>
+    </message>
+    <message>
+        <source>Błąd połączenia: %1</source>
+        <translation>Connection error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji dokumentów: %1</source>
+        <translation>Document sync error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji modułów: %1</source>
+        <translation>Module sync error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji: %1</source>
+        <translation>Sync error: %1</translation>
+    </message>
+    <message>
+        <source>Dane Zdarzenia</source>
+        <translation>Event data</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Integracja</source>
+        <translation>Integration</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację konfiguracji</source>
+        <translation>Configuration update received</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację modułów</source>
+        <translation>Module update received</translation>
+    </message>
+    <message>
+        <source>POŁĄCZONO</source>
+        <translation>CONNECTED</translation>
+    </message>
+    <message>
+        <source>Połączono z bazą danych</source>
+        <translation>Connected to the database</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test aktualizacji konfiguracji...</source>
+        <translation>Starting the configuration update test...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji dokumentów...</source>
+        <translation>Starting the document sync test...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji modułów...</source>
+        <translation>Starting the module sync test...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Real-time sync</translation>
+    </message>
+    <message>
+        <source>Szczegóły payloadu synchronizacji w czasie rzeczywistym</source>
+        <translation>Details of the real-time sync payload</translation>
+    </message>
+    <message>
+        <source>Test Dokumentów</source>
+        <translation>Document test</translation>
+    </message>
+    <message>
+        <source>Test Konfiguracji</source>
+        <translation>Configuration test</translation>
+    </message>
+    <message>
+        <source>Test Modułów</source>
+        <translation>Module test</translation>
+    </message>
+    <message>
+        <source>Urządzenie: %1</source>
+        <translation>Device: %1</translation>
+    </message>
+    <message>
+        <source>Wyczyszczono dane testowe</source>
+        <translation>Test data cleared</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację konfiguracji</source>
+        <translation>Configuration update sent</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację modułów</source>
+        <translation>Module update sent</translation>
+    </message>
+    <message>
+        <source>Wysłano ustawienia dokumentów</source>
+        <translation>Document settings sent</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zasoby</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Zdarzenia Synchronizacji:</source>
+        <translation>Sync events:</translation>
+    </message>
+</context>
+<context>
     <name>RecentSacramentListView</name>
     <message>
         <source>Brak danych.</source>
@@ -17347,12 +18446,12 @@ The entry goes to the bin.</translation>
 <context>
     <name>RecordHistoryDialog</name>
     <message>
-        <source>   Bieżąca</source>
-        <translation>   Current</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bieżąca</source>
+        <translation>Current</translation>
     </message>
     <message>
         <source>Brak szczegółowych danych pól dla tego wpisu.</source>
@@ -17363,12 +18462,12 @@ The entry goes to the bin.</translation>
         <translation>No earlier versions are recorded for this record.</translation>
     </message>
     <message>
-        <source>Błąd cofania wersji: </source>
-        <translation>Restoring the version failed: </translation>
+        <source>Błąd cofania wersji: %1</source>
+        <translation>Restoring the version failed: %1</translation>
     </message>
     <message>
-        <source>Błąd pobierania historii: </source>
-        <translation>Loading the history failed: </translation>
+        <source>Błąd pobierania historii: %1</source>
+        <translation>Loading the history failed: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz przywrócić stan rekordu z dnia %1?
@@ -17407,16 +18506,16 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Loading the history...</translation>
     </message>
     <message>
-        <source>Wersja #</source>
-        <translation>Version #</translation>
+        <source>Wersja #%1</source>
+        <translation>Version #%1</translation>
     </message>
     <message>
         <source>Zapisany stan pól w tej wersji:</source>
         <translation>The fields as saved in this version:</translation>
     </message>
     <message>
-        <source>Zmodyfikowano przez: </source>
-        <translation>Modified by: </translation>
+        <source>Zmodyfikowano przez: %1</source>
+        <translation>Modified by: %1</translation>
     </message>
 </context>
 <context>
@@ -17880,8 +18979,8 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>No further notes in the register.</translation>
     </message>
     <message>
-        <source>Skopiowano: </source>
-        <translation>Copied: </translation>
+        <source>Skopiowano: %1</source>
+        <translation>Copied: %1</translation>
     </message>
 </context>
 <context>
@@ -17918,8 +19017,8 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>No historical data is kept for this version.</translation>
     </message>
     <message>
-        <source>Błąd przywracania wersji: </source>
-        <translation>Restoring the version failed: </translation>
+        <source>Błąd przywracania wersji: %1</source>
+        <translation>Restoring the version failed: %1</translation>
     </message>
     <message>
         <source>Błąd przywracania wersji: nieznany błąd</source>
@@ -17949,18 +19048,6 @@ The current state is archived and replaced by the data of the chosen version.</t
 <context>
     <name>RecordScanService</name>
     <message>
-        <source> jest uszkodzony lub pusty (mniej niż 32 bajty).</source>
-        <translation> is damaged or empty (less than 32 bytes).</translation>
-    </message>
-    <message>
-        <source> ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.</source>
-        <translation> has an invalid binary signature or a mismatched internal format.</translation>
-    </message>
-    <message>
-        <source> przekracza dopuszczalny limit 25 MB.</source>
-        <translation> exceeds the 25 MB limit.</translation>
-    </message>
-    <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
         <translation>. Allowed formats: PDF, JPG, PNG, WEBP, HEIC.</translation>
     </message>
@@ -17977,36 +19064,44 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>No entries were recognised on the uploaded scans. Make sure the pages are well lit and legible.</translation>
     </message>
     <message>
-        <source>Nie udało się odczytać zdjęcia: </source>
-        <translation>Could not read photo: </translation>
+        <source>Nie udało się odczytać zdjęcia: %1</source>
+        <translation>Could not read photo: %1</translation>
     </message>
     <message>
-        <source>Nie udało się przetworzyć pliku: </source>
-        <translation>Failed to process file: </translation>
+        <source>Nie udało się przetworzyć pliku: %1</source>
+        <translation>Failed to process file: %1</translation>
     </message>
     <message>
         <source>Nie wybrano żadnych plików do przetworzenia.</source>
         <translation>No files were chosen for processing.</translation>
     </message>
     <message>
-        <source>Niedozwolone rozszerzenie pliku </source>
-        <translation>File extension not allowed: </translation>
+        <source>Niedozwolone rozszerzenie pliku %1</source>
+        <translation>File extension not allowed: %1</translation>
     </message>
     <message>
         <source>Odczytano tekst zdjęcia, ale nie rozpoznano w nim pól aktu. Wpisz dane ręcznie albo zeskanuj sam akt.</source>
         <translation>The photo&apos;s text was read, but no fields of an act were found in it. Type the data in, or scan the act alone.</translation>
     </message>
     <message>
-        <source>Plik </source>
-        <translation>The file </translation>
+        <source>Plik %1 jest uszkodzony lub pusty (mniej niż 32 bajty).</source>
+        <translation>The file %1 is damaged or empty (less than 32 bytes).</translation>
+    </message>
+    <message>
+        <source>Plik %1 ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.</source>
+        <translation>The file %1 has an invalid binary signature or a mismatched internal format.</translation>
+    </message>
+    <message>
+        <source>Plik %1 przekracza dopuszczalny limit 25 MB.</source>
+        <translation>The file %1 exceeds the 25 MB limit.</translation>
     </message>
     <message>
         <source>Przetwarzanie księgi parafialnej</source>
         <translation>Processing the parish register</translation>
     </message>
     <message>
-        <source>Przetwarzanie: </source>
-        <translation>Processing: </translation>
+        <source>Przetwarzanie: %1</source>
+        <translation>Processing: %1</translation>
     </message>
     <message>
         <source>Strona: %1 / %2 (%3%)</source>
@@ -18169,16 +19264,16 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Date from</translation>
     </message>
     <message>
-        <source>Do: </source>
-        <translation>To: </translation>
+        <source>Do: %1</source>
+        <translation>To: %1</translation>
     </message>
     <message>
         <source>Filtruj</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <source>Od: </source>
-        <translation>From: </translation>
+        <source>Od: %1</source>
+        <translation>From: %1</translation>
     </message>
     <message>
         <source>Resetuj wszystkie kryteria filtrów</source>
@@ -18247,20 +19342,16 @@ The current state is archived and replaced by the data of the chosen version.</t
 <context>
     <name>RegisterFormFields</name>
     <message>
-        <source> ma nieprawidłowy format (dd.MM.rrrr)</source>
-        <translation> has an invalid format (dd.MM.yyyy)</translation>
-    </message>
-    <message>
         <source>%1 jest wymagane</source>
         <translation>%1 is required</translation>
+    </message>
+    <message>
+        <source>%1 ma nieprawidłowy format (dd.MM.rrrr)</source>
+        <translation>%1 has an invalid format (dd.MM.yyyy)</translation>
     </message>
 </context>
 <context>
     <name>RegisterListPage</name>
-    <message>
-        <source> do: </source>
-        <translation> to: </translation>
-    </message>
     <message>
         <source>Brak rekordów do wyeksportowania.</source>
         <translation>No records to export.</translation>
@@ -18270,8 +19361,8 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>No records</translation>
     </message>
     <message>
-        <source>Błąd eksportu szablonu </source>
-        <translation>Could not export the template of </translation>
+        <source>Błąd eksportu szablonu %1</source>
+        <translation>Could not export the template of %1</translation>
     </message>
     <message numerus="yes">
         <source>Czy na pewno chcesz usunąć %n rekordów?</source>
@@ -18312,8 +19403,8 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Record has been deleted.</translation>
     </message>
     <message>
-        <source>Wyeksportowano szablon </source>
-        <translation>Exported the template of </translation>
+        <source>Wyeksportowano szablon %1 do: %2</source>
+        <translation>Exported the template of %1 to: %2</translation>
     </message>
 </context>
 <context>
@@ -18326,12 +19417,12 @@ The current state is archived and replaced by the data of the chosen version.</t
 <context>
     <name>RegisterPageTexts</name>
     <message>
-        <source> i </source>
-        <translation> and </translation>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
     </message>
     <message>
-        <source>Akt: </source>
-        <translation>Act: </translation>
+        <source>Akt: %1</source>
+        <translation>Act: %1</translation>
     </message>
     <message>
         <source>Brak biskupa</source>
@@ -18399,14 +19490,269 @@ The current state is archived and replaced by the data of the chosen version.</t
     </message>
 </context>
 <context>
-    <name>RegisteredParishionersPage</name>
+    <name>RegisterTexts</name>
     <message>
-        <source>Adres: </source>
-        <translation>Address: </translation>
+        <source>Błąd aktualizacji bierzmowania</source>
+        <translation>Error updating the confirmation</translation>
     </message>
     <message>
-        <source>Aktywne intencje: 0 • Karta: </source>
-        <translation>Active intentions: 0 • Card: </translation>
+        <source>Błąd aktualizacji chrztu</source>
+        <translation>Error updating the baptism</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji członka rodziny</source>
+        <translation>Error updating the family member</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji intencji</source>
+        <translation>Error updating the intention</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji małżeństwa</source>
+        <translation>Error updating the marriage</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji ofiary</source>
+        <translation>Error updating the offering</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji pogrzebu</source>
+        <translation>Error updating the funeral</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji rodziny</source>
+        <translation>Error updating the family</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji wpisu I Komunii</source>
+        <translation>Error updating the First Communion entry</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania bierzmowania</source>
+        <translation>Error adding the confirmation</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania chrztu</source>
+        <translation>Error adding the baptism</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania członka rodziny</source>
+        <translation>Error adding the family member</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania intencji</source>
+        <translation>Error adding the intention</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania małżeństwa</source>
+        <translation>Error adding the marriage</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania ofiary</source>
+        <translation>Error adding the offering</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania pogrzebu</source>
+        <translation>Error adding the funeral</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania rodziny</source>
+        <translation>Error adding the family</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu bierzmowań</source>
+        <translation>Error adding several confirmations</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu chrztów</source>
+        <translation>Error adding several baptisms</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu małżeństw</source>
+        <translation>Error adding several marriages</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu ofiar</source>
+        <translation>Error adding several offerings</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu pogrzebów</source>
+        <translation>Error adding several funerals</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu wpisów I Komunii</source>
+        <translation>Error adding several First Communion entries</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wpisu I Komunii</source>
+        <translation>Error adding the First Communion entry</translation>
+    </message>
+    <message>
+        <source>Błąd importu rodzin</source>
+        <translation>Error importing families</translation>
+    </message>
+    <message>
+        <source>Błąd liczenia sum według formy płatności</source>
+        <translation>Error totalling by payment method</translation>
+    </message>
+    <message>
+        <source>Błąd liczenia sum według kategorii</source>
+        <translation>Error totalling by category</translation>
+    </message>
+    <message>
+        <source>Błąd liczenia sumy ofiar</source>
+        <translation>Error totalling the offerings</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania bierzmowań</source>
+        <translation>Error deleting the selected confirmations</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania chrztów</source>
+        <translation>Error deleting the selected baptisms</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania małżeństw</source>
+        <translation>Error deleting the selected marriages</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania pogrzebów</source>
+        <translation>Error deleting the selected funerals</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania rodzin</source>
+        <translation>Error deleting the selected families</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania wpisów I Komunii</source>
+        <translation>Error deleting the selected First Communion entries</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania bierzmowania</source>
+        <translation>Error reading the confirmation</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania chrztu</source>
+        <translation>Error reading the baptism</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania członków</source>
+        <translation>Error reading the members</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji</source>
+        <translation>Error reading the intention</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji dnia</source>
+        <translation>Error reading the day’s intentions</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji z okresu</source>
+        <translation>Error reading the intentions of the period</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania kategorii ofiar</source>
+        <translation>Error reading the offering categories</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania małżeństwa</source>
+        <translation>Error reading the marriage</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania najbliższych intencji</source>
+        <translation>Error reading the coming intentions</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania ofiary</source>
+        <translation>Error reading the offering</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania pogrzebu</source>
+        <translation>Error reading the funeral</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania rodziny</source>
+        <translation>Error reading the family</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania wpisu I Komunii</source>
+        <translation>Error reading the First Communion entry</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania wszystkich intencji</source>
+        <translation>Error reading all intentions</translation>
+    </message>
+    <message>
+        <source>Błąd tworzenia serii intencji: %1</source>
+        <translation>Error creating the series of intentions: %1</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania bierzmowania</source>
+        <translation>Error deleting the confirmation</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania chrztu</source>
+        <translation>Error deleting the baptism</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania członka</source>
+        <translation>Error deleting the member</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania intencji</source>
+        <translation>Error deleting the intention</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania małżeństwa</source>
+        <translation>Error deleting the marriage</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania ofiary</source>
+        <translation>Error deleting the offering</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania rodziny</source>
+        <translation>Error deleting the family</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania wpisu I Komunii</source>
+        <translation>Error deleting the First Communion entry</translation>
+    </message>
+    <message>
+        <source>Błąd zakładania kategorii systemowych</source>
+        <translation>Error creating the system categories</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Baptism act number &quot;%1&quot; already exists in this parish register. Every act number in the parish must be unique.</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Marriage act number &quot;%1&quot; already exists in this parish register. Every act number in the parish must be unique.</translation>
+    </message>
+    <message>
+        <source>Numer aktu zgonu / pogrzebu &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Death / funeral act number &quot;%1&quot; already exists in this parish register. Every act number in the parish must be unique.</translation>
+    </message>
+    <message>
+        <source>Numer zaświadczenia / aktu I Komunii &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>First Communion certificate / act number &quot;%1&quot; already exists in this parish register. Every act number in the parish must be unique.</translation>
+    </message>
+    <message>
+        <source>Numer świadectwa bierzmowania &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Confirmation certificate number &quot;%1&quot; already exists in this parish register. Every act number in the parish must be unique.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisteredParishionersPage</name>
+    <message>
+        <source>Adres: %1</source>
+        <translation>Address: %1</translation>
+    </message>
+    <message>
+        <source>Aktywne intencje: 0 • Karta: %1</source>
+        <translation>Active intentions: 0 • Card: %1</translation>
     </message>
     <message>
         <source>Brak adresu e-mail</source>
@@ -18425,6 +19771,10 @@ The current state is archived and replaced by the data of the chosen version.</t
 Wszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancelarii.</source>
         <translation>No registered families in the parish file.
 All data come straight from the office&apos;s local and cloud database.</translation>
+    </message>
+    <message>
+        <source>Domownicy (%1): %2</source>
+        <translation>Household members (%1): %2</translation>
     </message>
     <message>
         <source>Eksport CSV</source>
@@ -18465,6 +19815,10 @@ Change the search words or the filters.</translation>
         <translation>Waiting</translation>
     </message>
     <message>
+        <source>Oczekujący (%1)</source>
+        <translation>Waiting (%1)</translation>
+    </message>
+    <message>
         <source>Otwórz Kartotekę Rodzin</source>
         <translation>Open the family file</translation>
     </message>
@@ -18481,8 +19835,8 @@ Change the search words or the filters.</translation>
         <translation>Linked to the office&apos;s file</translation>
     </message>
     <message>
-        <source>Rodzina </source>
-        <translation>Family </translation>
+        <source>Rodzina %1</source>
+        <translation>Family %1</translation>
     </message>
     <message>
         <source>Status rekordu zweryfikowany w kartotece parafialnej.</source>
@@ -18509,12 +19863,16 @@ Change the search words or the filters.</translation>
         <translation>Registered parishioners</translation>
     </message>
     <message>
-        <source>Zarejestrowany: </source>
-        <translation>Registered: </translation>
+        <source>Zarejestrowany: %1</source>
+        <translation>Registered: %1</translation>
     </message>
     <message>
         <source>Zweryfikowani</source>
         <translation>Verified</translation>
+    </message>
+    <message>
+        <source>Zweryfikowani (%1)</source>
+        <translation>Verified (%1)</translation>
     </message>
     <message>
         <source>Zweryfikowany</source>
@@ -18524,24 +19882,12 @@ Change the search words or the filters.</translation>
         <source>Zweryfikuj</source>
         <translation>Verify</translation>
     </message>
-    <message>
-        <source>Domownicy (%1): %2</source>
-        <translation>Household members (%1): %2</translation>
-    </message>
-    <message>
-        <source>Zweryfikowani (%1)</source>
-        <translation>Verified (%1)</translation>
-    </message>
-    <message>
-        <source>Oczekujący (%1)</source>
-        <translation>Waiting (%1)</translation>
-    </message>
 </context>
 <context>
     <name>ReportYearDialogs</name>
     <message>
-        <source>Rok %1   ›</source>
-        <translation>Year %1   ›</translation>
+        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
+        <translation>Canonical and statistical analysis for %1 · Parish %2</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -18556,48 +19902,48 @@ Change the search words or the filters.</translation>
         <translation>Infant baptisms</translation>
     </message>
     <message>
-        <source>Zmarli zaopatrzeni sakramentami</source>
-        <translation>Deceased who received the sacraments</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Close</translation>
+        <source>Drukuj PDF</source>
+        <translation>Print PDF</translation>
     </message>
     <message>
         <source>Kopiuj tekst</source>
         <translation>Copy text</translation>
     </message>
     <message>
-        <source>Synteza duszpasterska została skopiowana do schowka</source>
-        <translation>The pastoral summary has been copied to the clipboard</translation>
-    </message>
-    <message>
-        <source>Drukuj PDF</source>
-        <translation>Print PDF</translation>
-    </message>
-    <message>
-        <source>Synteza duszpasterska do Kurii</source>
-        <translation>Pastoral summary for the Curia</translation>
-    </message>
-    <message>
-        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
-        <translation>Canonical and statistical analysis for %1 · Parish %2</translation>
+        <source>Rok %1   ›</source>
+        <translation>Year %1   ›</translation>
     </message>
     <message>
         <source>Rok sprawozdawczy</source>
         <translation>Reporting year</translation>
     </message>
     <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Pastoral summary for the Curia</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska została skopiowana do schowka</source>
+        <translation>The pastoral summary has been copied to the clipboard</translation>
+    </message>
+    <message>
         <source>Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych</source>
         <translation>Choose the calendar year for the diocesan statistics</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
+        <translation>Choose the calendar year for the pastoral summary</translation>
     </message>
     <message>
         <source>Wybór roku sprawozdawczego</source>
         <translation>Choice of the reporting year</translation>
     </message>
     <message>
-        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
-        <translation>Choose the calendar year for the pastoral summary</translation>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zmarli zaopatrzeni sakramentami</source>
+        <translation>Deceased who received the sacraments</translation>
     </message>
 </context>
 <context>
@@ -18614,20 +19960,20 @@ Change the search words or the filters.</translation>
 <context>
     <name>SacramentLinkDialog</name>
     <message>
-        <source>Akt bierzmowania nr: </source>
-        <translation>Confirmation record no.: </translation>
+        <source>Akt bierzmowania nr: %1</source>
+        <translation>Confirmation record no.: %1</translation>
     </message>
     <message>
-        <source>Akt chrztu nr: </source>
-        <translation>Baptism record no.: </translation>
+        <source>Akt chrztu nr: %1</source>
+        <translation>Baptism record no.: %1</translation>
     </message>
     <message>
-        <source>Akt małżeństwa nr: </source>
-        <translation>Marriage record no.: </translation>
+        <source>Akt małżeństwa nr: %1</source>
+        <translation>Marriage record no.: %1</translation>
     </message>
     <message>
-        <source>Akt zgonu / pogrzebu nr: </source>
-        <translation>Death / funeral record no.: </translation>
+        <source>Akt zgonu / pogrzebu nr: %1</source>
+        <translation>Death / funeral record no.: %1</translation>
     </message>
     <message>
         <source>Bierzmowania</source>
@@ -18666,28 +20012,28 @@ Change the search words or the filters.</translation>
         <translation>Baptisms</translation>
     </message>
     <message>
-        <source>Cmentarz / Miejsce spoczynku: </source>
-        <translation>Cemetery / resting place: </translation>
+        <source>Cmentarz / Miejsce spoczynku: %1</source>
+        <translation>Cemetery / resting place: %1</translation>
     </message>
     <message>
-        <source>Data chrztu: </source>
-        <translation>Baptism date: </translation>
+        <source>Data chrztu: %1</source>
+        <translation>Baptism date: %1</translation>
     </message>
     <message>
-        <source>Data pogrzebu: </source>
-        <translation>Funeral date: </translation>
+        <source>Data pogrzebu: %1</source>
+        <translation>Funeral date: %1</translation>
     </message>
     <message>
-        <source>Data zgonu w kartotece: </source>
-        <translation>Date of death on the card: </translation>
+        <source>Data zgonu w kartotece: %1</source>
+        <translation>Date of death on the card: %1</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Wedding date: </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Wedding date: %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date: </translation>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
     </message>
     <message>
         <source>I Komunia</source>
@@ -18698,28 +20044,28 @@ Change the search words or the filters.</translation>
         <translation>First Holy Communion</translation>
     </message>
     <message>
-        <source>Imię z bierzmowania: </source>
-        <translation>Confirmation name: </translation>
+        <source>Imię z bierzmowania: %1</source>
+        <translation>Confirmation name: %1</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
         <translation>Marriages</translation>
     </message>
     <message>
-        <source>Miejsce urodzenia: </source>
-        <translation>Place of birth: </translation>
+        <source>Miejsce urodzenia: %1</source>
+        <translation>Place of birth: %1</translation>
     </message>
     <message>
-        <source>Miejsce zgonu: </source>
-        <translation>Place of death: </translation>
+        <source>Miejsce zgonu: %1</source>
+        <translation>Place of death: %1</translation>
     </message>
     <message>
-        <source>Miejsce ślubu: </source>
-        <translation>Place of the wedding: </translation>
+        <source>Miejsce ślubu: %1</source>
+        <translation>Place of the wedding: %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Place: </translation>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
     </message>
     <message>
         <source>Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi.</source>
@@ -18746,24 +20092,24 @@ Change the search words or the filters.</translation>
         <translation>Funerals</translation>
     </message>
     <message>
-        <source>Przyczyna zgonu: </source>
-        <translation>Cause of death: </translation>
+        <source>Przyczyna zgonu: %1</source>
+        <translation>Cause of death: %1</translation>
     </message>
     <message>
         <source>Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis.</source>
         <translation>The sacrament may have been received in another parish, or it waits to be entered.</translation>
     </message>
     <message>
-        <source>Sakramenty: </source>
-        <translation>Sacraments: </translation>
+        <source>Sakramenty: %1</source>
+        <translation>Sacraments: %1</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Minister: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Minister: %1</translation>
     </message>
     <message>
-        <source>Uwagi: </source>
-        <translation>Notes: </translation>
+        <source>Uwagi: %1</source>
+        <translation>Notes: %1</translation>
     </message>
     <message>
         <source>Wczytywanie...</source>
@@ -18774,8 +20120,8 @@ Change the search words or the filters.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Zaświadczenie nr: </source>
-        <translation>Certificate no.: </translation>
+        <source>Zaświadczenie nr: %1</source>
+        <translation>Certificate no.: %1</translation>
     </message>
     <message>
         <source>Zgon / Pogrzeb</source>
@@ -18794,24 +20140,24 @@ Change the search words or the filters.</translation>
         <translation>The church wedding may have taken place in another parish, or the person is single.</translation>
     </message>
     <message>
-        <source>Świadek: </source>
-        <translation>Sponsor: </translation>
+        <source>Świadek: %1</source>
+        <translation>Sponsor: %1</translation>
     </message>
     <message>
-        <source>• Data urodzenia: </source>
-        <translation>• Date of birth: </translation>
+        <source>• Data urodzenia: %1</source>
+        <translation>• Date of birth: %1</translation>
     </message>
     <message>
-        <source>• Data zgonu: </source>
-        <translation>• Date of death: </translation>
+        <source>• Data zgonu: %1</source>
+        <translation>• Date of death: %1</translation>
     </message>
     <message>
-        <source>• Małżonkowie: </source>
-        <translation>• Spouses: </translation>
+        <source>• Małżonkowie: %1</source>
+        <translation>• Spouses: %1</translation>
     </message>
     <message>
-        <source>• Rodzice: </source>
-        <translation>• Parents: </translation>
+        <source>• Rodzice: %1</source>
+        <translation>• Parents: %1</translation>
     </message>
 </context>
 <context>
@@ -18996,12 +20342,8 @@ Change the search words or the filters.</translation>
 <context>
     <name>ScanCard</name>
     <message>
-        <source>   Bezpieczny kontener: </source>
-        <translation>   Secure container: </translation>
-    </message>
-    <message>
-        <source> • Zaszyfrowano AES-256</source>
-        <translation> • Encrypted AES-256</translation>
+        <source>%1 • Zaszyfrowano AES-256</source>
+        <translation>%1 • Encrypted AES-256</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;color:#c62828;font-size:28px&apos;&gt;PDF&lt;/span&gt;&lt;br&gt;Dokument PDF</source>
@@ -19012,8 +20354,16 @@ Change the search words or the filters.</translation>
         <translation>&lt;span style=&apos;font-size:28px&apos;&gt;🖼&lt;/span&gt;&lt;br&gt;Scan preview</translation>
     </message>
     <message>
+        <source>Bezpieczny kontener: %1</source>
+        <translation>Secure container: %1</translation>
+    </message>
+    <message>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Could not display the image</translation>
+    </message>
+    <message>
+        <source>Masowe (%1)</source>
+        <translation>Bulk (%1)</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n pozycji z tego skanu.</source>
@@ -19023,8 +20373,8 @@ Change the search words or the filters.</translation>
         </translation>
     </message>
     <message>
-        <source>Plik typu </source>
-        <translation>File of type </translation>
+        <source>Plik typu %1</source>
+        <translation>File of type %1</translation>
     </message>
     <message>
         <source>Pobierz kopię</source>
@@ -19062,10 +20412,6 @@ Change the search words or the filters.</translation>
         <source>🔍 Powiększ</source>
         <translation>🔍 Enlarge</translation>
     </message>
-    <message>
-        <source>Masowe (%1)</source>
-        <translation>Bulk (%1)</translation>
-    </message>
 </context>
 <context>
     <name>ScanDownloadAuthDialog</name>
@@ -19086,12 +20432,12 @@ Change the search words or the filters.</translation>
         <translation>Authorising the export of a sensitive parish register scan</translation>
     </message>
     <message>
-        <source>Błąd biometrii: </source>
-        <translation>Biometrics error: </translation>
+        <source>Błąd biometrii: %1</source>
+        <translation>Biometrics error: %1</translation>
     </message>
     <message>
-        <source>Błąd uwierzytelnienia: </source>
-        <translation>Authentication error: </translation>
+        <source>Błąd uwierzytelnienia: %1</source>
+        <translation>Authentication error: %1</translation>
     </message>
     <message>
         <source>Duszpasterz (zalogowany)</source>
@@ -19150,12 +20496,12 @@ Change the search words or the filters.</translation>
         <translation>Authorisation required</translation>
     </message>
     <message>
-        <source>Wystąpił błąd podczas sprawdzania hasła: </source>
-        <translation>An error occurred while checking the password: </translation>
+        <source>Wystąpił błąd podczas sprawdzania hasła: %1</source>
+        <translation>An error occurred while checking the password: %1</translation>
     </message>
     <message>
-        <source>Zbyt wiele nieudanych prób. Spróbuj ponownie za </source>
-        <translation>Too many failed attempts. Try again in </translation>
+        <source>Zbyt wiele nieudanych prób. Spróbuj ponownie za %1</source>
+        <translation>Too many failed attempts. Try again in %1</translation>
     </message>
     <message>
         <source>” (</source>
@@ -19171,10 +20517,6 @@ Change the search words or the filters.</translation>
 </context>
 <context>
     <name>SecuritySettingsPage</name>
-    <message>
-        <source> • Ostatnio: </source>
-        <translation> • Last used: </translation>
-    </message>
     <message>
         <source>&quot;? Nie będzie można użyć go do logowania.</source>
         <translation>&quot;? It can no longer be used to sign in.</translation>
@@ -19232,12 +20574,12 @@ Change the search words or the filters.</translation>
         <translation>No passkeys registered. Click “New key” to add this device.</translation>
     </message>
     <message>
-        <source>Błąd odczytu kluczy: </source>
-        <translation>Could not read the keys: </translation>
+        <source>Błąd odczytu kluczy: %1</source>
+        <translation>Could not read the keys: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas weryfikacji: </source>
-        <translation>Verification error: </translation>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Verification error: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć klucz &quot;</source>
@@ -19252,8 +20594,8 @@ Change the search words or the filters.</translation>
         <translation>Add a hardware authentication key (FIDO2 / WebAuthn) tied to the device&apos;s biometrics or a physical token.</translation>
     </message>
     <message>
-        <source>Dodano: </source>
-        <translation>Added: </translation>
+        <source>Dodano: %1</source>
+        <translation>Added: %1</translation>
     </message>
     <message>
         <source>Dziennik aktywności i audyt</source>
@@ -19304,8 +20646,8 @@ Change the search words or the filters.</translation>
         <translation>Key / device name</translation>
     </message>
     <message>
-        <source>Nie udało się zarejestrować klucza: </source>
-        <translation>Could not register the key: </translation>
+        <source>Nie udało się zarejestrować klucza: %1</source>
+        <translation>Could not register the key: %1</translation>
     </message>
     <message>
         <source>Niepoprawny kod 2FA. Spróbuj ponownie.</source>
@@ -19322,6 +20664,10 @@ Change the search words or the filters.</translation>
     <message>
         <source>Nowy klucz</source>
         <translation>New key</translation>
+    </message>
+    <message>
+        <source>Ostatnio: %1</source>
+        <translation>Last used: %1</translation>
     </message>
     <message>
         <source>Potwierdź</source>
@@ -19400,8 +20746,8 @@ Change the search words or the filters.</translation>
         <translation>Turn off 2FA?</translation>
     </message>
     <message>
-        <source>Włącz </source>
-        <translation>Turn on </translation>
+        <source>Włącz %1</source>
+        <translation>Turn on %1</translation>
     </message>
     <message>
         <source>Zabezpiecz aplikację w razie odejścia od stanowiska</source>
@@ -19443,36 +20789,60 @@ Change the search words or the filters.</translation>
 <context>
     <name>SelectRecordDialogs</name>
     <message>
-        <source> • Cmentarz: </source>
-        <translation> • Cemetery: </translation>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
     </message>
     <message>
-        <source> • Miejsce: </source>
-        <translation> • Place: </translation>
+        <source>Akt nr %1</source>
+        <translation>Act no. %1</translation>
     </message>
     <message>
-        <source>Akt nr </source>
-        <translation>Act no. </translation>
+        <source>Brak aktów chrztu w księdze</source>
+        <translation>No baptism records in registry</translation>
     </message>
     <message>
         <source>Brak aktów małżeństwa w księdze</source>
         <translation>No marriage records in registry</translation>
     </message>
     <message>
+        <source>Brak aktów zgonu w księdze</source>
+        <translation>No death records in registry</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań w księdze</source>
         <translation>No confirmation records in registry</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Marriage date: </translation>
+        <source>Cmentarz: %1</source>
+        <translation>Cemetery: %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date: </translation>
+        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
+        <translation>Baptism date: %1 • Parents: %2 and %3</translation>
+    </message>
+    <message>
+        <source>Data ślubu: %1</source>
+        <translation>Marriage date: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów chrztu</source>
+        <translation>No matching baptism records found</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących aktów małżeństwa</source>
         <translation>No matching marriage records found</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów zgonu</source>
+        <translation>No matching death records found</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
@@ -19483,16 +20853,16 @@ Change the search words or the filters.</translation>
         <translation>Parish of confirmation</translation>
     </message>
     <message>
-        <source>Pogrzeb: </source>
-        <translation>Funeral: </translation>
+        <source>Pogrzeb: %1</source>
+        <translation>Funeral: %1</translation>
     </message>
     <message>
         <source>Spróbuj zmienić zapytanie wyszukiwania</source>
         <translation>Try changing your search query</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Minister: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Minister: %1</translation>
     </message>
     <message>
         <source>Szukaj po imieniu, nazwisku lub numerze aktu...</source>
@@ -19511,12 +20881,24 @@ Change the search words or the filters.</translation>
         <translation>Enter a new confirmation record in Confirmation module</translation>
     </message>
     <message>
+        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
+        <translation>Enter a new baptism record in Baptisms module</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
+        <translation>Enter a new funeral record in Funerals module</translation>
+    </message>
+    <message>
         <source>Wprowadź nowy akt ślubu w module Ślubów</source>
         <translation>Enter a new marriage record in Marriages module</translation>
     </message>
     <message>
         <source>Wybierz akt bierzmowania do wygenerowania zaświadczenia lub świadectwa</source>
         <translation>Select confirmation record to generate certificate</translation>
+    </message>
+    <message>
+        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
+        <translation>Select baptism record from parish registry to generate document</translation>
     </message>
     <message>
         <source>Wybierz akt małżeństwa z księgi parafialnej do wygenerowania dokumentu</source>
@@ -19531,6 +20913,10 @@ Change the search words or the filters.</translation>
         <translation>Select Confirmation</translation>
     </message>
     <message>
+        <source>Wybierz chrzest</source>
+        <translation>Select Baptism</translation>
+    </message>
+    <message>
         <source>Wybierz małżeństwo</source>
         <translation>Select Marriage</translation>
     </message>
@@ -19543,52 +20929,12 @@ Change the search words or the filters.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Death: </translation>
+        <source>Zgon: %1</source>
+        <translation>Death: %1</translation>
     </message>
     <message>
-        <source>imię: </source>
-        <translation>name: </translation>
-    </message>
-    <message>
-        <source>Wybierz chrzest</source>
-        <translation>Select Baptism</translation>
-    </message>
-    <message>
-        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
-        <translation>Select baptism record from parish registry to generate document</translation>
-    </message>
-    <message>
-        <source>Nie znaleziono pasujących aktów chrztu</source>
-        <translation>No matching baptism records found</translation>
-    </message>
-    <message>
-        <source>Brak aktów chrztu w księdze</source>
-        <translation>No baptism records in registry</translation>
-    </message>
-    <message>
-        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
-        <translation>Enter a new baptism record in Baptisms module</translation>
-    </message>
-    <message>
-        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
-        <translation>Baptism date: %1 • Parents: %2 and %3</translation>
-    </message>
-    <message>
-        <source>%1 i %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>Nie znaleziono pasujących aktów zgonu</source>
-        <translation>No matching death records found</translation>
-    </message>
-    <message>
-        <source>Brak aktów zgonu w księdze</source>
-        <translation>No death records in registry</translation>
-    </message>
-    <message>
-        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
-        <translation>Enter a new funeral record in Funerals module</translation>
+        <source>imię: %1</source>
+        <translation>name: %1</translation>
     </message>
 </context>
 <context>
@@ -19809,8 +21155,8 @@ Change the search words or the filters.</translation>
         <translation>Two-factor authentication is now on!</translation>
     </message>
     <message>
-        <source>Błąd podczas weryfikacji: </source>
-        <translation>Verification error: </translation>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Verification error: %1</translation>
     </message>
     <message>
         <source>Dwuskładnikowa autoryzacja</source>
@@ -19833,8 +21179,8 @@ Change the search words or the filters.</translation>
         <translation>Copy codes</translation>
     </message>
     <message>
-        <source>Nie udało się przygotować 2FA na serwerze: </source>
-        <translation>Could not prepare 2FA on the server: </translation>
+        <source>Nie udało się przygotować 2FA na serwerze: %1</source>
+        <translation>Could not prepare 2FA on the server: %1</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod. Spróbuj ponownie.</source>
@@ -20238,8 +21584,8 @@ Change the search words or the filters.</translation>
         <translation>Available</translation>
     </message>
     <message>
-        <source>Email: </source>
-        <translation>E-mail: </translation>
+        <source>Email: %1</source>
+        <translation>E-mail: %1</translation>
     </message>
     <message>
         <source>G  Zaloguj przez Google</source>
@@ -20354,8 +21700,8 @@ Change the search words or the filters.</translation>
         <translation>Short name</translation>
     </message>
     <message>
-        <source>Tel: </source>
-        <translation>Phone: </translation>
+        <source>Tel: %1</source>
+        <translation>Phone: %1</translation>
     </message>
     <message>
         <source>Ulica i numer</source>
@@ -20506,8 +21852,8 @@ Check your inbox and confirm the office address.</translation>
         <translation>Clear</translation>
     </message>
     <message>
-        <source>Wystąpił błąd wyszukiwania: </source>
-        <translation>A search error occurred: </translation>
+        <source>Wystąpił błąd wyszukiwania: %1</source>
+        <translation>A search error occurred: %1</translation>
     </message>
     <message>
         <source>Wyszukiwanie...</source>
@@ -20529,48 +21875,20 @@ Check your inbox and confirm the office address.</translation>
 <context>
     <name>SpotlightSearchService</name>
     <message>
-        <source> (Św. </source>
-        <translation> (St. </translation>
+        <source>%1 Data chrztu: %2</source>
+        <translation>%1 Baptism date: %2</translation>
     </message>
     <message>
-        <source> Data chrztu: </source>
-        <translation> Baptism date: </translation>
+        <source>(Św. %1)</source>
+        <translation>(St. %1)</translation>
     </message>
     <message>
-        <source> o godz. </source>
-        <translation> at </translation>
+        <source>Adres: %1</source>
+        <translation>Address: %1</translation>
     </message>
     <message>
-        <source> • Cmentarz: </source>
-        <translation> • Cemetery: </translation>
-    </message>
-    <message>
-        <source> • Rodzice: </source>
-        <translation> • Parents: </translation>
-    </message>
-    <message>
-        <source> • Szafarz: </source>
-        <translation> • Minister: </translation>
-    </message>
-    <message>
-        <source> • Szkoła: </source>
-        <translation> • School: </translation>
-    </message>
-    <message>
-        <source> • Tel/Kontakt: </source>
-        <translation> • Phone/contact: </translation>
-    </message>
-    <message>
-        <source> • Zamawia: </source>
-        <translation> • Ordered by: </translation>
-    </message>
-    <message>
-        <source>Adres: </source>
-        <translation>Address: </translation>
-    </message>
-    <message>
-        <source>Akt: </source>
-        <translation>Act: </translation>
+        <source>Akt: %1</source>
+        <translation>Act: %1</translation>
     </message>
     <message>
         <source>Bierzmowanie</source>
@@ -20585,20 +21903,24 @@ Check your inbox and confirm the office address.</translation>
         <translation>Baptism</translation>
     </message>
     <message>
-        <source>Data I Komunii: </source>
-        <translation>First Communion date: </translation>
+        <source>Cmentarz: %1</source>
+        <translation>Cemetery: %1</translation>
     </message>
     <message>
-        <source>Data zgonu: </source>
-        <translation>Date of death: </translation>
+        <source>Data I Komunii: %1</source>
+        <translation>First Communion date: %1</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Wedding date: </translation>
+        <source>Data zgonu: %1</source>
+        <translation>Date of death: %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date: </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Wedding date: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
     </message>
     <message>
         <source>Dodaj nowy wpis do Księgi Ochrzczonych</source>
@@ -20681,16 +22003,16 @@ Check your inbox and confirm the office address.</translation>
         <translation>Books and certificates (PDF printouts)</translation>
     </message>
     <message>
-        <source>Mieszkaniec • Data ur.: </source>
-        <translation>Resident • Born: </translation>
+        <source>Mieszkaniec • Data ur.: %1</source>
+        <translation>Resident • Born: %1</translation>
     </message>
     <message>
         <source>Msza</source>
         <translation>Mass</translation>
     </message>
     <message>
-        <source>Msza Święta o godz. </source>
-        <translation>Holy Mass at </translation>
+        <source>Msza Święta o godz. %1</source>
+        <translation>Holy Mass at %1</translation>
     </message>
     <message>
         <source>Narzędzie</source>
@@ -20773,12 +22095,16 @@ Check your inbox and confirm the office address.</translation>
         <translation>Dashboard</translation>
     </message>
     <message>
+        <source>Rodzice: %1</source>
+        <translation>Parents: %1</translation>
+    </message>
+    <message>
         <source>Rodzina</source>
         <translation>Family</translation>
     </message>
     <message>
-        <source>Rodzina </source>
-        <translation>Family </translation>
+        <source>Rodzina %1</source>
+        <translation>Family %1</translation>
     </message>
     <message>
         <source>Skanuj bazy parafialne w poszukiwaniu anomalii i napraw błędy</source>
@@ -20795,6 +22121,18 @@ Check your inbox and confirm the office address.</translation>
     <message>
         <source>Struktura rodzin, wielkość gospodarstw i kolęda</source>
         <translation>Families&apos; make-up, household sizes and pastoral visits</translation>
+    </message>
+    <message>
+        <source>Szafarz: %1</source>
+        <translation>Minister: %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>School: %1</translation>
+    </message>
+    <message>
+        <source>Tel/Kontakt: %1</source>
+        <translation>Phone/contact: %1</translation>
     </message>
     <message>
         <source>Terminarz intencji i grafiki celebracji</source>
@@ -20817,12 +22155,20 @@ Check your inbox and confirm the office address.</translation>
         <translation>Charts of sacraments, intentions, offerings and families</translation>
     </message>
     <message>
+        <source>Zamawia: %1</source>
+        <translation>Ordered by: %1</translation>
+    </message>
+    <message>
         <source>Zapisz nową intencję mszalną w kalendarzu</source>
         <translation>Write a new Mass intention into the calendar</translation>
     </message>
     <message>
-        <source>m. </source>
-        <translation>flat </translation>
+        <source>m. %1</source>
+        <translation>flat %1</translation>
+    </message>
+    <message>
+        <source>o godz. %1</source>
+        <translation>at %1</translation>
     </message>
     <message>
         <source>Ślub</source>
@@ -20893,8 +22239,8 @@ Create a .env file or set the system variables.</translation>
         <translation>No masses planned</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Dane parafii</source>
@@ -20961,8 +22307,8 @@ Create a .env file or set the system variables.</translation>
         <translation>Saving and synchronising...</translation>
     </message>
     <message>
-        <source>Więcej informacji o wdrożeniach i ofercie na </source>
-        <translation>More about set-ups and the offer at </translation>
+        <source>Więcej informacji o wdrożeniach i ofercie na %1</source>
+        <translation>More about set-ups and the offer at %1</translation>
     </message>
     <message>
         <source>Zespół duszpasterski</source>
@@ -20976,20 +22322,16 @@ Create a .env file or set the system variables.</translation>
 <context>
     <name>SuperadminDashboardPage</name>
     <message>
-        <source> (dekanat </source>
-        <translation> (deanery </translation>
-    </message>
-    <message>
-        <source> rekordów • Kopie: %1/7 dni</source>
-        <translation> records • Backups: %1/7 days</translation>
-    </message>
-    <message>
         <source>%1 parafii</source>
         <translation>%1 parishes</translation>
     </message>
     <message>
         <source>%1 parafii w Sarvel (%2 aktywnych, %3 wdrożenie) • Sakramenty: %4 • Rodziny: %5</source>
         <translation>%1 parishes in Sarvel (%2 active, %3 rolling out) • Sacraments: %4 • Families: %5</translation>
+    </message>
+    <message>
+        <source>%1 rekordów • Kopie: %2/7 dni</source>
+        <translation>%1 records • Backups: %1/7 days</translation>
     </message>
     <message>
         <source>%1 wdrożenia • %2 aktywnych</source>
@@ -21000,12 +22342,16 @@ Create a .env file or set the system variables.</translation>
         <translation>%1 of %2 with 2FA on</translation>
     </message>
     <message>
-        <source>, Dekanat </source>
-        <translation>, deanery </translation>
+        <source>(dekanat %1)</source>
+        <translation>(deanery %1)</translation>
     </message>
     <message>
-        <source>, ul. </source>
-        <translation>, </translation>
+        <source>, Dekanat %1</source>
+        <translation>, deanery %1</translation>
+    </message>
+    <message>
+        <source>, ul. %1</source>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>2FA włączone</source>
@@ -21040,8 +22386,8 @@ Create a .env file or set the system variables.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Baza danych podłączona • Aktywne bazy parafii: </source>
-        <translation>Database connected • Active parish databases: </translation>
+        <source>Baza danych podłączona • Aktywne bazy parafii: %1</source>
+        <translation>Database connected • Active parish databases: %1</translation>
     </message>
     <message>
         <source>Brak</source>
@@ -21064,36 +22410,36 @@ Create a .env file or set the system variables.</translation>
         <translation>No phone</translation>
     </message>
     <message>
-        <source>Błąd incydentów: </source>
-        <translation>Loading incidents failed: </translation>
+        <source>Błąd incydentów: %1</source>
+        <translation>Loading incidents failed: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas czyszczenia: </source>
-        <translation>The purge failed: </translation>
+        <source>Błąd podczas czyszczenia: %1</source>
+        <translation>The purge failed: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas porządkowania: </source>
-        <translation>The clean-up failed: </translation>
+        <source>Błąd podczas porządkowania: %1</source>
+        <translation>The clean-up failed: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas tworzenia kopii: </source>
-        <translation>Making the backup failed: </translation>
+        <source>Błąd podczas tworzenia kopii: %1</source>
+        <translation>Making the backup failed: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania danych administratora: </source>
-        <translation>Loading the administration data failed: </translation>
+        <source>Błąd ładowania danych administratora: %1</source>
+        <translation>Loading the administration data failed: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania danych finansowych: </source>
-        <translation>Loading the financial data failed: </translation>
+        <source>Błąd ładowania danych finansowych: %1</source>
+        <translation>Loading the financial data failed: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania kont: </source>
-        <translation>Loading the accounts failed: </translation>
+        <source>Błąd ładowania kont: %1</source>
+        <translation>Loading the accounts failed: %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz uporządkować instancje parafii?
@@ -21108,8 +22454,8 @@ Every empty, inactive or abandoned test instance without any register entries wi
         <translation>Do you really want to snapshot the databases of all active parishes into the 7-day restore log now?</translation>
     </message>
     <message>
-        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: </source>
-        <translation>7-day restore points: %1/7 days • Last snapshot: </translation>
+        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: %2</source>
+        <translation>7-day restore points: %1/7 days • Last snapshot: %2</translation>
     </message>
     <message>
         <source>Eksport / Import danych</source>
@@ -21454,8 +22800,8 @@ Every empty, inactive or abandoned test instance without any register entries wi
         <translation>Roll-out: %1%</translation>
     </message>
     <message>
-        <source>Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: </source>
-        <translation>Checking the PostgreSQL cluster telemetry... • Parish databases: </translation>
+        <source>Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: %1</source>
+        <translation>Checking the PostgreSQL cluster telemetry... • Parish databases: %1</translation>
     </message>
     <message>
         <source>Wolumen Stripe</source>
@@ -21558,8 +22904,8 @@ Every empty, inactive or abandoned test instance without any register entries wi
         <translation>Loading accounts...</translation>
     </message>
     <message>
-        <source>Łącznie rekordów w bazie: </source>
-        <translation>Records in the database: </translation>
+        <source>Łącznie rekordów w bazie: %1</source>
+        <translation>Records in the database: %1</translation>
     </message>
     <message>
         <source>Łączny wolumen</source>
@@ -21577,20 +22923,12 @@ Every empty, inactive or abandoned test instance without any register entries wi
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> • Administrator: </source>
-        <translation> • Administrator: </translation>
-    </message>
-    <message>
-        <source> • Kod: </source>
-        <translation> • Code: </translation>
-    </message>
-    <message>
-        <source> • Utworzył: </source>
-        <translation> • Made by: </translation>
-    </message>
-    <message>
         <source>%1 dni temu</source>
         <translation>%1 days ago</translation>
+    </message>
+    <message>
+        <source>Administrator: %1</source>
+        <translation>Administrator: %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -21617,32 +22955,32 @@ Every empty, inactive or abandoned test instance without any register entries wi
         <translation>No incidents recorded for this parish</translation>
     </message>
     <message>
-        <source>Błąd dziennika: </source>
-        <translation>Loading the log failed: </translation>
+        <source>Błąd dziennika: %1</source>
+        <translation>Loading the log failed: %1</translation>
     </message>
     <message>
-        <source>Błąd incydentów: </source>
-        <translation>Loading incidents failed: </translation>
+        <source>Błąd incydentów: %1</source>
+        <translation>Loading incidents failed: %1</translation>
     </message>
     <message>
-        <source>Błąd pobierania punktów przywracania: </source>
-        <translation>Loading the restore points failed: </translation>
+        <source>Błąd pobierania punktów przywracania: %1</source>
+        <translation>Loading the restore points failed: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas odblokowywania: </source>
-        <translation>Releasing failed: </translation>
+        <source>Błąd podczas odblokowywania: %1</source>
+        <translation>Releasing failed: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas przepisania konta: </source>
-        <translation>Transferring the account failed: </translation>
+        <source>Błąd podczas przepisania konta: %1</source>
+        <translation>Transferring the account failed: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas tworzenia kopii: </source>
-        <translation>Making the backup failed: </translation>
+        <source>Błąd podczas tworzenia kopii: %1</source>
+        <translation>Making the backup failed: %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Error: </translation>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Czy chcesz zdjąć blokadę pojedynczej rejestracji dla parafii &quot;%1&quot; w ogólnopolskim katalogu?</source>
@@ -21685,12 +23023,12 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Edit the parish details</translation>
     </message>
     <message>
-        <source>Godzina zrzutu: </source>
-        <translation>Snapshot time: </translation>
+        <source>Godzina zrzutu: %1 • Utworzył: %2</source>
+        <translation>Snapshot time: %1 • Made by: %2</translation>
     </message>
     <message>
-        <source>ID Parafii: </source>
-        <translation>Parish ID: </translation>
+        <source>ID Parafii: %1 • Kod: %2</source>
+        <translation>Parish ID: %1 • Code: %2</translation>
     </message>
     <message>
         <source>Incydent został pomyślnie oznaczony jako rozwiązany.</source>
@@ -21769,8 +23107,8 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>The parish&apos;s ownership was transferred.</translation>
     </message>
     <message>
-        <source>Pomyślnie utworzono natychmiastowy snapshot dla: </source>
-        <translation>A snapshot was made for: </translation>
+        <source>Pomyślnie utworzono natychmiastowy snapshot dla: %1</source>
+        <translation>A snapshot was made for: %1</translation>
     </message>
     <message>
         <source>Potwierdzenie przepisania parafii</source>
@@ -21829,8 +23167,8 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>All operations, integrity and synchronisation are fine.</translation>
     </message>
     <message>
-        <source>Właściciel bazy: </source>
-        <translation>Database owner: </translation>
+        <source>Właściciel bazy: %1</source>
+        <translation>Database owner: %1</translation>
     </message>
     <message>
         <source>Zarejestrowana</source>
@@ -21861,8 +23199,8 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>e.g. new.priest@parish.org</translation>
     </message>
     <message>
-        <source>przez </source>
-        <translation>by </translation>
+        <source>przez %1</source>
+        <translation>by %1</translation>
     </message>
     <message>
         <source>Ładowanie...</source>
@@ -21907,8 +23245,8 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Direct contact with the engineers and the system administrator on duty</translation>
     </message>
     <message>
-        <source>Błąd wysyłania: </source>
-        <translation>Sending failed: </translation>
+        <source>Błąd wysyłania: %1</source>
+        <translation>Sending failed: %1</translation>
     </message>
     <message>
         <source>Do wiadomości zostanie dołączony stan techniczny aplikacji (wersja, status bazy lokalnej, nazwa parafii), co pozwala inżynierom błyskawicznie rozwiązać problem.</source>
@@ -22146,14 +23484,6 @@ The current administrator (%3) will lose direct administrator access.</translati
 <context>
     <name>UploadedScansArchiveDialog</name>
     <message>
-        <source> skanów</source>
-        <translation> scans</translation>
-    </message>
-    <message>
-        <source> skanów w archiwum parafii.</source>
-        <translation> scans in the parish archive.</translation>
-    </message>
-    <message>
         <source>. Każdy plik zostanie zaszyfrowany dedykowanym kluczem Twojej parafii przed zapisem na dysk.</source>
         <translation>. Each file is encrypted with your parish&apos;s own key before it is written to disk.</translation>
     </message>
@@ -22162,20 +23492,20 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Bezpiecznie wyeksportowano plik: </source>
-        <translation>File exported safely: </translation>
+        <source>Bezpiecznie wyeksportowano plik: %1</source>
+        <translation>File exported safely: %1</translation>
     </message>
     <message>
         <source>Brak wgranych skanów spełniających wybrane kryteria</source>
         <translation>No uploaded scans match the chosen criteria</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisywania skanów: </source>
-        <translation>Error while saving the scans: </translation>
+        <source>Błąd podczas zapisywania skanów: %1</source>
+        <translation>Error while saving the scans: %1</translation>
     </message>
     <message>
-        <source>Błąd zapisu pliku: </source>
-        <translation>Error writing the file: </translation>
+        <source>Błąd zapisu pliku: %1</source>
+        <translation>Error writing the file: %1</translation>
     </message>
     <message>
         <source>Cyfrowe archiwum skanów i zdjęć przetworzonych w kartotekach kancelaryjnych parafii.</source>
@@ -22226,12 +23556,12 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Single (form)</translation>
     </message>
     <message>
-        <source>Pomyślnie zaszyfrowano i zapisano </source>
-        <translation>Encrypted and saved </translation>
+        <source>Pomyślnie zaszyfrowano i zapisano %1 skanów w archiwum parafii.</source>
+        <translation>Encrypted and saved %1 scans in the parish archive.</translation>
     </message>
     <message>
-        <source>Razem: </source>
-        <translation>Total: </translation>
+        <source>Razem: %1 skanów</source>
+        <translation>Total: %1 scans</translation>
     </message>
     <message>
         <source>Skan został usunięty z archiwum.</source>
@@ -22260,6 +23590,10 @@ The current administrator (%3) will lose direct administrator access.</translati
     <message>
         <source>Tryb wgrania:</source>
         <translation>Upload mode:</translation>
+    </message>
+    <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Delete the scan from the archive?</translation>
     </message>
     <message>
         <source>Usuń skan</source>
@@ -22292,6 +23626,10 @@ The current administrator (%3) will lose direct administrator access.</translati
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>The parish scan archive was cleared.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Clear the whole scan archive?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>
@@ -22334,8 +23672,8 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>📖 Spread (3-8)</translation>
     </message>
     <message>
-        <source>🔒 Wybrano plików do wgrania: </source>
-        <translation>🔒 Files chosen for upload: </translation>
+        <source>🔒 Wybrano plików do wgrania: %1</source>
+        <translation>🔒 Files chosen for upload: %1</translation>
     </message>
     <message>
         <source>🔒 Zaszyfrowano AES-256 (Klucz parafii)</source>
@@ -22407,8 +23745,8 @@ The current administrator (%3) will lose direct administrator access.</translati
 <context>
     <name>ValidatedReligionSelectField</name>
     <message>
-        <source> (inne)</source>
-        <translation> (other)</translation>
+        <source>%1 (inne)</source>
+        <translation>%1 (other)</translation>
     </message>
     <message>
         <source>Grekokatolickie</source>
@@ -22464,8 +23802,8 @@ The current administrator (%3) will lose direct administrator access.</translati
 <context>
     <name>Verify2faPage</name>
     <message>
-        <source>Błąd podczas weryfikacji: </source>
-        <translation>Verification error: </translation>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Verification error: %1</translation>
     </message>
     <message>
         <source>Kod TOTP musi mieć 6 cyfr</source>

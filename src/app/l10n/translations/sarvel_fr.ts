@@ -12,8 +12,8 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Hasła muszą być identyczne i niepuste.</source>
@@ -414,12 +414,12 @@
         <translation>l&apos;enregistrement des offrandes est indisponible.</translation>
     </message>
     <message>
-        <source>⚠️ Nie dodano zadań: </source>
-        <translation>⚠️ Aucune tâche ajoutée : </translation>
+        <source>⚠️ Nie dodano zadań: %1</source>
+        <translation>⚠️ Aucune tâche ajoutée : %1</translation>
     </message>
     <message>
-        <source>⚠️ Nie zapisano: </source>
-        <translation>⚠️ Non enregistré : </translation>
+        <source>⚠️ Nie zapisano: %1</source>
+        <translation>⚠️ Non enregistré : %1</translation>
     </message>
     <message>
         <source>⚠️ Nie zapisano: nie wybrano parafii. Wybierz parafię i spróbuj ponownie.</source>
@@ -578,10 +578,6 @@
 <context>
     <name>AgentTaskDialog</name>
     <message>
-        <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
-        <translation> &lt;span style=&quot;color:%1&quot;&gt;📅 Échéance : %2&lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;%1&lt;/b&gt; Do zrobienia</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; À faire</translation>
     </message>
@@ -596,6 +592,10 @@
     <message>
         <source>&lt;b&gt;Zadania Kancelaryjne i Duszpasterskie&lt;/b&gt;</source>
         <translation>&lt;b&gt;Tâches du secrétariat et pastorales&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:%1&quot;&gt;📅 Échéance : %2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -1107,12 +1107,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
 <context>
     <name>AnalyticsCharts</name>
     <message>
-        <source> (Rok </source>
-        <translation> (Année </translation>
+        <source>%1 (Rok %2</source>
+        <translation>%1 (Année %2</translation>
     </message>
     <message>
-        <source> aktów</source>
-        <translation> actes</translation>
+        <source>%1 aktów</source>
+        <translation>%1 actes</translation>
     </message>
     <message>
         <source>Bierzmowania</source>
@@ -1135,8 +1135,8 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Obsèques</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Année </translation>
+        <source>Rok %1</source>
+        <translation>Année %1</translation>
     </message>
     <message>
         <source>Śluby</source>
@@ -1146,24 +1146,24 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
 <context>
     <name>AnalyticsComponents</name>
     <message>
-        <source> lat</source>
-        <translation> ans</translation>
-    </message>
-    <message>
-        <source> wysyłek)</source>
-        <translation> envois)</translation>
-    </message>
-    <message>
-        <source> zł</source>
-        <translation> zł</translation>
-    </message>
-    <message>
         <source>% odprawionych</source>
         <translation>% célébrées</translation>
     </message>
     <message>
         <source>% z sakramentami</source>
         <translation>% avec sacrements</translation>
+    </message>
+    <message>
+        <source>%1 lat</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>%1 wysyłek)</source>
+        <translation>%1 envois)</translation>
+    </message>
+    <message>
+        <source>%1 zł</source>
+        <translation>%1 zł</translation>
     </message>
     <message numerus="yes">
         <source>%n chłopców</source>
@@ -1289,23 +1289,19 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Mariages</translation>
     </message>
     <message>
-        <source>Średnia </source>
-        <translation>Moyenne </translation>
+        <source>Średnia %1</source>
+        <translation>Moyenne %1</translation>
     </message>
 </context>
 <context>
     <name>AnalyticsDashboardPage</name>
     <message>
-        <source>  • Bieżący</source>
-        <translation>  • En cours</translation>
+        <source>%1 • Rok %2 • Zestawienie posług duszpasterskich i kartotek</source>
+        <translation>%1 • Année %2 • Récapitulatif des services pastoraux et des fichiers</translation>
     </message>
     <message>
-        <source> • Rok </source>
-        <translation> • Année </translation>
-    </message>
-    <message>
-        <source> • Zestawienie posług duszpasterskich i kartotek</source>
-        <translation> • Récapitulatif des services pastoraux et des fichiers</translation>
+        <source>Bieżący</source>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Cały rok</source>
@@ -1396,8 +1392,8 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Familles</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Année </translation>
+        <source>Rok %1</source>
+        <translation>Année %1</translation>
     </message>
     <message>
         <source>Sakramenty</source>
@@ -1451,16 +1447,16 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Feuille CSV (Microsoft Excel / tableur)</translation>
     </message>
     <message>
-        <source>Błąd eksportu: </source>
-        <translation>Échec de l&apos;export : </translation>
+        <source>Błąd eksportu: %1</source>
+        <translation>Échec de l&apos;export : %1</translation>
     </message>
     <message>
-        <source>Błąd generowania PDF: </source>
-        <translation>Échec de la génération du PDF : </translation>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Échec de la génération du PDF : %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania danych: </source>
-        <translation>Échec du chargement des données : </translation>
+        <source>Błąd ładowania danych: %1</source>
+        <translation>Échec du chargement des données : %1</translation>
     </message>
     <message>
         <source>Eksport CSV ukończony.</source>
@@ -1495,8 +1491,8 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Paroisse</translation>
     </message>
     <message>
-        <source>Pomyślnie wyeksportowano do: </source>
-        <translation>Exporté vers : </translation>
+        <source>Pomyślnie wyeksportowano do: %1</source>
+        <translation>Exporté vers : %1</translation>
     </message>
     <message>
         <source>Raport PDF został wygenerowany pomyślnie.</source>
@@ -1511,12 +1507,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Tableau</translation>
     </message>
     <message>
-        <source>Wybierz format eksportu sprawozdania dla roku </source>
-        <translation>Choisissez le format d&apos;export du rapport pour l&apos;année </translation>
+        <source>Wybierz format eksportu sprawozdania dla roku %1</source>
+        <translation>Choisissez le format d&apos;export du rapport pour l&apos;année %1</translation>
     </message>
     <message>
-        <source>Wygenerowano raport PDF: </source>
-        <translation>Rapport PDF généré : </translation>
+        <source>Wygenerowano raport PDF: %1</source>
+        <translation>Rapport PDF généré : %1</translation>
     </message>
     <message>
         <source>Zalecany</source>
@@ -1598,61 +1594,13 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <name>AnalyticsTabs</name>
     <message>
         <source>
-  Wskazówka: </source>
+  Wskazówka: %1</source>
         <translation>
-  Conseil : </translation>
+  Conseil : %1</translation>
     </message>
     <message>
-        <source> (baza)</source>
-        <translation> (base)</translation>
-    </message>
-    <message>
-        <source> PLN</source>
-        <translation> PLN</translation>
-    </message>
-    <message>
-        <source> PLN (Średnia: </source>
-        <translation> PLN (moyenne : </translation>
-    </message>
-    <message>
-        <source> os./rodzinę</source>
-        <translation> pers./famille</translation>
-    </message>
-    <message>
-        <source> osoby na rodzinę</source>
-        <translation> personnes par famille</translation>
-    </message>
-    <message>
-        <source> parafian</source>
-        <translation> paroissiens</translation>
-    </message>
-    <message>
-        <source> parafian w kartotece</source>
-        <translation> paroissiens dans le fichier</translation>
-    </message>
-    <message>
-        <source> pogrzebów</source>
-        <translation> obsèques</translation>
-    </message>
-    <message>
-        <source> pogrzebów chrześcijańskich</source>
-        <translation> obsèques chrétiennes</translation>
-    </message>
-    <message>
-        <source> przygotowanych wysyłek</source>
-        <translation> envois préparés</translation>
-    </message>
-    <message>
-        <source> przygotowanych wysyłek i ogłoszeń</source>
-        <translation> envois et annonces préparés</translation>
-    </message>
-    <message>
-        <source> zł</source>
-        <translation> zł</translation>
-    </message>
-    <message>
-        <source> zł na wpłatę)</source>
-        <translation> zł par versement)</translation>
+        <source>%1 zł</source>
+        <translation>%1 zł</translation>
     </message>
     <message>
         <source>1 osoba</source>
@@ -1967,12 +1915,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Obsèques par âge des défunts</translation>
     </message>
     <message>
-        <source>Porównanie lat: </source>
-        <translation>Années comparées : </translation>
+        <source>Porównanie lat: %1</source>
+        <translation>Années comparées : %1</translation>
     </message>
     <message>
-        <source>Porównanie wolumenu w latach: </source>
-        <translation>Volume comparé sur les années : </translation>
+        <source>Porównanie wolumenu w latach: %1</source>
+        <translation>Volume comparé sur les années : %1</translation>
     </message>
     <message>
         <source>Posługi</source>
@@ -1995,8 +1943,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Familles</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Année </translation>
+        <source>Rok %1</source>
+        <translation>Année %1</translation>
+    </message>
+    <message>
+        <source>Rok %1 (baza)</source>
+        <translation>Année %1 (base)</translation>
     </message>
     <message>
         <source>Rozkład intencji według dni tygodnia</source>
@@ -2051,8 +2003,8 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Total</translation>
     </message>
     <message>
-        <source>Suma stypendiów: </source>
-        <translation>Total des honoraires : </translation>
+        <source>Suma stypendiów: %1 PLN</source>
+        <translation>Total des honoraires : %1 PLN</translation>
     </message>
     <message numerus="yes">
         <source>Suma: %n chrztów w %1 roku</source>
@@ -2184,8 +2136,8 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Taux d&apos;ouverture (OR)</translation>
     </message>
     <message>
-        <source>Wskaźnik zaopatrzenia: </source>
-        <translation>Part avec sacrements : </translation>
+        <source>Wskaźnik zaopatrzenia: %1</source>
+        <translation>Part avec sacrements : %1</translation>
     </message>
     <message>
         <source>Wskaźniki zaangażowania odbiorców</source>
@@ -2264,24 +2216,44 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>zł</translation>
     </message>
     <message>
-        <source>Łączna suma stypendiów w roku: </source>
-        <translation>Total des honoraires de l&apos;année : </translation>
+        <source>Łączna suma stypendiów w roku: %1 PLN</source>
+        <translation>Total des honoraires de l&apos;année : %1 PLN</translation>
     </message>
     <message>
-        <source>Łączna suma: </source>
-        <translation>Total : </translation>
+        <source>Łączna suma: %1 PLN</source>
+        <translation>Total : %1 PLN</translation>
     </message>
     <message>
-        <source>Łącznie </source>
-        <translation>Au total </translation>
+        <source>Łączna suma: %1 PLN (Średnia: %2 zł na wpłatę)</source>
+        <translation>Total : %1 PLN (moyenne : %2 zł par versement)</translation>
     </message>
     <message>
-        <source>Łącznie dostarczonych wiadomości: </source>
-        <translation>Messages remis au total : </translation>
+        <source>Łącznie %1 przygotowanych wysyłek</source>
+        <translation>Au total %1 envois préparés</translation>
     </message>
     <message>
-        <source>Łącznie: </source>
-        <translation>Au total : </translation>
+        <source>Łącznie %1 przygotowanych wysyłek i ogłoszeń</source>
+        <translation>Au total %1 envois et annonces préparés</translation>
+    </message>
+    <message>
+        <source>Łącznie dostarczonych wiadomości: %1</source>
+        <translation>Messages remis au total : %1</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 parafian</source>
+        <translation>Au total : %1 paroissiens</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 parafian w kartotece</source>
+        <translation>Au total : %1 paroissiens dans le fichier</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 pogrzebów</source>
+        <translation>Au total : %1 obsèques</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 pogrzebów chrześcijańskich</source>
+        <translation>Au total : %1 obsèques chrétiennes</translation>
     </message>
     <message>
         <source>Śluby</source>
@@ -2296,8 +2268,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Moyenne paroissiale : 28 %</translation>
     </message>
     <message>
-        <source>Średnia: </source>
-        <translation>Moyenne : </translation>
+        <source>Średnia: %1 os./rodzinę</source>
+        <translation>Moyenne : %1 pers./famille</translation>
+    </message>
+    <message>
+        <source>Średnia: %1 osoby na rodzinę</source>
+        <translation>Moyenne : %1 personnes par famille</translation>
     </message>
     <message>
         <source>Średnie wskaźniki otwarć i reakcji parafian na wiadomości</source>
@@ -2456,6 +2432,10 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Remettre dans la file et renvoyer</translation>
     </message>
     <message>
+        <source>Próby: %1/10</source>
+        <translation>Tentatives : %1/10</translation>
+    </message>
+    <message>
         <source>Sprawdzanie dostępności aktualizacji w tle...</source>
         <translation>Recherche de mises à jour en arrière-plan...</translation>
     </message>
@@ -2543,10 +2523,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <source>⚠ Kolejka oczekująca na interwencję (</source>
         <translation>⚠ File en attente d&apos;intervention (</translation>
     </message>
-    <message>
-        <source>Próby: %1/10</source>
-        <translation>Tentatives : %1/10</translation>
-    </message>
 </context>
 <context>
     <name>AppLocalizations</name>
@@ -2596,6 +2572,49 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     </message>
 </context>
 <context>
+    <name>AssetDiagnosticWidget</name>
+    <message>
+        <source>, Podpis: %1</source>
+        <translation>, Signature : %1</translation>
+    </message>
+    <message>
+        <source>BRAK</source>
+        <translation>ABSENT</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii</source>
+        <translation>Aucune configuration de paroisse</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo : %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka logo: %1</source>
+        <translation>Chemin du logo : %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka podpisu: %1</source>
+        <translation>Chemin de la signature : %1</translation>
+    </message>
+    <message>
+        <source>❌ Brak konfiguracji parafii</source>
+        <translation>❌ Aucune configuration de paroisse</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Erreur : %1</translation>
+    </message>
+    <message>
+        <source>🔍 Diagnostyka Assetów</source>
+        <translation>🔍 Diagnostic des images</translation>
+    </message>
+</context>
+<context>
     <name>AssignParishesToDioceseDialog</name>
     <message>
         <source>Aktualna diecezja</source>
@@ -2610,12 +2629,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Aucune paroisse ne correspond à la recherche.</translation>
     </message>
     <message>
-        <source>Błąd zapisu przyporządkowania: </source>
-        <translation>Échec de l&apos;enregistrement du rattachement : </translation>
+        <source>Błąd zapisu przyporządkowania: %1</source>
+        <translation>Échec de l&apos;enregistrement du rattachement : %1</translation>
     </message>
     <message>
-        <source>Dekanat: </source>
-        <translation>Doyenné : </translation>
+        <source>Dekanat: %1</source>
+        <translation>Doyenné : %1</translation>
     </message>
     <message>
         <source>Odznacz widoczne</source>
@@ -2701,10 +2720,10 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>
 
-Nowe wartości: </source>
+Nowe wartości: %1</source>
         <translation>
 
-Nouvelles valeurs : </translation>
+Nouvelles valeurs : %1</translation>
     </message>
     <message>
         <source>Akcja</source>
@@ -2719,8 +2738,8 @@ Nouvelles valeurs : </translation>
         <translation>Aucun détail des valeurs n&apos;est enregistré pour cette entrée.</translation>
     </message>
     <message>
-        <source>Błąd ładowania dziennika: </source>
-        <translation>Échec du chargement du journal : </translation>
+        <source>Błąd ładowania dziennika: %1</source>
+        <translation>Échec du chargement du journal : %1</translation>
     </message>
     <message>
         <source>Data i godzina</source>
@@ -2747,8 +2766,8 @@ Nouvelles valeurs : </translation>
         <translation>Modification</translation>
     </message>
     <message>
-        <source>Eksport dziennika nie powiódł się: </source>
-        <translation>L&apos;export du journal a échoué : </translation>
+        <source>Eksport dziennika nie powiódł się: %1</source>
+        <translation>L&apos;export du journal a échoué : %1</translation>
     </message>
     <message>
         <source>Eksportuj do CSV</source>
@@ -2851,8 +2870,8 @@ Nouvelles valeurs : </translation>
         <translation>Réinitialiser les filtres</translation>
     </message>
     <message>
-        <source>Stare wartości: </source>
-        <translation>Anciennes valeurs : </translation>
+        <source>Stare wartości: %1</source>
+        <translation>Anciennes valeurs : %1</translation>
     </message>
     <message>
         <source>Synchronizacja aktualizacji</source>
@@ -2907,8 +2926,8 @@ Nouvelles valeurs : </translation>
         <translation>Toutes les opérations</translation>
     </message>
     <message>
-        <source>Wyeksportowano dziennik zdarzeń: </source>
-        <translation>Journal des événements exporté : </translation>
+        <source>Wyeksportowano dziennik zdarzeń: %1</source>
+        <translation>Journal des événements exporté : %1</translation>
     </message>
     <message>
         <source>Wyświetlanie wpisów %1 - %2</source>
@@ -2946,8 +2965,8 @@ Nouvelles valeurs : </translation>
         <translation>Aucune donnée biométrique enregistrée. Saisissez l&apos;e-mail et le mot de passe et connectez-vous une fois pour activer la biométrie.</translation>
     </message>
     <message>
-        <source>Błąd logowania biometrią: </source>
-        <translation>Échec de la connexion biométrique : </translation>
+        <source>Błąd logowania biometrią: %1</source>
+        <translation>Échec de la connexion biométrique : %1</translation>
     </message>
     <message>
         <source>Zaloguj się do aplikacji Sarvel przy użyciu %1</source>
@@ -3020,14 +3039,6 @@ Nouvelles valeurs : </translation>
 <context>
     <name>BackupManagementSection</name>
     <message>
-        <source> Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
-        <translation> Cloud indisponible : la sauvegarde reste sur cet appareil pour cette session uniquement.</translation>
-    </message>
-    <message>
-        <source> Zapisano w chmurze.</source>
-        <translation> Enregistrée dans le cloud.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
@@ -3036,12 +3047,16 @@ Nouvelles valeurs : </translation>
         <translation>Aucune sauvegarde créée</translation>
     </message>
     <message>
-        <source>Błąd odszyfrowania kopii: </source>
-        <translation>Erreur lors du déchiffrement : </translation>
+        <source>Błąd odszyfrowania kopii: %1</source>
+        <translation>Erreur lors du déchiffrement : %1</translation>
     </message>
     <message>
-        <source>Błąd przywracania z pliku: </source>
-        <translation>Erreur de restauration à partir du fichier : </translation>
+        <source>Błąd przywracania z pliku: %1</source>
+        <translation>Erreur de restauration à partir du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
+        <translation>Cloud indisponible : la sauvegarde reste sur cet appareil pour cette session uniquement.</translation>
     </message>
     <message>
         <source>Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.</source>
@@ -3096,24 +3111,24 @@ Les remplacer ?</translation>
         <translation>Vous pouvez sécuriser la sauvegarde avec un cryptage AES-256. Laissez vide pour créer un fichier ZIP standard.</translation>
     </message>
     <message>
-        <source>Nie udało się pobrać: </source>
-        <translation>Échec du téléchargement : </translation>
+        <source>Nie udało się pobrać: %1</source>
+        <translation>Échec du téléchargement : %1</translation>
     </message>
     <message>
-        <source>Nie udało się przywrócić kopii: </source>
-        <translation>Échec de restauration de la sauvegarde : </translation>
+        <source>Nie udało się przywrócić kopii: %1</source>
+        <translation>Échec de restauration de la sauvegarde : %1</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć kopii: </source>
-        <translation>Échec de la suppression : </translation>
+        <source>Nie udało się usunąć kopii: %1</source>
+        <translation>Échec de la suppression : %1</translation>
     </message>
     <message>
-        <source>Nie udało się utworzyć kopii: </source>
-        <translation>Échec de création de la sauvegarde : </translation>
+        <source>Nie udało się utworzyć kopii: %1</source>
+        <translation>Échec de création de la sauvegarde : %1</translation>
     </message>
     <message>
-        <source>Nie udało się załadować kopii: </source>
-        <translation>Échec du chargement des sauvegardes : </translation>
+        <source>Nie udało się załadować kopii: %1</source>
+        <translation>Échec du chargement des sauvegardes : %1</translation>
     </message>
     <message>
         <source>Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
@@ -3234,6 +3249,10 @@ Les remplacer ?</translation>
     <message>
         <source>Wymagane hasło</source>
         <translation>Mot de passe requis</translation>
+    </message>
+    <message>
+        <source>Zapisano w chmurze.</source>
+        <translation>Enregistrée dans le cloud.</translation>
     </message>
     <message>
         <source>Zastąp</source>
@@ -3408,15 +3427,14 @@ Les remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>BaptismFormNotifier</name>
+    <message>
+        <source>Nie wybrano parafii, więc chrztu nie zapisano. Wybierz parafię i spróbuj ponownie.</source>
+        <translation>Aucune paroisse n’est choisie : le baptême n’a pas été enregistré. Choisissez une paroisse et réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
-    <message>
-        <source> (z d. </source>
-        <translation> (née </translation>
-    </message>
-    <message>
-        <source> • Data: </source>
-        <translation> • Date : </translation>
-    </message>
     <message numerus="yes">
         <source>%n lat</source>
         <translation>
@@ -3425,12 +3443,16 @@ Les remplacer ?</translation>
         </translation>
     </message>
     <message>
+        <source>(z d. %1)</source>
+        <translation>(née %1)</translation>
+    </message>
+    <message>
         <source>Akt Chrztu</source>
         <translation>Acte de baptême</translation>
     </message>
     <message>
-        <source>Akt chrztu nr </source>
-        <translation>Acte de baptême n° </translation>
+        <source>Akt chrztu nr %1 • Data: %2</source>
+        <translation>Acte de baptême n° %1 • Date : %2</translation>
     </message>
     <message>
         <source>Akt chrztu został zsynchronizowany z bazą w chmurze.</source>
@@ -3441,16 +3463,16 @@ Les remplacer ?</translation>
         <translation>Acte de baptême synchronisé avec la base en ligne</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Acte n° : </translation>
+        <source>Akt nr: %1</source>
+        <translation>Acte n° : %1</translation>
     </message>
     <message>
         <source>Akt urodzenia (USC)</source>
         <translation>Acte de naissance (état civil)</translation>
     </message>
     <message>
-        <source>Chrzest: </source>
-        <translation>Baptême : </translation>
+        <source>Chrzest: %1</source>
+        <translation>Baptême : %1</translation>
     </message>
     <message>
         <source>Dane osoby ochrzczonej</source>
@@ -3481,8 +3503,8 @@ Les remplacer ?</translation>
         <translation>Autre type d&apos;union</translation>
     </message>
     <message>
-        <source>Inny: </source>
-        <translation>Autre : </translation>
+        <source>Inny: %1</source>
+        <translation>Autre : %1</translation>
     </message>
     <message>
         <source>Kliknij, aby natychmiast zsynchronizować ten akt chrztu z bazą w chmurze</source>
@@ -3569,8 +3591,8 @@ Les remplacer ?</translation>
         <translation>Identique à celle du père</translation>
     </message>
     <message>
-        <source>Urodzenie: </source>
-        <translation>Naissance : </translation>
+        <source>Urodzenie: %1</source>
+        <translation>Naissance : %1</translation>
     </message>
     <message>
         <source>Wpisy proboszcza / Adnotacje kanoniczne (bierzmowanie, ślub)</source>
@@ -3626,8 +3648,24 @@ Les remplacer ?</translation>
         <translation>Aucun baptême dans le registre</translation>
     </message>
     <message>
+        <source>Data chrztu: %1</source>
+        <translation>Date du baptême : %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko ochrzczonego: %1</source>
+        <translation>Nom du baptisé : %1</translation>
+    </message>
+    <message>
+        <source>Miejsce chrztu: %1</source>
+        <translation>Lieu du baptême : %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>Aucun baptême correspondant trouvé</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu: %1</source>
+        <translation>Numéro d’acte de baptême : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
@@ -3636,36 +3674,28 @@ Les remplacer ?</translation>
             <numerusform>%n actes de baptême ajoutés au registre.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Szafarz: %1</source>
+        <translation>Ministre : %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchOcrReviewDialog</name>
-    <message>
-        <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
-        <translation> entrées vérifiées à fiabilité élevée (≥85 %).</translation>
-    </message>
-    <message>
-        <source> pozycji.</source>
-        <translation> entrées.</translation>
-    </message>
-    <message>
-        <source> z </source>
-        <translation> sur </translation>
-    </message>
     <message>
         <source>&lt;b&gt;Sprawdź dane przed zapisaniem&lt;/b&gt;&lt;br&gt;Sprawdź i zatwierdź każdy wpis. Nic nie zapisze się w księdze bez Twojej zgody.</source>
         <translation>&lt;b&gt;Vérifiez les données avant l&apos;enregistrement&lt;/b&gt;&lt;br&gt;Vérifiez et validez chaque entrée. Rien n&apos;est inscrit dans le registre sans votre accord.</translation>
     </message>
     <message>
-        <source>Adnotacje: </source>
-        <translation>Annotations : </translation>
+        <source>Adnotacje: %1</source>
+        <translation>Annotations : %1</translation>
     </message>
     <message>
         <source>Akcje</source>
         <translation>Actions</translation>
     </message>
     <message>
-        <source>Akt nr </source>
-        <translation>Acte n° </translation>
+        <source>Akt nr %1</source>
+        <translation>Acte n° %1</translation>
     </message>
     <message>
         <source>Brak danych osoby</source>
@@ -3680,16 +3710,16 @@ Les remplacer ?</translation>
         <translation>Aucune entrée à afficher. Ajoutez un scan du registre.</translation>
     </message>
     <message>
-        <source>Błąd zapisu do księgi: </source>
-        <translation>Erreur d&apos;enregistrement dans le registre : </translation>
+        <source>Błąd zapisu do księgi: %1</source>
+        <translation>Erreur d&apos;enregistrement dans le registre : %1</translation>
     </message>
     <message>
         <source>Data sakramentu</source>
         <translation>Date du sacrement</translation>
     </message>
     <message>
-        <source>Data sakramentu: </source>
-        <translation>Date du sacrement : </translation>
+        <source>Data sakramentu: %1</source>
+        <translation>Date du sacrement : %1</translation>
     </message>
     <message>
         <source>Do weryfikacji (</source>
@@ -3764,24 +3794,24 @@ Les remplacer ?</translation>
         <translation>Registre des défunts (Liber Defunctorum)</translation>
     </message>
     <message>
-        <source>Księga: </source>
-        <translation>Registre : </translation>
+        <source>Księga: %1</source>
+        <translation>Registre : %1</translation>
     </message>
     <message>
-        <source>M: </source>
-        <translation>M : </translation>
+        <source>M: %1</source>
+        <translation>M : %1</translation>
     </message>
     <message>
-        <source>Matka: </source>
-        <translation>Mère : </translation>
+        <source>Matka: %1</source>
+        <translation>Mère : %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Lieu : </translation>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać pliku CSV: </source>
-        <translation>Impossible d&apos;enregistrer le fichier CSV : </translation>
+        <source>Nie udało się zapisać pliku CSV: %1</source>
+        <translation>Impossible d&apos;enregistrer le fichier CSV : %1</translation>
     </message>
     <message>
         <source>Nieczytelna data sakramentu – uzupełnij ją przed zapisem.</source>
@@ -3796,8 +3826,8 @@ Les remplacer ?</translation>
         <translation>N° d&apos;acte</translation>
     </message>
     <message>
-        <source>O: </source>
-        <translation>P : </translation>
+        <source>O: %1</source>
+        <translation>P : %1</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
@@ -3815,44 +3845,44 @@ Les remplacer ?</translation>
         <translation>Retirer de la liste</translation>
     </message>
     <message>
-        <source>Ojciec: </source>
-        <translation>Père : </translation>
+        <source>Ojciec: %1</source>
+        <translation>Père : %1</translation>
     </message>
     <message>
         <source>Osoby powiązane</source>
         <translation>Personnes liées</translation>
     </message>
     <message>
-        <source>Patron (bierzm.): </source>
-        <translation>Patron (confirmation) : </translation>
+        <source>Patron (bierzm.): %1</source>
+        <translation>Patron (confirmation) : %1</translation>
     </message>
     <message>
         <source>Pewność</source>
         <translation>Fiabilité</translation>
     </message>
     <message>
-        <source>Pewność </source>
-        <translation>Fiabilité </translation>
+        <source>Pewność %1</source>
+        <translation>Fiabilité %1</translation>
     </message>
     <message>
-        <source>Pewność: </source>
-        <translation>Fiabilité : </translation>
+        <source>Pewność: %1</source>
+        <translation>Fiabilité : %1</translation>
     </message>
     <message>
         <source>Pobierz CSV</source>
         <translation>Télécharger le CSV</translation>
     </message>
     <message>
-        <source>Pobrano plik CSV z rozpoznanymi aktami: </source>
-        <translation>Fichier CSV des actes reconnus enregistré : </translation>
+        <source>Pobrano plik CSV z rozpoznanymi aktami: %1</source>
+        <translation>Fichier CSV des actes reconnus enregistré : %1</translation>
     </message>
     <message>
         <source>Podgląd surowego tekstu ze skanu (Ground Truth)</source>
         <translation>Aperçu du texte brut du scan (vérité terrain)</translation>
     </message>
     <message>
-        <source>Pozycja </source>
-        <translation>Entrée </translation>
+        <source>Pozycja %1</source>
+        <translation>Entrée %1</translation>
     </message>
     <message>
         <source>Skopiowano tekst źródłowy do schowka.</source>
@@ -3867,12 +3897,12 @@ Les remplacer ?</translation>
         <translation>Texte brut lu sur les pages avant le découpage en entrées du registre</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministre : </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministre : %1</translation>
     </message>
     <message>
-        <source>Szkoła/klasa: </source>
-        <translation>École/classe : </translation>
+        <source>Szkoła/klasa: %1</source>
+        <translation>École/classe : %1</translation>
     </message>
     <message>
         <source>Szukaj w wynikach...</source>
@@ -3895,12 +3925,12 @@ Les remplacer ?</translation>
         <translation>Naissance / Décès</translation>
     </message>
     <message>
-        <source>Urodzenie: </source>
-        <translation>Naissance : </translation>
+        <source>Urodzenie: %1</source>
+        <translation>Naissance : %1</translation>
     </message>
     <message>
-        <source>Uzupełnij datę sakramentu przed zapisem (pozycje: </source>
-        <translation>Complétez la date du sacrement avant l&apos;enregistrement (entrées : </translation>
+        <source>Uzupełnij datę sakramentu przed zapisem (pozycje: %1</source>
+        <translation>Complétez la date du sacrement avant l&apos;enregistrement (entrées : %1</translation>
     </message>
     <message>
         <source>Wczytaj ze zdjęcia lub skanu</source>
@@ -3943,8 +3973,8 @@ Les remplacer ?</translation>
         <translation>Enregistrer les entrées sélectionnées directement dans le registre paroissial</translation>
     </message>
     <message>
-        <source>Zastosowano hurtowe formuły dla </source>
-        <translation>Formules groupées appliquées à </translation>
+        <source>Zastosowano hurtowe formuły dla %1 pozycji.</source>
+        <translation>Formules groupées appliquées à %1 entrées.</translation>
     </message>
     <message>
         <source>Zastosuj wspólnego szafarza, parafię, rok lub formułę do zaznaczonych pozycji</source>
@@ -3967,20 +3997,24 @@ Les remplacer ?</translation>
         <translation>Sélectionner uniquement les entrées à fiabilité élevée (≥85 %) sans remarque</translation>
     </message>
     <message>
-        <source>Zaznaczono </source>
-        <translation>Sélectionné(s) : </translation>
+        <source>Zaznaczono %1 pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
+        <translation>Sélectionné(s) : %1 entrées vérifiées à fiabilité élevée (≥85 %).</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Décès : </translation>
+        <source>Zaznaczono %1 z %2</source>
+        <translation>Sélectionné(s) : %1 sur %2</translation>
     </message>
     <message>
-        <source>Św/Chrz: </source>
-        <translation>Tém./Parr. : </translation>
+        <source>Zgon: %1</source>
+        <translation>Décès : %1</translation>
     </message>
     <message>
-        <source>Świadkowie/Chrzestni: </source>
-        <translation>Témoins/Parrains : </translation>
+        <source>Św/Chrz: %1</source>
+        <translation>Tém./Parr. : %1</translation>
+    </message>
+    <message>
+        <source>Świadkowie/Chrzestni: %1</source>
+        <translation>Témoins/Parrains : %1</translation>
     </message>
     <message>
         <source>✓ Pewne (</source>
@@ -4155,8 +4189,8 @@ Les remplacer ?</translation>
         <translation>Prière commune des paroissiens sur le mur des demandes</translation>
     </message>
     <message>
-        <source>Wspólnota modlitewna: </source>
-        <translation>Communauté de prière : </translation>
+        <source>Wspólnota modlitewna: %1</source>
+        <translation>Communauté de prière : %1</translation>
     </message>
     <message>
         <source>Zgłoś intencję anonimowo</source>
@@ -4171,12 +4205,12 @@ Les remplacer ?</translation>
         <translation>« Là où deux ou trois sont réunis en mon nom, je suis au milieu d&apos;eux » (Mt 18, 20). Confiez vos intentions et soutenez les autres paroissiens par la prière.</translation>
     </message>
     <message>
-        <source>♡ Pomódl się  </source>
-        <translation>♡ Prier  </translation>
+        <source>♡ Pomódl się  %1</source>
+        <translation>♡ Prier  %1</translation>
     </message>
     <message>
-        <source>♥ Modlę się  </source>
-        <translation>♥ Je prie  </translation>
+        <source>♥ Modlę się  %1</source>
+        <translation>♥ Je prie  %1</translation>
     </message>
 </context>
 <context>
@@ -4190,12 +4224,8 @@ Les remplacer ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Data punktu przywracania: </source>
-        <translation>Date du point de restauration : </translation>
-    </message>
-    <message>
-        <source>Exception: </source>
-        <translation>Exception : </translation>
+        <source>Data punktu przywracania: %1</source>
+        <translation>Date du point de restauration : %1</translation>
     </message>
     <message>
         <source>Gwarancja bezpieczeństwa (pre-restore snapshot)</source>
@@ -4206,8 +4236,8 @@ Les remplacer ?</translation>
         <translation>Enregistrements dans la copie : %1 (%2)</translation>
     </message>
     <message>
-        <source>Parafia: </source>
-        <translation>Paroisse : </translation>
+        <source>Parafia: %1</source>
+        <translation>Paroisse : %1</translation>
     </message>
     <message>
         <source>Przed rozpoczęciem odtwarzania system automatycznie utworzy kopię ratunkową obecnego stanu z 14-dniowym okresem retencji i odnotuje zdarzenie w rejestrze incydentów.</source>
@@ -4294,10 +4324,6 @@ Les remplacer ?</translation>
 <context>
     <name>ConfirmationPreviewDialog</name>
     <message>
-        <source> • Data: </source>
-        <translation> • Date : </translation>
-    </message>
-    <message>
         <source>Adnotacje metrykalne i uwagi</source>
         <translation>Annotations du registre et remarques</translation>
     </message>
@@ -4314,12 +4340,12 @@ Les remplacer ?</translation>
         <translation>Acte de confirmation synchronisé avec la base en ligne</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Acte n° : </translation>
+        <source>Akt nr: %1</source>
+        <translation>Acte n° : %1</translation>
     </message>
     <message>
-        <source>Bierzmowanie: </source>
-        <translation>Confirmation : </translation>
+        <source>Bierzmowanie: %1</source>
+        <translation>Confirmation : %1</translation>
     </message>
     <message>
         <source>Biskup udzielający</source>
@@ -4374,8 +4400,8 @@ Les remplacer ?</translation>
         <translation>Paroisse d&apos;origine du parrain</translation>
     </message>
     <message>
-        <source>Patron: </source>
-        <translation>Patron : </translation>
+        <source>Patron: %1</source>
+        <translation>Patron : %1</translation>
     </message>
     <message>
         <source>Pozycja / Nr wpisu w księdze</source>
@@ -4402,8 +4428,8 @@ Les remplacer ?</translation>
         <translation>Une erreur s&apos;est produite lors de la synchronisation de l&apos;acte de confirmation.</translation>
     </message>
     <message>
-        <source>Świadectwo bierzmowania nr </source>
-        <translation>Certificat de confirmation n° </translation>
+        <source>Świadectwo bierzmowania nr %1 • Data: %2</source>
+        <translation>Certificat de confirmation n° %1 • Date : %2</translation>
     </message>
     <message>
         <source>Świadek bierzmowania</source>
@@ -4417,6 +4443,14 @@ Les remplacer ?</translation>
 <context>
     <name>ConfirmationsListPage</name>
     <message>
+        <source>Biskup udzielający: %1</source>
+        <translation>Évêque célébrant : %1</translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wydruku.</source>
+        <translation>Aucune confirmation à imprimer.</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań do wyeksportowania.</source>
         <translation>Aucune confirmation à exporter.</translation>
     </message>
@@ -4425,12 +4459,24 @@ Les remplacer ?</translation>
         <translation>Aucune confirmation dans le registre</translation>
     </message>
     <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Erreur de génération : %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
         <source>Lista bierzmowań (PDF)</source>
         <translation>Liste des confirmations (PDF)</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
         <translation>Aucune confirmation correspondante trouvée</translation>
+    </message>
+    <message>
+        <source>Numer aktu bierzmowania: %1</source>
+        <translation>Numéro d’acte de confirmation : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
@@ -4446,6 +4492,10 @@ Les remplacer ?</translation>
     <message>
         <source>Wybierz wydruk bierzmowania</source>
         <translation>Choisir une impression de confirmation</translation>
+    </message>
+    <message>
+        <source>Wybrane imię: %1</source>
+        <translation>Prénom choisi : %1</translation>
     </message>
     <message>
         <source>Wydruki bierzmowań</source>
@@ -4476,6 +4526,341 @@ Les remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>CrossPlatformTestPage</name>
+    <message>
+        <source>- Dokumenty: STANDARYZOWANE</source>
+        <translation>- Documents : STANDARDISÉS</translation>
+    </message>
+    <message>
+        <source>- Konfiguracja parafii: OK</source>
+        <translation>- Configuration de la paroisse : OK</translation>
+    </message>
+    <message>
+        <source>- Logo: ZAŁADOWANE</source>
+        <translation>- Logo : CHARGÉ</translation>
+    </message>
+    <message>
+        <source>- Monitorować synchronizację w czasie rzeczywistym</source>
+        <translation>- Surveiller la synchronisation en temps réel</translation>
+    </message>
+    <message>
+        <source>- Podpis: ZAŁADOWANY</source>
+        <translation>- Signature : CHARGÉE</translation>
+    </message>
+    <message>
+        <source>- Regularnie testować generowanie dokumentów</source>
+        <translation>- Tester régulièrement la génération des documents</translation>
+    </message>
+    <message>
+        <source>- Synchronizacja realtime: AKTYWNA</source>
+        <translation>- Synchronisation en temps réel : ACTIVE</translation>
+    </message>
+    <message>
+        <source>- Testy dokumentów: W TRAKCIE</source>
+        <translation>- Tests des documents : EN COURS</translation>
+    </message>
+    <message>
+        <source>- Testy integracji: ZDANE</source>
+        <translation>- Tests d’intégration : RÉUSSIS</translation>
+    </message>
+    <message>
+        <source>- Testy synchronizacji: ZDANE</source>
+        <translation>- Tests de synchronisation : RÉUSSIS</translation>
+    </message>
+    <message>
+        <source>- Weryfikować spójność danych między urządzeniami</source>
+        <translation>- Vérifier la cohérence des données entre appareils</translation>
+    </message>
+    <message>
+        <source>Aktywne</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Certyfikat pogrzebowy</source>
+        <translation>Certificat d’obsèques</translation>
+    </message>
+    <message>
+        <source>Certyfikat wygenerowany - sprawdź konsolę</source>
+        <translation>Certificat généré - voir la console</translation>
+    </message>
+    <message>
+        <source>Czas odpowiedzi</source>
+        <translation>Temps de réponse</translation>
+    </message>
+    <message>
+        <source>Data buildu</source>
+        <translation>Date de compilation</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Diagnostyka Systemu</source>
+        <translation>Diagnostic du système</translation>
+    </message>
+    <message>
+        <source>Dokument wygenerowany - sprawdź konsolę</source>
+        <translation>Document généré - voir la console</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Dostępne</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Dostępny</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Generowanie certyfikatu pogrzebowego...</source>
+        <translation>Génération du certificat d’obsèques...</translation>
+    </message>
+    <message>
+        <source>Generowanie dokumentu zgody na pogrzeb...</source>
+        <translation>Génération du consentement aux obsèques...</translation>
+    </message>
+    <message>
+        <source>Generuj i testuj dokumenty pogrzebowe. Sprawdź czy logo i podpis są poprawnie wyświetlane.</source>
+        <translation>Générez et testez les documents d’obsèques. Vérifiez que le logo et la signature s’affichent correctement.</translation>
+    </message>
+    <message>
+        <source>Informacje o Systemie</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>Kompleksowe testy integracji danych, konfiguracji parafii oraz wyświetlania logo i podpisu.</source>
+        <translation>Tests complets de l’intégration des données, de la configuration de la paroisse et de l’affichage du logo et de la signature.</translation>
+    </message>
+    <message>
+        <source>Konfiguracja Parafii</source>
+        <translation>Configuration de la paroisse</translation>
+    </message>
+    <message>
+        <source>Konfiguracja odświeżona</source>
+        <translation>Configuration actualisée</translation>
+    </message>
+    <message>
+        <source>Kopiuj raport</source>
+        <translation>Copier le rapport</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Odśwież konfigurację</source>
+        <translation>Actualiser la configuration</translation>
+    </message>
+    <message>
+        <source>Odświeżanie konfiguracji...</source>
+        <translation>Actualisation de la configuration...</translation>
+    </message>
+    <message>
+        <source>Ostatnia synchronizacja</source>
+        <translation>Dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>PODSUMOWANIE TESTÓW:</source>
+        <translation>RÉSUMÉ DES TESTS :</translation>
+    </message>
+    <message>
+        <source>Platforma</source>
+        <translation>Plateforme</translation>
+    </message>
+    <message>
+        <source>Platforma: Web</source>
+        <translation>Plateforme : Web</translation>
+    </message>
+    <message>
+        <source>Pobierz najnowsze dane z serwera (symulacja)</source>
+        <translation>Télécharger les dernières données du serveur (simulation)</translation>
+    </message>
+    <message>
+        <source>Podpis</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Podsumowanie testów integracji i synchronizacji</source>
+        <translation>Résumé des tests d’intégration et de synchronisation</translation>
+    </message>
+    <message>
+        <source>Porównaj layout różnych dokumentów</source>
+        <translation>Comparer la mise en page de plusieurs documents</translation>
+    </message>
+    <message>
+        <source>Porównanie dokumentów</source>
+        <translation>Comparaison des documents</translation>
+    </message>
+    <message>
+        <source>Porównywanie dokumentów...</source>
+        <translation>Comparaison des documents...</translation>
+    </message>
+    <message>
+        <source>Połączenie z Supabase</source>
+        <translation>Connexion à Supabase</translation>
+    </message>
+    <message>
+        <source>Produkcja</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Przed chwilą</source>
+        <translation>À l’instant</translation>
+    </message>
+    <message>
+        <source>RAPORT DIAGNOSTYCZNY - APLIKACJA PARAFIALNA</source>
+        <translation>RAPPORT DE DIAGNOSTIC - APPLICATION PAROISSIALE</translation>
+    </message>
+    <message>
+        <source>Raport błędów</source>
+        <translation>Rapport d’erreurs</translation>
+    </message>
+    <message>
+        <source>Raport diagnostyczny</source>
+        <translation>Rapport de diagnostic</translation>
+    </message>
+    <message>
+        <source>Raport skopiowany do schowka</source>
+        <translation>Rapport copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>STATUS KOMPONENTÓW:</source>
+        <translation>ÉTAT DES COMPOSANTS :</translation>
+    </message>
+    <message>
+        <source>Standaryzowane</source>
+        <translation>Standardisés</translation>
+    </message>
+    <message>
+        <source>Status Konfiguracji</source>
+        <translation>État de la configuration</translation>
+    </message>
+    <message>
+        <source>Status Sieci</source>
+        <translation>État du réseau</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Synchronisation en temps réel</translation>
+    </message>
+    <message>
+        <source>Synchronizacja ukończona</source>
+        <translation>Synchronisation terminée</translation>
+    </message>
+    <message>
+        <source>Szczegółowe informacje o systemie, konfiguracji i potencjalnych problemach.</source>
+        <translation>Informations détaillées sur le système, la configuration et les problèmes possibles.</translation>
+    </message>
+    <message>
+        <source>Testowanie Dokumentów</source>
+        <translation>Test des documents</translation>
+    </message>
+    <message>
+        <source>Testowanie Zasobów</source>
+        <translation>Test des images</translation>
+    </message>
+    <message>
+        <source>Testuj ładowanie logo i podpisu. Sprawdź czy zasoby są poprawnie wczytywane na różnych platformach.</source>
+        <translation>Testez le chargement du logo et de la signature. Vérifiez que les images se chargent correctement sur chaque plateforme.</translation>
+    </message>
+    <message>
+        <source>Testy Integracji Wieloplatformowej</source>
+        <translation>Tests d’intégration multiplateforme</translation>
+    </message>
+    <message>
+        <source>Testy wieloplatformowe</source>
+        <translation>Tests multiplateformes</translation>
+    </message>
+    <message>
+        <source>Tryb</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>URL: %1</source>
+        <translation>URL : %1</translation>
+    </message>
+    <message>
+        <source>Ustawienia Modułów</source>
+        <translation>Paramètres des modules</translation>
+    </message>
+    <message>
+        <source>Wartości poniżej są stałe (nie są mierzone).</source>
+        <translation>Les valeurs ci-dessous sont fixes (non mesurées).</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Wersja Qt</source>
+        <translation>Version de Qt</translation>
+    </message>
+    <message>
+        <source>Wersja: 1.0.0</source>
+        <translation>Version : 1.0.0</translation>
+    </message>
+    <message>
+        <source>Weryfikacja spójności szablonów PDF</source>
+        <translation>Vérification de la cohérence des modèles PDF</translation>
+    </message>
+    <message>
+        <source>Wszystkie dokumenty są teraz spójne!</source>
+        <translation>Tous les documents sont maintenant cohérents !</translation>
+    </message>
+    <message>
+        <source>Wygeneruj certyfikat pogrzebowy (symulacja)</source>
+        <translation>Générer un certificat d’obsèques (simulation)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj dokument &quot;%1&quot; (symulacja)</source>
+        <translation>Générer le document « %1 » (simulation)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj raport diagnostyczny</source>
+        <translation>Générer un rapport de diagnostic</translation>
+    </message>
+    <message>
+        <source>Wymuszanie synchronizacji...</source>
+        <translation>Synchronisation forcée...</translation>
+    </message>
+    <message>
+        <source>Wymuś synchronizację</source>
+        <translation>Forcer la synchronisation</translation>
+    </message>
+    <message>
+        <source>Włączona</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>ZALECENIA:</source>
+        <translation>RECOMMANDATIONS :</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Załadowana</source>
+        <translation>Chargée</translation>
+    </message>
+    <message>
+        <source>Załaduj ponownie ustawienia parafii (symulacja)</source>
+        <translation>Recharger les paramètres de la paroisse (simulation)</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb</source>
+        <translation>Consentement aux obsèques</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowane</source>
+        <translation>Synchronisés</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -4490,8 +4875,8 @@ Les remplacer ?</translation>
         <translation>Évangile</translation>
     </message>
     <message>
-        <source>Kolor szat liturgicznych: </source>
-        <translation>Couleur liturgique : </translation>
+        <source>Kolor szat liturgicznych: %1</source>
+        <translation>Couleur liturgique : %1</translation>
     </message>
     <message>
         <source>Liturgia i Modlitwa</source>
@@ -4506,16 +4891,16 @@ Les remplacer ?</translation>
         <translation>Psaume</translation>
     </message>
     <message>
-        <source>Refren: </source>
-        <translation>Refrain : </translation>
+        <source>Refren: %1</source>
+        <translation>Refrain : %1</translation>
     </message>
     <message>
         <source>Tradycyjny modlitewnik</source>
         <translation>Livre de prières traditionnel</translation>
     </message>
     <message>
-        <source>Zalecana intencja: </source>
-        <translation>Intention suggérée : </translation>
+        <source>Zalecana intencja: %1</source>
+        <translation>Intention suggérée : %1</translation>
     </message>
     <message>
         <source>Święty patron dnia</source>
@@ -4537,8 +4922,8 @@ Les remplacer ?</translation>
         <translation>Confirmations</translation>
     </message>
     <message>
-        <source>Błąd ładowania pulpitu: </source>
-        <translation>Erreur lors du chargement : </translation>
+        <source>Błąd ładowania pulpitu: %1</source>
+        <translation>Erreur lors du chargement : %1</translation>
     </message>
     <message>
         <source>Chrzest, ślub, zgon, bierzmowanie</source>
@@ -4674,16 +5059,8 @@ Dotknij, aby skopiować</source>
 Cliquez pour copier</translation>
     </message>
     <message>
-        <source> do optymalizacji</source>
-        <translation> anomalie(s)</translation>
-    </message>
-    <message>
-        <source> do uzupełnienia</source>
-        <translation> à compléter</translation>
-    </message>
-    <message>
-        <source> wpisów • </source>
-        <translation> actes analysés, </translation>
+        <source>%1 do uzupełnienia</source>
+        <translation>%1 à compléter</translation>
     </message>
     <message>
         <source>%1% spójności</source>
@@ -4729,12 +5106,12 @@ Cliquez pour copier</translation>
         <translation>Aucune intention à venir pour le moment</translation>
     </message>
     <message>
-        <source>Błąd pobierania: </source>
-        <translation>Erreur de récupération : </translation>
+        <source>Błąd pobierania: %1</source>
+        <translation>Erreur de récupération : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas generowania grafiku: </source>
-        <translation>Erreur lors de la génération du planning : </translation>
+        <source>Błąd podczas generowania grafiku: %1</source>
+        <translation>Erreur lors de la génération du planning : %1</translation>
     </message>
     <message>
         <source>Chronologia aktów</source>
@@ -4782,8 +5159,8 @@ Cliquez pour copier</translation>
         <translation>N°</translation>
     </message>
     <message>
-        <source>ID parafii: </source>
-        <translation>ID de la paroisse : </translation>
+        <source>ID parafii: %1</source>
+        <translation>ID de la paroisse : %1</translation>
     </message>
     <message>
         <source>Jakość bazy</source>
@@ -4862,8 +5239,8 @@ Cliquez pour copier</translation>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <source>Ogółem: </source>
-        <translation>Total : </translation>
+        <source>Ogółem: %1</source>
+        <translation>Total : %1</translation>
     </message>
     <message>
         <source>Ostatnie pozycje do poprawy</source>
@@ -4874,8 +5251,8 @@ Cliquez pour copier</translation>
         <translation>Inscriptions récentes</translation>
     </message>
     <message>
-        <source>Pełne ID: </source>
-        <translation>ID complet : </translation>
+        <source>Pełne ID: %1</source>
+        <translation>ID complet : %1</translation>
     </message>
     <message>
         <source>Podgląd</source>
@@ -4890,8 +5267,8 @@ Cliquez pour copier</translation>
         <translation>Enregistrer un mariage sacramentel</translation>
     </message>
     <message>
-        <source>Przeanalizowano </source>
-        <translation>Vérification terminée : </translation>
+        <source>Przeanalizowano %1 wpisów • %2 do optymalizacji</source>
+        <translation>Vérification terminée : %1 actes analysés, %2 anomalie(s)</translation>
     </message>
     <message>
         <source>Przeskanuj bazę ponownie</source>
@@ -4902,8 +5279,8 @@ Cliquez pour copier</translation>
         <translation>Enregistrer des funérailles chrétiennes</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Année </translation>
+        <source>Rok %1</source>
+        <translation>Année %1</translation>
     </message>
     <message>
         <source>Skanowanie spójności wpisów metrykalnych...</source>
@@ -5036,12 +5413,12 @@ Cliquez pour copier</translation>
         <translation>Aucune entrée pour le filtre sélectionné</translation>
     </message>
     <message>
-        <source>Błąd podczas masowej naprawy: </source>
-        <translation>Erreur lors de la correction groupée : </translation>
+        <source>Błąd podczas masowej naprawy: %1</source>
+        <translation>Erreur lors de la correction groupée : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisu: </source>
-        <translation>Erreur lors de l&apos;enregistrement : </translation>
+        <source>Błąd podczas zapisu: %1</source>
+        <translation>Erreur lors de l&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
@@ -5064,8 +5441,8 @@ Cliquez pour copier</translation>
         <translation>Actualiser</translation>
     </message>
     <message>
-        <source>Pole: </source>
-        <translation>Champ : </translation>
+        <source>Pole: %1</source>
+        <translation>Champ : %1</translation>
     </message>
     <message>
         <source>Pomyślnie uporządkowano %1 rekordów w lokalnej bazie danych!</source>
@@ -5076,8 +5453,8 @@ Cliquez pour copier</translation>
         <translation>Corriger</translation>
     </message>
     <message>
-        <source>Porównaj z wcześniejszym wpisem: </source>
-        <translation>Comparer avec l&apos;entrée antérieure : </translation>
+        <source>Porównaj z wcześniejszym wpisem: %1</source>
+        <translation>Comparer avec l&apos;entrée antérieure : %1</translation>
     </message>
     <message>
         <source>Proszę podać wartość lub anulować</source>
@@ -5144,8 +5521,8 @@ Cliquez pour copier</translation>
         <translation>Compléter les données dans la base</translation>
     </message>
     <message>
-        <source>Uzupełniono: </source>
-        <translation>Complété : </translation>
+        <source>Uzupełniono: %1</source>
+        <translation>Complété : %1</translation>
     </message>
     <message>
         <source>Weryfikacja ksiąg metrykalnych, intencji, ofiar i kartotek</source>
@@ -5156,8 +5533,8 @@ Cliquez pour copier</translation>
         <translation>L&apos;enregistrement n&apos;existe plus — rien n&apos;a été enregistré.</translation>
     </message>
     <message>
-        <source>Wskazówka Asystenta: </source>
-        <translation>Conseil de l&apos;assistant : </translation>
+        <source>Wskazówka Asystenta: %1</source>
+        <translation>Conseil de l&apos;assistant : %1</translation>
     </message>
     <message>
         <source>Wszystkie (%1)</source>
@@ -5332,14 +5709,225 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
-    <name>DescribedTexts</name>
+    <name>DatabaseErrorHandler</name>
     <message>
-        <source> (powiązany z wcześniejszym aktem dla: </source>
-        <translation> (lié à un acte antérieur pour : </translation>
+        <source>Aktualizacja struktury danych</source>
+        <translation>Mise à jour de la structure des données</translation>
     </message>
     <message>
-        <source> (powiązany z wcześniejszym wpisem dla: </source>
-        <translation> (lié à une inscription antérieure pour : </translation>
+        <source>Brak aktywnego połączenia z serwerem synchronizacji Sarvel. Twoje dane zostały bezpiecznie zapisane na urządzeniu.</source>
+        <translation>Aucune connexion active au serveur de synchronisation Sarvel. Vos données ont été enregistrées en toute sécurité sur l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Brak powiązania w kartotece</source>
+        <translation>Lien manquant dans le registre</translation>
+    </message>
+    <message>
+        <source>Brak wymaganych danych w rekordzie</source>
+        <translation>Données obligatoires manquantes dans l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Importowany wpis odwołuje się do elementu (np. kategorii ofiary lub profilu kapłana), który nie istnieje w systemie.</source>
+        <translation>Une entrée importée renvoie à un élément (par exemple une catégorie d’offrande ou le profil d’un prêtre) qui n’existe pas dans le système.</translation>
+    </message>
+    <message>
+        <source>Informacja o operacji</source>
+        <translation>À propos de l’opération</translation>
+    </message>
+    <message>
+        <source>Jeden z importowanych wpisów nie posiada wszystkich wymaganych informacji formalnych lub identyfikatora parafii.</source>
+        <translation>L’une des entrées importées ne contient pas toutes les informations formelles requises ou l’identifiant de la paroisse.</translation>
+    </message>
+    <message>
+        <source>Jeśli wpisujesz nowy akt, użyj innego numeru (np. kolejnego w danym roku).</source>
+        <translation>Si vous saisissez un nouvel acte, utilisez un autre numéro (par exemple le suivant de l’année).</translation>
+    </message>
+    <message>
+        <source>Możesz bezpiecznie kontynuować pracę lokalną.</source>
+        <translation>Vous pouvez continuer à travailler localement en toute sécurité.</translation>
+    </message>
+    <message>
+        <source>Możesz pobrać oficjalny szablon Sarvel ze wzorcowymi formatami pól.</source>
+        <translation>Vous pouvez télécharger le modèle officiel Sarvel avec les formats de champs de référence.</translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>Aucune ligne du fichier n’a été lue.</translation>
+    </message>
+    <message>
+        <source>Niejednolity format daty w pliku</source>
+        <translation>Format de date incohérent dans le fichier</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>Ce numéro d’acte de baptême existe déjà dans cette paroisse. Chaque numéro d’acte du registre paroissial doit être unique.</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>Ce numéro d’acte de mariage existe déjà dans cette paroisse. Chaque numéro d’acte du registre paroissial doit être unique.</translation>
+    </message>
+    <message>
+        <source>Numer aktu zgonu / pogrzebu już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>Ce numéro d’acte de décès / d’obsèques existe déjà dans cette paroisse. Chaque numéro d’acte du registre paroissial doit être unique.</translation>
+    </message>
+    <message>
+        <source>Numer zaświadczenia / aktu I Komunii Świętej już istnieje w tej parafii. Każdy numer w kartotece parafialnej musi być unikalny.</source>
+        <translation>Ce numéro de certificat / d’acte de première communion existe déjà dans cette paroisse. Chaque numéro du registre paroissial doit être unique.</translation>
+    </message>
+    <message>
+        <source>Numer świadectwa bierzmowania już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>Ce numéro de certificat de confirmation existe déjà dans cette paroisse. Chaque numéro d’acte du registre paroissial doit être unique.</translation>
+    </message>
+    <message>
+        <source>Operacja nie mogła zostać sfinalizowana w całości. Wszystkie dotychczasowe dane w systemie Sarvel pozostają bezpieczne.</source>
+        <translation>L’opération n’a pas pu être menée à son terme. Toutes les données déjà présentes dans Sarvel restent en sécurité.</translation>
+    </message>
+    <message>
+        <source>Pobierz gotowy szablon CSV przygotowany specjalnie dla tej kartoteki.</source>
+        <translation>Téléchargez le modèle CSV prêt à l’emploi conçu pour ce registre.</translation>
+    </message>
+    <message>
+        <source>Pobierz oficjalny wzorzec CSV systemu Sarvel (%1), aby upewnić się o zgodności kolumn.</source>
+        <translation>Téléchargez le modèle CSV officiel de Sarvel (%1) pour vérifier que les colonnes correspondent.</translation>
+    </message>
+    <message>
+        <source>Popraw wskazane wiersze w arkuszu i zaimportuj plik ponownie.</source>
+        <translation>Corrigez les lignes indiquées dans la feuille de calcul et importez à nouveau le fichier.</translation>
+    </message>
+    <message>
+        <source>Praca w trybie lokalnym (offline)</source>
+        <translation>Travail en mode local (hors ligne)</translation>
+    </message>
+    <message>
+        <source>Rodzina o tym identyfikatorze została już zarejestrowana w kartotece.</source>
+        <translation>Une famille avec cet identifiant est déjà enregistrée dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Sprawdź poprawność wprowadzonych danych lub pliku źródłowego.</source>
+        <translation>Vérifiez les données saisies ou le fichier source.</translation>
+    </message>
+    <message>
+        <source>Sprawdź zgodność nazw powiązanych obiektów w pliku źródłowym.</source>
+        <translation>Vérifiez que les noms des éléments liés dans le fichier source correspondent.</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy komórki w arkuszu Excel nie zawierają pustych spacji lub znaków specjalnych.</source>
+        <translation>Vérifiez que les cellules de la feuille ne contiennent pas d’espaces superflus ni de caractères spéciaux.</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy w pliku lub kartotece nie ma zdublowanego numeru aktu/metryki.</source>
+        <translation>Vérifiez si le fichier ou le registre ne contient pas deux fois le même numéro d’acte.</translation>
+    </message>
+    <message>
+        <source>Struktura tabeli jest synchronizowana. Wszystkie dane lokalne na tym urządzeniu są w 100% bezpieczne.</source>
+        <translation>La structure de la table est en cours de synchronisation. Toutes les données locales de cet appareil sont entièrement en sécurité.</translation>
+    </message>
+    <message>
+        <source>Synchronizacja z chmurą nastąpi automatycznie.</source>
+        <translation>La synchronisation avec le cloud se fera automatiquement.</translation>
+    </message>
+    <message>
+        <source>System automatycznie wyśle zmiany do chmury po przywróceniu połączenia internetowego.</source>
+        <translation>Le système enverra automatiquement les modifications vers le cloud dès le retour de la connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Ta operacja wymaga zalogowania z uprawnieniami administratora parafii lub proboszcza.</source>
+        <translation>Cette opération nécessite une connexion avec les droits d’administrateur de la paroisse ou de curé.</translation>
+    </message>
+    <message>
+        <source>Twoja baza danych pozostaje stabilna i bezpieczna.</source>
+        <translation>Votre base de données reste stable et en sécurité.</translation>
+    </message>
+    <message>
+        <source>Twoje dotychczasowe dane w parafii nie zostały zmienione.</source>
+        <translation>Les données existantes de votre paroisse n’ont pas été modifiées.</translation>
+    </message>
+    <message>
+        <source>Twoje dotychczasowe dane w parafii są w 100% nienaruszone i bezpieczne.</source>
+        <translation>Les données existantes de votre paroisse sont entièrement intactes et en sécurité.</translation>
+    </message>
+    <message>
+        <source>Układ kolumn w przesłanym pliku różni się od standardu wymaganego przez kartotekę kancelaryjną.</source>
+        <translation>La disposition des colonnes du fichier diffère de celle exigée par le registre paroissial.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że daty są zapisane w formacie DD.MM.RRRR (np. 15.05.2023) lub RRRR-MM-DD.</source>
+        <translation>Assurez-vous que les dates sont écrites au format JJ.MM.AAAA (par exemple 15.05.2023) ou AAAA-MM-JJ.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że jesteś zalogowany na właściwe konto parafialne w Sarvel.</source>
+        <translation>Assurez-vous d’être connecté au bon compte paroissial dans Sarvel.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że odpowiednie kategorie lub profile zostały wcześniej skonfigurowane w systemie.</source>
+        <translation>Assurez-vous que les catégories ou profils concernés ont d’abord été configurés dans le système.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że w pliku CSV wypełniono wszystkie podstawowe kolumny (imiona, nazwiska, daty).</source>
+        <translation>Assurez-vous que toutes les colonnes de base du fichier CSV sont remplies (prénoms, noms, dates).</translation>
+    </message>
+    <message>
+        <source>W jednym z wierszy data została zapisana w formacie, którego system nie mógł jednoznacznie zweryfikować.</source>
+        <translation>Dans l’une des lignes, une date est écrite dans un format que le système n’a pas pu vérifier sans ambiguïté.</translation>
+    </message>
+    <message>
+        <source>W przypadku dalszych pytań, pomoc techniczna Sarvel służy wsparciem.</source>
+        <translation>Pour toute autre question, l’assistance technique de Sarvel est à votre disposition.</translation>
+    </message>
+    <message>
+        <source>W razie potrzeby pobierz oficjalny wzorzec CSV (%1).</source>
+        <translation>Si nécessaire, téléchargez le modèle CSV officiel (%1).</translation>
+    </message>
+    <message>
+        <source>W razie potrzeby skontaktuj się ze wsparciem technicznym: %1.</source>
+        <translation>Si nécessaire, contactez l’assistance technique : %1.</translation>
+    </message>
+    <message>
+        <source>Weryfikacja uprawnień kancelarii</source>
+        <translation>Vérification des droits du secrétariat</translation>
+    </message>
+    <message>
+        <source>Wklej dane do pobranego szablonu z zachowaniem nazw kolumn w pierwszym wierszu.</source>
+        <translation>Collez les données dans le modèle téléchargé en conservant les noms de colonnes dans la première ligne.</translation>
+    </message>
+    <message>
+        <source>Wpis w kartotece &quot;%1&quot; o tym samym numerze aktu już istnieje w bazie danych parafii. Każdy numer musi być unikalny.</source>
+        <translation>Une entrée du registre « %1 » avec le même numéro d’acte existe déjà dans la base de données de la paroisse. Chaque numéro doit être unique.</translation>
+    </message>
+    <message>
+        <source>Wprowadzony numer aktu lub identyfikator już istnieje w bazie danych tej parafii. Każdy numer musi być unikalny.</source>
+        <translation>Le numéro d’acte ou l’identifiant saisi existe déjà dans la base de données de cette paroisse. Chaque numéro doit être unique.</translation>
+    </message>
+    <message>
+        <source>Wszystkie dotychczasowe wpisy w kancelarii są dostępne lokalnie.</source>
+        <translation>Toutes les entrées du secrétariat restent disponibles localement.</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzony numer wpisu</source>
+        <translation>Numéro d’entrée en double détecté</translation>
+    </message>
+    <message>
+        <source>Wymagane dopasowanie kolumn pliku</source>
+        <translation>Les colonnes du fichier doivent être mises en correspondance</translation>
+    </message>
+    <message>
+        <source>Zapisz plik w formacie CSV (kodowanie UTF-8, rozdzielany przecinkami lub średnikami).</source>
+        <translation>Enregistrez le fichier au format CSV (encodage UTF-8, séparé par des virgules ou des points-virgules).</translation>
+    </message>
+    <message>
+        <source>Żaden wiersz pliku nie został zaimportowany</source>
+        <translation>Aucune ligne du fichier n’a été importée</translation>
+    </message>
+</context>
+<context>
+    <name>DescribedTexts</name>
+    <message>
+        <source>(powiązany z wcześniejszym aktem dla:</source>
+        <translation>(lié à un acte antérieur pour :</translation>
+    </message>
+    <message>
+        <source>(powiązany z wcześniejszym wpisem dla:</source>
+        <translation>(lié à une inscription antérieure pour :</translation>
     </message>
     <message>
         <source>, powiązany z aktem #</source>
@@ -6510,8 +7098,8 @@ Cliquez pour copier</translation>
         <translation>Parents et ministre</translation>
     </message>
     <message>
-        <source>Rodzina (ID: </source>
-        <translation>Famille (ID : </translation>
+        <source>Rodzina (ID:</source>
+        <translation>Famille (ID :</translation>
     </message>
     <message>
         <source>Rodzina / Zgłaszający zgon</source>
@@ -6698,8 +7286,8 @@ Cliquez pour copier</translation>
         <translation>Rempli par la dictée</translation>
     </message>
     <message>
-        <source>Weryfikacja scalenia z: </source>
-        <translation>Vérifier la fusion avec : </translation>
+        <source>Weryfikacja scalenia z:</source>
+        <translation>Vérifier la fusion avec :</translation>
     </message>
     <message>
         <source>Wgląd w statystyki sakramentalne diecezji, nadzór nad wizytacjami dziekańskimi, powiadomienia kurialne.</source>
@@ -7148,8 +7736,8 @@ Cliquez pour copier</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Błąd zapisu: </source>
-        <translation>Échec de l&apos;enregistrement : </translation>
+        <source>Błąd zapisu: %1</source>
+        <translation>Échec de l&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>Diecezja</source>
@@ -7182,6 +7770,97 @@ Cliquez pour copier</translation>
     <message>
         <source>Zapisz zmiany</source>
         <translation>Enregistrer les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreParishesPage</name>
+    <message>
+        <source>Baza połączona z centralnym rejestrem parafii w chmurze Sarvel.</source>
+        <translation>Base reliée au registre central des paroisses dans le cloud Sarvel.</translation>
+    </message>
+    <message>
+        <source>Chmura Sarvel</source>
+        <translation>Cloud Sarvel</translation>
+    </message>
+    <message>
+        <source>Eksploruj Parafie w Polsce</source>
+        <translation>Explorer les paroisses de Pologne</translation>
+    </message>
+    <message>
+        <source>Harmonogram Mszy</source>
+        <translation>Horaire des messes</translation>
+    </message>
+    <message>
+        <source>Live Stream</source>
+        <translation>Diffusion en direct</translation>
+    </message>
+    <message>
+        <source>Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00</source>
+        <translation>Messes le dimanche : 7:00, 9:00, 10:30, 12:00, 18:00 • En semaine : 7:00, 18:00</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono parafii w wybranym kryterium.</source>
+        <translation>Aucune paroisse ne correspond aux critères choisis.</translation>
+    </message>
+    <message>
+        <source>Odwiedź tę parafię</source>
+        <translation>Visiter cette paroisse</translation>
+    </message>
+    <message>
+        <source>Odśwież dane z chmury</source>
+        <translation>Actualiser les données du cloud</translation>
+    </message>
+    <message>
+        <source>Ofiara online</source>
+        <translation>Offrande en ligne</translation>
+    </message>
+    <message>
+        <source>Przekierowanie do modułu ofiar online...</source>
+        <translation>Ouverture des offrandes en ligne...</translation>
+    </message>
+    <message>
+        <source>Przełączono aktywny widok parafii na: %1</source>
+        <translation>La vue de paroisse active est maintenant : %1</translation>
+    </message>
+    <message>
+        <source>TWOJA DOMOWA</source>
+        <translation>VOTRE PAROISSE</translation>
+    </message>
+    <message>
+        <source>Twoja Parafia Domowa (Aktywna)</source>
+        <translation>Votre paroisse (active)</translation>
+    </message>
+    <message>
+        <source>Wpisz miasto (np. Kraków, Poznań, Wrocław), nazwę parafii lub ulicę...</source>
+        <translation>Saisissez une ville (p. ex. Kraków, Poznań, Wrocław), un nom de paroisse ou une rue...</translation>
+    </message>
+    <message>
+        <source>Wszystkie diecezje</source>
+        <translation>Tous les diocèses</translation>
+    </message>
+    <message>
+        <source>Wyczyść filtry</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Wyniki (%1)</source>
+        <translation>Résultats (%1)</translation>
+    </message>
+    <message>
+        <source>Wyszukaj i Odwiedź Inne Parafie w Polsce</source>
+        <translation>Trouver et visiter d’autres paroisses en Pologne</translation>
+    </message>
+    <message>
+        <source>Zamów intencję</source>
+        <translation>Demander l&apos;intention</translation>
+    </message>
+    <message>
+        <source>Załaduj więcej parafii</source>
+        <translation>Charger plus de paroisses</translation>
+    </message>
+    <message>
+        <source>✓ Połączona z kancelarią</source>
+        <translation>✓ Reliée au secrétariat</translation>
     </message>
 </context>
 <context>
@@ -7230,14 +7909,6 @@ Cliquez pour copier</translation>
 <context>
     <name>FamiliesListPage</name>
     <message>
-        <source> rodzin.</source>
-        <translation> familles.</translation>
-    </message>
-    <message>
-        <source> rodzin? Akcję można cofnąć z kosza.</source>
-        <translation> familles ? L&apos;action peut être annulée depuis la corbeille.</translation>
-    </message>
-    <message>
         <source>Adres</source>
         <translation>Adresse</translation>
     </message>
@@ -7254,16 +7925,16 @@ Cliquez pour copier</translation>
         <translation>Aucune famille dans le fichier</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Voulez-vous vraiment supprimer </translation>
+        <source>Czy na pewno chcesz usunąć %1 rodzin? Akcję można cofnąć z kosza.</source>
+        <translation>Voulez-vous vraiment supprimer %1 familles ? L&apos;action peut être annulée depuis la corbeille.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć rodzinę: </source>
-        <translation>Voulez-vous vraiment supprimer la famille : </translation>
+        <source>Czy na pewno chcesz usunąć rodzinę: %1</source>
+        <translation>Voulez-vous vraiment supprimer la famille : %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć tę rodzinę?</source>
@@ -7307,10 +7978,6 @@ Cliquez pour copier</translation>
             <numerusform>%n famille du scan n&apos;a pas pu être enregistrée.</numerusform>
             <numerusform>%n familles du scan n&apos;ont pas pu être enregistrées.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nie wczytano żadnego wiersza pliku.</source>
-        <translation>Aucune ligne du fichier n&apos;a été lue.</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących wpisów</source>
@@ -7376,8 +8043,8 @@ Cliquez pour copier</translation>
         <translation>Chargement des données de votre paroisse...</translation>
     </message>
     <message>
-        <source>Usunięto </source>
-        <translation>Supprimé : </translation>
+        <source>Usunięto %1 rodzin.</source>
+        <translation>Supprimé : %1 familles.</translation>
     </message>
     <message>
         <source>Usunięto rodzinę (</source>
@@ -7419,8 +8086,8 @@ Cliquez pour copier</translation>
         <translation>Aucune donnée</translation>
     </message>
     <message>
-        <source>Błąd ładowania analityki: </source>
-        <translation>Erreur de chargement des analyses : </translation>
+        <source>Błąd ładowania analityki: %1</source>
+        <translation>Erreur de chargement des analyses : %1</translation>
     </message>
     <message>
         <source>Funkcje w rodzinie</source>
@@ -7478,8 +8145,8 @@ Cliquez pour copier</translation>
         <translation>Aucune entrée dans l&apos;historique</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Data do</source>
@@ -7490,8 +8157,8 @@ Cliquez pour copier</translation>
         <translation>Date de début</translation>
     </message>
     <message>
-        <source>Do: </source>
-        <translation>Au : </translation>
+        <source>Do: %1</source>
+        <translation>Au : %1</translation>
     </message>
     <message>
         <source>Historia kartoteki rodzinnej</source>
@@ -7518,8 +8185,8 @@ Cliquez pour copier</translation>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>Od: </source>
-        <translation>Du : </translation>
+        <source>Od: %1</source>
+        <translation>Du : %1</translation>
     </message>
     <message>
         <source>Ostatnia aktualizacja</source>
@@ -7530,8 +8197,12 @@ Cliquez pour copier</translation>
         <translation>Résumé de la fiche</translation>
     </message>
     <message>
-        <source>Szczegóły wersji </source>
-        <translation>Détails de la version </translation>
+        <source>Rok %1</source>
+        <translation>Année %1</translation>
+    </message>
+    <message>
+        <source>Szczegóły wersji %1</source>
+        <translation>Détails de la version %1</translation>
     </message>
     <message>
         <source>Typ encji</source>
@@ -7542,12 +8213,12 @@ Cliquez pour copier</translation>
         <translation>Créée</translation>
     </message>
     <message>
-        <source>Utworzono: </source>
-        <translation>Créée : </translation>
+        <source>Utworzono: %1</source>
+        <translation>Créée : %1</translation>
     </message>
     <message>
-        <source>Użytkownik: </source>
-        <translation>Utilisateur : </translation>
+        <source>Użytkownik: %1</source>
+        <translation>Utilisateur : %1</translation>
     </message>
     <message>
         <source>Wczytywanie...</source>
@@ -7566,8 +8237,8 @@ Cliquez pour copier</translation>
         <translation>Visite pastorale</translation>
     </message>
     <message>
-        <source>Wizyta: </source>
-        <translation>Visite : </translation>
+        <source>Wizyta: %1</source>
+        <translation>Visite : %1</translation>
     </message>
     <message>
         <source>Wszystkie</source>
@@ -7581,10 +8252,6 @@ Cliquez pour copier</translation>
         <source>Zamknij</source>
         <translation>Fermer</translation>
     </message>
-    <message>
-        <source>Rok %1</source>
-        <translation>Année %1</translation>
-    </message>
 </context>
 <context>
     <name>FamilyCardSheetView</name>
@@ -7597,8 +8264,8 @@ Cliquez pour copier</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Bierzm.: </source>
-        <translation>Conf. : </translation>
+        <source>Bierzm.: %1</source>
+        <translation>Conf. : %1</translation>
     </message>
     <message>
         <source>Brak adresu w kartotece</source>
@@ -7617,20 +8284,20 @@ Cliquez pour copier</translation>
         <translation>Aucun enfant sur la fiche familiale.</translation>
     </message>
     <message>
-        <source>Brak wpisu dla: </source>
-        <translation>Aucune fiche pour : </translation>
+        <source>Brak wpisu dla: %1</source>
+        <translation>Aucune fiche pour : %1</translation>
     </message>
     <message>
-        <source>Błąd historii kolęd: </source>
-        <translation>Erreur de l&apos;historique des visites : </translation>
+        <source>Błąd historii kolęd: %1</source>
+        <translation>Erreur de l&apos;historique des visites : %1</translation>
     </message>
     <message>
-        <source>Błąd wczytywania danych: </source>
-        <translation>Erreur de chargement des données : </translation>
+        <source>Błąd wczytywania danych: %1</source>
+        <translation>Erreur de chargement des données : %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć członka rodziny: </source>
-        <translation>Voulez-vous vraiment retirer le membre de la famille : </translation>
+        <source>Czy na pewno chcesz usunąć członka rodziny: %1</source>
+        <translation>Voulez-vous vraiment retirer le membre de la famille : %1</translation>
     </message>
     <message>
         <source>DATA I MIEJSCE URODZ.</source>
@@ -7653,8 +8320,8 @@ Cliquez pour copier</translation>
         <translation>Date de la visite</translation>
     </message>
     <message>
-        <source>Data wizyty: </source>
-        <translation>Date de la visite : </translation>
+        <source>Data wizyty: %1</source>
+        <translation>Date de la visite : %1</translation>
     </message>
     <message>
         <source>Dodaj Męża / Ojca</source>
@@ -7725,8 +8392,8 @@ Cliquez pour copier</translation>
         <translation>AUTRES MEMBRES DU FOYER / FAMILLE ÉLARGIE</translation>
     </message>
     <message>
-        <source>KOLĘDA </source>
-        <translation>VISITE </translation>
+        <source>KOLĘDA %1</source>
+        <translation>VISITE %1</translation>
     </message>
     <message>
         <source>Kod pocztowy</source>
@@ -7849,8 +8516,8 @@ Cliquez pour copier</translation>
         <translation>Remarques pastorales / Autres données</translation>
     </message>
     <message>
-        <source>Uwagi duszpasterskie: </source>
-        <translation>Remarques pastorales : </translation>
+        <source>Uwagi duszpasterskie: %1</source>
+        <translation>Remarques pastorales : %1</translation>
     </message>
     <message>
         <source>Uzupełnij (</source>
@@ -7905,23 +8572,23 @@ Cliquez pour copier</translation>
         <translation>ÉPOUSE / MÈRE (nom de jeune fille)</translation>
     </message>
     <message>
-        <source>† Zmarły </source>
-        <translation>† Décédé </translation>
+        <source>† Zmarły %1</source>
+        <translation>† Décédé %1</translation>
     </message>
 </context>
 <context>
     <name>FamilyDetailsPage</name>
     <message>
-        <source>&lt;b&gt;Karta Rodziny: </source>
-        <translation>&lt;b&gt;Fiche familiale : </translation>
+        <source>&lt;b&gt;Karta Rodziny: %1</source>
+        <translation>&lt;b&gt;Fiche familiale : %1</translation>
     </message>
     <message>
-        <source>Błąd eksportu: </source>
-        <translation>Erreur d&apos;exportation : </translation>
+        <source>Błąd eksportu: %1</source>
+        <translation>Erreur d&apos;exportation : %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: </source>
-        <translation>Voulez-vous vraiment supprimer définitivement la fiche familiale : </translation>
+        <source>Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: %1</source>
+        <translation>Voulez-vous vraiment supprimer définitivement la fiche familiale : %1</translation>
     </message>
     <message>
         <source>Drukuj</source>
@@ -7976,20 +8643,16 @@ Cliquez pour copier</translation>
         <translation>Plus d&apos;options</translation>
     </message>
     <message>
-        <source>Wyeksportowano do: </source>
-        <translation>Exporté vers : </translation>
+        <source>Wyeksportowano do: %1</source>
+        <translation>Exporté vers : %1</translation>
     </message>
     <message>
-        <source>⚠ Nie udało się wczytać danych rodziny: </source>
-        <translation>⚠ Impossible de charger les données de la famille : </translation>
+        <source>⚠ Nie udało się wczytać danych rodziny: %1</source>
+        <translation>⚠ Impossible de charger les données de la famille : %1</translation>
     </message>
 </context>
 <context>
     <name>FamilyEditDialog</name>
-    <message>
-        <source>  † Zm.</source>
-        <translation>  † Décédé(e)</translation>
-    </message>
     <message numerus="yes">
         <source>%n osób).</source>
         <translation>
@@ -7998,8 +8661,8 @@ Cliquez pour copier</translation>
         </translation>
     </message>
     <message>
-        <source>, m. ur. </source>
-        <translation>, né(e) à </translation>
+        <source>, m. ur. %1</source>
+        <translation>, né(e) à %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -8014,16 +8677,16 @@ Cliquez pour copier</translation>
         <translation>Aucun enfant sur la fiche familiale. Cliquez sur le bouton ci-dessus pour en ajouter un.</translation>
     </message>
     <message>
-        <source>Brak wpisu dla: </source>
-        <translation>Aucune fiche pour : </translation>
+        <source>Brak wpisu dla: %1</source>
+        <translation>Aucune fiche pour : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisywania: </source>
-        <translation>Erreur lors de l&apos;enregistrement : </translation>
+        <source>Błąd podczas zapisywania: %1</source>
+        <translation>Erreur lors de l&apos;enregistrement : %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć z kartoteki: </source>
-        <translation>Voulez-vous vraiment retirer de la fiche : </translation>
+        <source>Czy na pewno chcesz usunąć z kartoteki: %1</source>
+        <translation>Voulez-vous vraiment retirer de la fiche : %1</translation>
     </message>
     <message>
         <source>DANE KARTOTEKI I ADRES ZAMIESZKANIA</source>
@@ -8038,8 +8701,8 @@ Cliquez pour copier</translation>
         <translation>Date du mariage religieux</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Date du mariage : </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Date du mariage : %1</translation>
     </message>
     <message>
         <source>Dodaj domownika</source>
@@ -8102,8 +8765,8 @@ Cliquez pour copier</translation>
         <translation>Fiche paroissiale officielle / fiche de visite pastorale</translation>
     </message>
     <message>
-        <source>Pomyślnie utworzono kartotekę rodziny: </source>
-        <translation>Fiche familiale créée : </translation>
+        <source>Pomyślnie utworzono kartotekę rodziny: %1</source>
+        <translation>Fiche familiale créée : %1</translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -8150,8 +8813,8 @@ Cliquez pour copier</translation>
         <translation>Rempli par l&apos;assistant</translation>
     </message>
     <message>
-        <source>Zaktualizowano kartotekę rodziny: </source>
-        <translation>Fiche familiale mise à jour : </translation>
+        <source>Zaktualizowano kartotekę rodziny: %1</source>
+        <translation>Fiche familiale mise à jour : %1</translation>
     </message>
     <message>
         <source>Zapisz zmiany</source>
@@ -8169,12 +8832,16 @@ Cliquez pour copier</translation>
         <source>ŻONA / MATKA (panieńskie)</source>
         <translation>ÉPOUSE / MÈRE (nom de jeune fille)</translation>
     </message>
+    <message>
+        <source>† Zm.</source>
+        <translation>† Décédé(e)</translation>
+    </message>
 </context>
 <context>
     <name>FamilyFormTexts</name>
     <message>
-        <source> l.)</source>
-        <translation> ans)</translation>
+        <source>(%1 l.)</source>
+        <translation>(%1 ans)</translation>
     </message>
 </context>
 <context>
@@ -8251,8 +8918,8 @@ Cliquez pour copier</translation>
         <translation>Groupe</translation>
     </message>
     <message>
-        <source>Grupa: </source>
-        <translation>Groupe : </translation>
+        <source>Grupa: %1</source>
+        <translation>Groupe : %1</translation>
     </message>
     <message>
         <source>Imię *</source>
@@ -8294,8 +8961,8 @@ Cliquez pour copier</translation>
 <context>
     <name>FamilyPreviewDialog</name>
     <message>
-        <source> domowników</source>
-        <translation> membres du foyer</translation>
+        <source>%1 domowników</source>
+        <translation>%1 membres du foyer</translation>
     </message>
     <message>
         <source>0 domowników</source>
@@ -8306,8 +8973,8 @@ Cliquez pour copier</translation>
         <translation>Notes matérielles / offrandes</translation>
     </message>
     <message>
-        <source>Adres: </source>
-        <translation>Adresse : </translation>
+        <source>Adres: %1</source>
+        <translation>Adresse : %1</translation>
     </message>
     <message>
         <source>Brak przypisanych członków rodziny w bazie.</source>
@@ -8374,16 +9041,16 @@ Cliquez pour copier</translation>
         <translation>Adresse complète</translation>
     </message>
     <message>
-        <source>Rodzina </source>
-        <translation>Famille </translation>
+        <source>Rodzina %1</source>
+        <translation>Famille %1</translation>
     </message>
     <message>
         <source>Rodzina została zsynchronizowana z bazą w chmurze.</source>
         <translation>La famille a été synchronisée avec la base en ligne.</translation>
     </message>
     <message>
-        <source>Rodzina: </source>
-        <translation>Famille : </translation>
+        <source>Rodzina: %1</source>
+        <translation>Famille : %1</translation>
     </message>
     <message>
         <source>Sakramenty osoby</source>
@@ -8394,16 +9061,16 @@ Cliquez pour copier</translation>
         <translation>Statut pastoral</translation>
     </message>
     <message>
-        <source>Tel./Kontakt: </source>
-        <translation>Tél./contact : </translation>
+        <source>Tel./Kontakt: %1</source>
+        <translation>Tél./contact : %1</translation>
     </message>
     <message>
         <source>Ulica i numer</source>
         <translation>Rue et numéro</translation>
     </message>
     <message>
-        <source>Ur.: </source>
-        <translation>Né(e) : </translation>
+        <source>Ur.: %1</source>
+        <translation>Né(e) : %1</translation>
     </message>
     <message>
         <source>Uwaga duszpasterska / powód szczególnej troski</source>
@@ -8426,8 +9093,8 @@ Cliquez pour copier</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Ślub: </source>
-        <translation>Mariage : </translation>
+        <source>Ślub: %1</source>
+        <translation>Mariage : %1</translation>
     </message>
 </context>
 <context>
@@ -8482,26 +9149,32 @@ Cliquez pour copier</translation>
 <context>
     <name>Feedback</name>
     <message>
-        <source> do: </source>
-        <translation> vers : </translation>
+        <source>Błąd eksportu %1</source>
+        <translation>Erreur d&apos;exportation : %1</translation>
     </message>
     <message>
-        <source>Błąd eksportu </source>
-        <translation>Erreur d&apos;exportation : </translation>
+        <source>Pomyślnie wyeksportowano %1 do: %2</source>
+        <translation>Exportation réussie : %1 vers : %2</translation>
     </message>
-    <message>
-        <source>Pomyślnie wyeksportowano </source>
-        <translation>Exportation réussie : </translation>
-    </message>
-    <message>
-        <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
-        <translation>Importé %1 : nouveaux %2, mis à jour %3, erreurs %4.</translation>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n confirmation vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n confirmations vers : %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
         <translation>
             <numerusform>Exportation réussie : %n baptême vers : %1</numerusform>
             <numerusform>Exportation réussie : %n baptêmes vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n intention vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n intentions vers : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8519,10 +9192,10 @@ Cliquez pour copier</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
         <translation>
-            <numerusform>Exportation réussie : %n confirmation vers : %1</numerusform>
-            <numerusform>Exportation réussie : %n confirmations vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n famille vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n familles vers : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8532,19 +9205,9 @@ Cliquez pour copier</translation>
             <numerusform>Exportation réussie : %n inscriptions de première communion vers : %1</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
-        <translation>
-            <numerusform>Exportation réussie : %n famille vers : %1</numerusform>
-            <numerusform>Exportation réussie : %n familles vers : %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
-        <translation>
-            <numerusform>Exportation réussie : %n intention vers : %1</numerusform>
-            <numerusform>Exportation réussie : %n intentions vers : %1</numerusform>
-        </translation>
+    <message>
+        <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
+        <translation>Importé %1 : nouveaux %2, mis à jour %3, erreurs %4.</translation>
     </message>
 </context>
 <context>
@@ -8615,6 +9278,18 @@ Cliquez pour copier</translation>
     <message>
         <source>Automatycznie uzupełni dane dziecka oraz datę chrztu</source>
         <translation>Remplit automatiquement les données de l&apos;enfant et la date du baptême</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Erreur de lecture des baptêmes : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Erreur de lecture des données : %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Erreur de chargement des baptêmes : %1</translation>
     </message>
     <message>
         <source>Dane kandydata i uroczystości</source>
@@ -8752,6 +9427,10 @@ Cliquez pour copier</translation>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Autorisation de Première Communion hors paroisse</translation>
     </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>p. ex. la paroisse Saint-Adalbert de Gniezno</translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionFormDialog</name>
@@ -8809,16 +9488,12 @@ Cliquez pour copier</translation>
 <context>
     <name>FirstCommunionPreviewDialog</name>
     <message>
-        <source> (kl. </source>
-        <translation> (classe </translation>
+        <source>%1 (kl. %2</source>
+        <translation>%1 (classe %2</translation>
     </message>
     <message>
-        <source> • Data: </source>
-        <translation> • Date : </translation>
-    </message>
-    <message>
-        <source>, kl. </source>
-        <translation>, classe </translation>
+        <source>, kl. %1</source>
+        <translation>, classe %1</translation>
     </message>
     <message>
         <source>Adnotacje metrykalne i uwagi</source>
@@ -8857,8 +9532,8 @@ Cliquez pour copier</translation>
         <translation>Modifier l&apos;acte</translation>
     </message>
     <message>
-        <source>I Komunia: </source>
-        <translation>Première communion : </translation>
+        <source>I Komunia: %1</source>
+        <translation>Première communion : %1</translation>
     </message>
     <message>
         <source>Imię i nazwisko</source>
@@ -8945,12 +9620,12 @@ Cliquez pour copier</translation>
         <translation>Une erreur s&apos;est produite lors de la synchronisation de l&apos;acte de première communion.</translation>
     </message>
     <message>
-        <source>Zaświadczenie I Komunii Świętej nr </source>
-        <translation>Attestation de première communion n° </translation>
+        <source>Zaświadczenie I Komunii Świętej nr %1 • Data: %2</source>
+        <translation>Attestation de première communion n° %1 • Date : %2</translation>
     </message>
     <message>
-        <source>Zaświadczenie nr: </source>
-        <translation>Attestation n° : </translation>
+        <source>Zaświadczenie nr: %1</source>
+        <translation>Attestation n° : %1</translation>
     </message>
 </context>
 <context>
@@ -8960,16 +9635,32 @@ Cliquez pour copier</translation>
         <translation>Aucune Première Communion dans le registre</translation>
     </message>
     <message>
+        <source>Brak wpisów I Komunii do wydruku.</source>
+        <translation>Aucune entrée de première communion à imprimer.</translation>
+    </message>
+    <message>
         <source>Brak wpisów I Komunii do wyeksportowania.</source>
         <translation>Aucun acte de première communion à exporter.</translation>
+    </message>
+    <message>
+        <source>Data I Komunii: %1</source>
+        <translation>Date de la première communion : %1</translation>
     </message>
     <message>
         <source>Księga I Komunii (PDF)</source>
         <translation>Registre des premières communions (PDF)</translation>
     </message>
     <message>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących I Komunii</source>
         <translation>Aucune Première Communion correspondante trouvée</translation>
+    </message>
+    <message>
+        <source>Numer aktu I Komunii: %1</source>
+        <translation>Numéro d’acte de première communion : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
@@ -8977,6 +9668,18 @@ Cliquez pour copier</translation>
             <numerusform>%n personne ajoutée depuis la photo.</numerusform>
             <numerusform>%n personnes ajoutées depuis la photo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Przyjmujący I Komunię: %1</source>
+        <translation>Premier communiant : %1</translation>
+    </message>
+    <message>
+        <source>Rodzice: %1</source>
+        <translation>Parents : %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>École : %1</translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.</source>
@@ -9091,16 +9794,16 @@ Cliquez pour copier</translation>
 <context>
     <name>FullSyncPage</name>
     <message>
-        <source>  czas: </source>
-        <translation>  durée : </translation>
-    </message>
-    <message>
-        <source> ms  błędy: </source>
-        <translation> ms  erreurs : </translation>
+        <source>%1  czas: %2 ms  błędy: %3</source>
+        <translation>%1  durée : %2 ms  erreurs : %3</translation>
     </message>
     <message>
         <source>Brak danych metryk</source>
         <translation>Aucune mesure</translation>
+    </message>
+    <message>
+        <source>Czas pełnej synchronizacji: %1 ms</source>
+        <translation>Durée de la synchronisation complète : %1 ms</translation>
     </message>
     <message>
         <source>Malejąco</source>
@@ -9141,10 +9844,6 @@ Cliquez pour copier</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Enregistrer le rapport CSV</translation>
-    </message>
-    <message>
-        <source>Czas pełnej synchronizacji: %1 ms</source>
-        <translation>Durée de la synchronisation complète : %1 ms</translation>
     </message>
 </context>
 <context>
@@ -9305,8 +10004,8 @@ Cliquez pour copier</translation>
         <translation>Aucune collecte paroissiale active.</translation>
     </message>
     <message>
-        <source>Błąd zapisu zbiórki w bazie: </source>
-        <translation>Échec de l&apos;enregistrement de la collecte : </translation>
+        <source>Błąd zapisu zbiórki w bazie: %1</source>
+        <translation>Échec de l&apos;enregistrement de la collecte : %1</translation>
     </message>
     <message>
         <source>Najpierw wybierz lub skonfiguruj parafię.</source>
@@ -9364,8 +10063,8 @@ Cliquez pour copier</translation>
         <translation>Aucun don en ligne pour l&apos;instant. Le premier apparaîtra ici dès qu&apos;il sera fait.</translation>
     </message>
     <message>
-        <source>Cel: </source>
-        <translation>Objectif : </translation>
+        <source>Cel: %1</source>
+        <translation>Objectif : %1</translation>
     </message>
     <message>
         <source>Integracja z witryną internetową parafii</source>
@@ -9444,8 +10143,8 @@ Cliquez pour copier</translation>
         <translation>Le texte de l&apos;appel a été copié.</translation>
     </message>
     <message>
-        <source>Styl: </source>
-        <translation>Style : </translation>
+        <source>Styl: %1</source>
+        <translation>Style : %1</translation>
     </message>
     <message>
         <source>Udostępnianie na stronie parafii</source>
@@ -9616,14 +10315,6 @@ Cliquez pour copier</translation>
 </context>
 <context>
     <name>FuneralPreviewDialog</name>
-    <message>
-        <source> (wiek: </source>
-        <translation> (âge : </translation>
-    </message>
-    <message>
-        <source> • Zmarł(a): </source>
-        <translation> • Décédé(e) : </translation>
-    </message>
     <message numerus="yes">
         <source>%n lat</source>
         <translation>
@@ -9636,16 +10327,16 @@ Cliquez pour copier</translation>
         <translation>Acte de décès</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Acte n° : </translation>
+        <source>Akt nr: %1</source>
+        <translation>Acte n° : %1</translation>
     </message>
     <message>
         <source>Akt zgonu jest widoczny na stronie parafii w nekrologach</source>
         <translation>L&apos;acte de décès figure dans les avis de décès du site de la paroisse</translation>
     </message>
     <message>
-        <source>Akt zgonu nr </source>
-        <translation>Acte de décès n° </translation>
+        <source>Akt zgonu nr %1 • Zmarł(a): %2 (wiek: %3</source>
+        <translation>Acte de décès n° %1 • Décédé(e) : %2 (âge : %3</translation>
     </message>
     <message>
         <source>Akt zgonu został zsynchronizowany z bazą w chmurze.</source>
@@ -9708,8 +10399,8 @@ Cliquez pour copier</translation>
         <translation>Publié sur le site</translation>
     </message>
     <message>
-        <source>Pogrzeb: </source>
-        <translation>Funérailles : </translation>
+        <source>Pogrzeb: %1</source>
+        <translation>Funérailles : %1</translation>
     </message>
     <message>
         <source>Publikacja internetowa i uwagi duszpasterskie</source>
@@ -9736,8 +10427,8 @@ Cliquez pour copier</translation>
         <translation>Activé</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Décès : </translation>
+        <source>Zgon: %1</source>
+        <translation>Décès : %1</translation>
     </message>
     <message>
         <source>Zsynchronizowano</source>
@@ -9769,8 +10460,28 @@ Cliquez pour copier</translation>
 <context>
     <name>FuneralsListPage</name>
     <message>
+        <source>Brak pogrzebów do wydruku.</source>
+        <translation>Aucunes obsèques à imprimer.</translation>
+    </message>
+    <message>
         <source>Brak pogrzebów do wyeksportowania.</source>
         <translation>Aucunes obsèques à exporter.</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu: %1</source>
+        <translation>Date des obsèques : %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Prêtre : %1</translation>
+    </message>
+    <message>
+        <source>Miejsce pogrzebu: %1</source>
+        <translation>Lieu de l’inhumation : %1</translation>
+    </message>
+    <message>
+        <source>Numer Aktu: %1</source>
+        <translation>Numéro d’acte : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
@@ -9778,6 +10489,10 @@ Cliquez pour copier</translation>
             <numerusform>%n acte de décès ajouté au registre.</numerusform>
             <numerusform>%n actes de décès ajoutés au registre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Zmarły: %1</source>
+        <translation>Défunt : %1</translation>
     </message>
 </context>
 <context>
@@ -9787,123 +10502,18 @@ Cliquez pour copier</translation>
         <translation>Aucune donnée pour afficher l&apos;arbre généalogique</translation>
     </message>
     <message>
-        <source>Pokolenie </source>
-        <translation>Génération </translation>
+        <source>Pokolenie %1</source>
+        <translation>Génération %1</translation>
     </message>
 </context>
 <context>
     <name>GregorianSeriesWizardDialog</name>
-    <message>
-        <source>nieznany błąd</source>
-        <translation>erreur inconnue</translation>
-    </message>
-    <message>
-        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
-        <translation>Honoraire moyen : %1 PLN / messe (30 intentions)</translation>
-    </message>
-    <message>
-        <source>Kreator Mszy Świętych Gregoriańskich</source>
-        <translation>Assistant des messes grégoriennes</translation>
-    </message>
-    <message>
-        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
-        <translation>Un cycle de 30 jours consécutifs pour le défunt (Déclaration de la Congrégation du Concile, 1967)</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Wstecz</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Imię i nazwisko zmarłego *</source>
-        <translation>Nom complet du défunt *</translation>
-    </message>
-    <message>
-        <source>np. śp. Jan Kowalski</source>
-        <translation>p. ex. feu Jean Dupont</translation>
-    </message>
-    <message>
-        <source>Zamawiający intencję *</source>
-        <translation>Demandée par *</translation>
-    </message>
-    <message>
-        <source>np. Żona z dziećmi</source>
-        <translation>p. ex. Son épouse et ses enfants</translation>
-    </message>
-    <message>
-        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
-        <translation>Début du cycle grégorien (jour 1/30) :</translation>
-    </message>
-    <message>
-        <source>Zmień datę</source>
-        <translation>Changer la date</translation>
-    </message>
-    <message>
-        <source>Niedziele i święta:</source>
-        <translation>Dimanches et fêtes :</translation>
-    </message>
-    <message>
-        <source>Dni powszednie (pn–sb):</source>
-        <translation>Jours de semaine (lun–sam) :</translation>
-    </message>
-    <message>
-        <source>Główny celebrans (Opcjonalnie)</source>
-        <translation>Célébrant principal (facultatif)</translation>
-    </message>
-    <message>
-        <source>— Dowolny kapłan / wg grafiku parafii —</source>
-        <translation>— Tout prêtre / selon le planning de la paroisse —</translation>
-    </message>
-    <message>
-        <source>Suma ofiary za 30 mszy (PLN)</source>
-        <translation>Offrande totale pour 30 messes (PLN)</translation>
-    </message>
-    <message>
-        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
-        <translation>L&apos;offrande pour toute la série a été payée (honoraire reçu en totalité)</translation>
-    </message>
-    <message>
-        <source>Harmonogram 30 dni</source>
-        <translation>Calendrier des 30 jours</translation>
-    </message>
-    <message>
-        <source>30 intencji</source>
-        <translation>30 intentions</translation>
-    </message>
-    <message>
-        <source>Rozwiąż kolizje</source>
-        <translation>Résoudre les conflits</translation>
-    </message>
-    <message>
-        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
-        <translation>30 messes grégoriennes créées</translation>
-    </message>
-    <message>
-        <source>Drukuj kartę PDF</source>
-        <translation>Imprimer la fiche PDF</translation>
-    </message>
-    <message>
-        <source>Nowa seria</source>
-        <translation>Nouvelle série</translation>
-    </message>
-    <message>
-        <source>Anuluj</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Generuj 30 dni</source>
-        <translation>Générer 30 jours</translation>
-    </message>
-    <message>
-        <source>Zapisz serię</source>
-        <translation>Enregistrer la série</translation>
-    </message>
-    <message>
-        <source>Drukuj kartę</source>
-        <translation>Imprimer la fiche</translation>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
+        </translation>
     </message>
     <message>
         <source>1. Dane i intencja</source>
@@ -9918,43 +10528,76 @@ Cliquez pour copier</translation>
         <translation>3. Enregistrement et fiche PDF</translation>
     </message>
     <message>
-        <source>Zakończenie (Dzień 30/30): %1</source>
-        <translation>Fin (jour 30/30) : %1</translation>
+        <source>30 intencji</source>
+        <translation>30 intentions</translation>
     </message>
     <message>
-        <source>✔ Wszystkie 30 terminów wolne</source>
-        <translation>✔ Les 30 dates sont libres</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kolizji</source>
-        <translation>
-            <numerusform>%n conflit</numerusform>
-            <numerusform>%n conflits</numerusform>
-        </translation>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>Niedziela</source>
-        <translation>Dimanche</translation>
+        <source>Błąd generowania harmonogramu: %1</source>
+        <translation>Erreur lors de la génération du calendrier : %1</translation>
     </message>
     <message>
-        <source>Godzina: %1 · %2</source>
-        <translation>Heure : %1 · %2</translation>
+        <source>Błąd rozwiązywania kolizji: %1</source>
+        <translation>Erreur lors de la résolution des conflits : %1</translation>
+    </message>
+    <message>
+        <source>Błąd sprawdzania kolizji: %1</source>
+        <translation>Erreur lors de la vérification des conflits : %1</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu serii: %1</source>
+        <translation>Erreur lors de l&apos;enregistrement de la série : %1</translation>
+    </message>
+    <message>
+        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
+        <translation>Un cycle de 30 jours consécutifs pour le défunt (Déclaration de la Congrégation du Concile, 1967)</translation>
+    </message>
+    <message>
+        <source>Dni powszednie (pn–sb):</source>
+        <translation>Jours de semaine (lun–sam) :</translation>
     </message>
     <message>
         <source>Dowolny kapłan</source>
         <translation>Tout prêtre</translation>
     </message>
     <message>
-        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
-        <translation>Une autre intention de la paroisse est déjà prévue à cette heure (%1)</translation>
+        <source>Dowolny kapłan / wg grafiku</source>
+        <translation>Tout prêtre / selon le planning</translation>
     </message>
     <message>
-        <source>Zmień godzinę Mszy</source>
-        <translation>Changer l&apos;heure de la messe</translation>
+        <source>Drukuj kartę</source>
+        <translation>Imprimer la fiche</translation>
     </message>
     <message>
-        <source>Zmień kapłana</source>
-        <translation>Changer de prêtre</translation>
+        <source>Drukuj kartę PDF</source>
+        <translation>Imprimer la fiche PDF</translation>
+    </message>
+    <message>
+        <source>Dzień %1/30: Wybór celebransa</source>
+        <translation>Jour %1/30 : choix du célébrant</translation>
+    </message>
+    <message>
+        <source>Generuj 30 dni</source>
+        <translation>Générer 30 jours</translation>
+    </message>
+    <message>
+        <source>Godzina: %1 · %2</source>
+        <translation>Heure : %1 · %2</translation>
+    </message>
+    <message>
+        <source>Główny celebrans (Opcjonalnie)</source>
+        <translation>Célébrant principal (facultatif)</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 dni</source>
+        <translation>Calendrier des 30 jours</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko zmarłego *</source>
+        <translation>Nom complet du défunt *</translation>
     </message>
     <message>
         <source>Intencja: śp. %1
@@ -9967,36 +10610,40 @@ Période : %3 – %4
 Identifiant de la série : %5</translation>
     </message>
     <message>
-        <source>Wprowadź imię i nazwisko zmarłego</source>
-        <translation>Saisissez le nom complet du défunt</translation>
+        <source>Kreator Mszy Świętych Gregoriańskich</source>
+        <translation>Assistant des messes grégoriennes</translation>
     </message>
     <message>
-        <source>Wprowadź zamawiającego</source>
-        <translation>Saisissez le demandeur de l&apos;intention</translation>
+        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
+        <translation>Une autre intention de la paroisse est déjà prévue à cette heure (%1)</translation>
     </message>
     <message>
-        <source>ks.</source>
-        <translation>P.</translation>
+        <source>Niedziela</source>
+        <translation>Dimanche</translation>
     </message>
     <message>
-        <source>Błąd sprawdzania kolizji: %1</source>
-        <translation>Erreur lors de la vérification des conflits : %1</translation>
+        <source>Niedziele i święta:</source>
+        <translation>Dimanches et fêtes :</translation>
     </message>
     <message>
-        <source>Dowolny kapłan / wg grafiku</source>
-        <translation>Tout prêtre / selon le planning</translation>
+        <source>Nowa seria</source>
+        <translation>Nouvelle série</translation>
     </message>
     <message>
-        <source>Dzień %1/30: Wybór celebransa</source>
-        <translation>Jour %1/30 : choix du célébrant</translation>
+        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
+        <translation>L&apos;offrande pour toute la série a été payée (honoraire reçu en totalité)</translation>
     </message>
     <message>
-        <source>Błąd generowania harmonogramu: %1</source>
-        <translation>Erreur lors de la génération du calendrier : %1</translation>
+        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
+        <translation>Début du cycle grégorien (jour 1/30) :</translation>
     </message>
     <message>
-        <source>Błąd rozwiązywania kolizji: %1</source>
-        <translation>Erreur lors de la résolution des conflits : %1</translation>
+        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
+        <translation>30 messes grégoriennes créées</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
+        <translation>Le cycle de 30 messes grégoriennes a été planifié et enregistré</translation>
     </message>
     <message numerus="yes">
         <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
@@ -10006,16 +10653,84 @@ Identifiant de la série : %5</translation>
         </translation>
     </message>
     <message>
+        <source>Rozwiąż kolizje</source>
+        <translation>Résoudre les conflits</translation>
+    </message>
+    <message>
+        <source>Suma ofiary za 30 mszy (PLN)</source>
+        <translation>Offrande totale pour 30 messes (PLN)</translation>
+    </message>
+    <message>
+        <source>Wprowadź imię i nazwisko zmarłego</source>
+        <translation>Saisissez le nom complet du défunt</translation>
+    </message>
+    <message>
+        <source>Wprowadź zamawiającego</source>
+        <translation>Saisissez le demandeur de l&apos;intention</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
         <source>Wszystkie kolizje zostały pomyślnie rozwiązane</source>
         <translation>Tous les conflits ont été résolus</translation>
     </message>
     <message>
-        <source>Błąd zapisu serii: %1</source>
-        <translation>Erreur lors de l&apos;enregistrement de la série : %1</translation>
+        <source>Zakończenie (Dzień 30/30): %1</source>
+        <translation>Fin (jour 30/30) : %1</translation>
     </message>
     <message>
-        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
-        <translation>Le cycle de 30 messes grégoriennes a été planifié et enregistré</translation>
+        <source>Zamawiający intencję *</source>
+        <translation>Demandée par *</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zapisz serię</source>
+        <translation>Enregistrer la série</translation>
+    </message>
+    <message>
+        <source>Zmień datę</source>
+        <translation>Changer la date</translation>
+    </message>
+    <message>
+        <source>Zmień godzinę Mszy</source>
+        <translation>Changer l&apos;heure de la messe</translation>
+    </message>
+    <message>
+        <source>Zmień kapłana</source>
+        <translation>Changer de prêtre</translation>
+    </message>
+    <message>
+        <source>ks.</source>
+        <translation>P.</translation>
+    </message>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>np. śp. Jan Kowalski</source>
+        <translation>p. ex. feu Jean Dupont</translation>
+    </message>
+    <message>
+        <source>np. Żona z dziećmi</source>
+        <translation>p. ex. Son épouse et ses enfants</translation>
+    </message>
+    <message>
+        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
+        <translation>Honoraire moyen : %1 PLN / messe (30 intentions)</translation>
+    </message>
+    <message>
+        <source>— Dowolny kapłan / wg grafiku parafii —</source>
+        <translation>— Tout prêtre / selon le planning de la paroisse —</translation>
+    </message>
+    <message>
+        <source>✔ Wszystkie 30 terminów wolne</source>
+        <translation>✔ Les 30 dates sont libres</translation>
     </message>
 </context>
 <context>
@@ -10027,8 +10742,8 @@ Dotknij, aby skopiować</source>
 Cliquez pour copier</translation>
     </message>
     <message>
-        <source> zgł.</source>
-        <translation> demandes</translation>
+        <source>%1 zgł.</source>
+        <translation>%1 demandes</translation>
     </message>
     <message>
         <source>Adres e-mail</source>
@@ -10043,12 +10758,12 @@ Cliquez pour copier</translation>
         <translation>Aucune demande.</translation>
     </message>
     <message>
-        <source>Błąd wczytywania zgłoszeń: </source>
-        <translation>Échec du chargement des demandes : </translation>
+        <source>Błąd wczytywania zgłoszeń: %1</source>
+        <translation>Échec du chargement des demandes : %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Email</source>
@@ -10059,8 +10774,8 @@ Cliquez pour copier</translation>
         <translation>Où sont produits les rapports statistiques du canon 535 pour la curie diocésaine ?</translation>
     </message>
     <message>
-        <source>ID parafii: </source>
-        <translation>ID de la paroisse : </translation>
+        <source>ID parafii: %1</source>
+        <translation>ID de la paroisse : %1</translation>
     </message>
     <message>
         <source>Imię i nazwisko</source>
@@ -10091,8 +10806,8 @@ Cliquez pour copier</translation>
         <translation>Des questions ou besoin d&apos;aide ? Remplissez le formulaire et nous vous répondrons au plus vite.</translation>
     </message>
     <message>
-        <source>Nie można otworzyć </source>
-        <translation>Impossible d&apos;ouvrir </translation>
+        <source>Nie można otworzyć %1</source>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
         <source>Nowy</source>
@@ -10103,8 +10818,8 @@ Cliquez pour copier</translation>
         <translation>Ouvrez le registre des baptêmes ou des mariages, recherchez la personne et utilisez le bouton d&apos;impression ou de certificat sur la fiche d&apos;aperçu. Le formulaire officiel reprend les données de la paroisse et la signature du curé.</translation>
     </message>
     <message>
-        <source>Pełne ID: </source>
-        <translation>ID complet : </translation>
+        <source>Pełne ID: %1</source>
+        <translation>ID complet : %1</translation>
     </message>
     <message>
         <source>Proszę podać poprawny adres e-mail</source>
@@ -10591,8 +11306,8 @@ Cliquez pour copier</translation>
         <translation>Vérifier et corriger les données</translation>
     </message>
     <message>
-        <source>Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: </source>
-        <translation>Vérifiez que les données sont correctes avant l&apos;enregistrement • Fiabilité de lecture : </translation>
+        <source>Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: %1</source>
+        <translation>Vérifiez que les données sont correctes avant l&apos;enregistrement • Fiabilité de lecture : %1</translation>
     </message>
     <message>
         <source>Uwagi / adnotacje marginesowe / formuły</source>
@@ -10671,14 +11386,6 @@ Cliquez pour copier</translation>
 <context>
     <name>IntentionDayView</name>
     <message>
-        <source>  ✔ Oznacz jako nieopłacone</source>
-        <translation>  ✔ Marquer comme non acquittée</translation>
-    </message>
-    <message>
-        <source>  ✔ Oznacz jako opłacone</source>
-        <translation>  ✔ Marquer comme acquittée</translation>
-    </message>
-    <message>
         <source>+ Dodaj intencję</source>
         <translation>+ Ajouter une intention</translation>
     </message>
@@ -10699,8 +11406,8 @@ Cliquez pour copier</translation>
         <translation>Ajouter une intention à cette messe</translation>
     </message>
     <message>
-        <source>Dodaj intencję na </source>
-        <translation>Ajouter une intention à </translation>
+        <source>Dodaj intencję na %1</source>
+        <translation>Ajouter une intention à %1</translation>
     </message>
     <message>
         <source>Dostępne godziny z harmonogramu:</source>
@@ -10719,8 +11426,8 @@ Cliquez pour copier</translation>
         <translation>Intentions sans messe</translation>
     </message>
     <message>
-        <source>Msza o </source>
-        <translation>Messe à </translation>
+        <source>Msza o %1</source>
+        <translation>Messe à %1</translation>
     </message>
     <message>
         <source>Parafianin</source>
@@ -10743,16 +11450,24 @@ Cliquez pour copier</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Usuń intencję 🗑  </source>
-        <translation>Supprimer l&apos;intention 🗑  </translation>
+        <source>Usuń intencję 🗑</source>
+        <translation>Supprimer l&apos;intention 🗑</translation>
     </message>
     <message>
-        <source>Zamówiona przez: </source>
-        <translation>Demandée par : </translation>
+        <source>Zamówiona przez: %1</source>
+        <translation>Demandée par : %1</translation>
     </message>
     <message>
         <source>☰ Intencje bez dopasowanej mszy</source>
         <translation>☰ Intentions sans messe correspondante</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako nieopłacone</source>
+        <translation>✔ Marquer comme non acquittée</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako opłacone</source>
+        <translation>✔ Marquer comme acquittée</translation>
     </message>
 </context>
 <context>
@@ -10768,14 +11483,14 @@ Pas de messe à %1 dans l&apos;horaire (%2 jours) : %3. Ces intentions seront en
     <message>
         <source>
 
-Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: </source>
+Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
-Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;horaire : </translation>
+Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;horaire : %1</translation>
     </message>
     <message>
-        <source> (zajęta)</source>
-        <translation> (occupée)</translation>
+        <source>%1 (zajęta)</source>
+        <translation>%1 (occupée)</translation>
     </message>
     <message>
         <source>%1 r.</source>
@@ -10786,8 +11501,8 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <translation>+ Enregistrer le type</translation>
     </message>
     <message>
-        <source>, godz. </source>
-        <translation>, </translation>
+        <source>, godz. %1</source>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -10810,12 +11525,12 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <translation>Aucune heure de messe n&apos;est définie pour ce jour. Ajoutez un horaire dans les paramètres.</translation>
     </message>
     <message>
-        <source>Błąd ładowania godzin mszy: </source>
-        <translation>Erreur de chargement des heures de messe : </translation>
+        <source>Błąd ładowania godzin mszy: %1</source>
+        <translation>Erreur de chargement des heures de messe : %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania typów: </source>
-        <translation>Erreur de chargement des types : </translation>
+        <source>Błąd ładowania typów: %1</source>
+        <translation>Erreur de chargement des types : %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz utworzyć cykl %1 intencji mszalnych w kalendarzu od %2 do %3?</source>
@@ -11009,6 +11724,148 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     </message>
 </context>
 <context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>Une intention existe déjà à l’heure choisie.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Choisissez l’heure de la messe</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionNotificationDialog</name>
+    <message>
+        <source>Bilet / Bloczek PDF</source>
+        <translation>Billet / reçu PDF</translation>
+    </message>
+    <message>
+        <source>Brak danych parafii</source>
+        <translation>Aucune donnée de paroisse</translation>
+    </message>
+    <message>
+        <source>Drukuj bezpośrednio</source>
+        <translation>Imprimer directement</translation>
+    </message>
+    <message>
+        <source>E-mail zamawiającego</source>
+        <translation>E-mail du demandeur</translation>
+    </message>
+    <message>
+        <source>Elektroniczne potwierdzenie intencji</source>
+        <translation>Confirmation électronique de l’intention</translation>
+    </message>
+    <message>
+        <source>Format A6 (Karta)</source>
+        <translation>Format A6 (carte)</translation>
+    </message>
+    <message>
+        <source>Kopiuj E-mail</source>
+        <translation>Copier l’e-mail</translation>
+    </message>
+    <message>
+        <source>Kopiuj treść</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Nie odnaleziono aktywnej konfiguracji parafii.</source>
+        <translation>Aucune configuration de paroisse active n’a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Nie udało się wysłać potwierdzenia: %1</source>
+        <translation>La confirmation n’a pas pu être envoyée : %1</translation>
+    </message>
+    <message>
+        <source>Nr telefonu zamawiającego</source>
+        <translation>Téléphone du demandeur</translation>
+    </message>
+    <message>
+        <source>Parafianin</source>
+        <translation>Paroissien</translation>
+    </message>
+    <message>
+        <source>Podaj adres e-mail zamawiającego.</source>
+        <translation>Saisissez l’adresse e-mail du demandeur.</translation>
+    </message>
+    <message>
+        <source>Podgląd PDF</source>
+        <translation>Aperçu PDF</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie i Ofiara</source>
+        <translation>Confirmation et offrande</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres %1.</source>
+        <translation>La confirmation de l’intention attend dans le cloud Sarvel d’être envoyée à %1.</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres %1.</source>
+        <translation>La confirmation de l’intention a été envoyée via le cloud Sarvel à %1.</translation>
+    </message>
+    <message>
+        <source>Program pocztowy</source>
+        <translation>Logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>Przypomnienie przed Mszą</source>
+        <translation>Rappel avant la messe</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
+        <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1.</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
+        <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
+        <translation>Le SMS a été copié dans le presse-papiers (aucune application SMS par défaut).</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść przypomnienia do schowka.</source>
+        <translation>Le texte du rappel a été copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść wiadomości e-mail.</source>
+        <translation>Le texte de l’e-mail a été copié.</translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Objet : %1</translation>
+    </message>
+    <message>
+        <source>Termiczny 80mm</source>
+        <translation>Thermique 80 mm</translation>
+    </message>
+    <message>
+        <source>Termin: %1 %2 · %3</source>
+        <translation>Date : %1 %2 · %3</translation>
+    </message>
+    <message>
+        <source>Treść przypomnienia (SMS / Komunikator):</source>
+        <translation>Texte du rappel (SMS / messagerie) :</translation>
+    </message>
+    <message>
+        <source>Wyślij SMS</source>
+        <translation>Envoyer un SMS</translation>
+    </message>
+    <message>
+        <source>Wyślij przez Chmurę Sarvel</source>
+        <translation>Envoyer via le cloud Sarvel</translation>
+    </message>
+    <message>
+        <source>np. jan.kowalski@example.com</source>
+        <translation>p. ex. jean.dupont@example.com</translation>
+    </message>
+    <message>
+        <source>✉ Powiadomienia i Potwierdzenia Intencji</source>
+        <translation>✉ Avis et confirmations d’intention</translation>
+    </message>
+</context>
+<context>
     <name>IntentionRequestDialog</name>
     <message>
         <source>Anuluj</source>
@@ -11035,8 +11892,8 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <translation>Par exemple : Pour feu Jean Dupont, pour le premier anniversaire de sa mort</translation>
     </message>
     <message>
-        <source>Nie udało się zamówić intencji: </source>
-        <translation>Impossible de demander l&apos;intention : </translation>
+        <source>Nie udało się zamówić intencji: %1</source>
+        <translation>Impossible de demander l&apos;intention : %1</translation>
     </message>
     <message>
         <source>Podaj godzinę w postaci GG:MM.</source>
@@ -11070,8 +11927,8 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <translation>Aucune intention à exporter.</translation>
     </message>
     <message>
-        <source>Błąd usuwania: </source>
-        <translation>Échec de la suppression : </translation>
+        <source>Błąd usuwania: %1</source>
+        <translation>Échec de la suppression : %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć tę intencję?</source>
@@ -11300,8 +12157,8 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <translation>Pour toute information complète ou pour exercer vos droits, veuillez contacter le responsable du traitement (la paroisse).</translation>
     </message>
     <message>
-        <source>Kontakt: </source>
-        <translation>Contact : </translation>
+        <source>Kontakt: %1</source>
+        <translation>Contact : %1</translation>
     </message>
     <message>
         <source>Kontrola dostępu po stronie serwera (polityki uprawnień i izolacja danych).</source>
@@ -12232,24 +13089,24 @@ Vous pouvez m&apos;interroger sur :
         <translation>Le logo est trop grand (%1×%2). Maximum 800×800 px.</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć logo: </source>
-        <translation>Impossible de supprimer le logo : </translation>
+        <source>Nie udało się usunąć logo: %1</source>
+        <translation>Impossible de supprimer le logo : %1</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć podpisu: </source>
-        <translation>Impossible de supprimer la signature : </translation>
+        <source>Nie udało się usunąć podpisu: %1</source>
+        <translation>Impossible de supprimer la signature : %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać logo: </source>
-        <translation>Impossible d&apos;enregistrer le logo : </translation>
+        <source>Nie udało się zapisać logo: %1</source>
+        <translation>Impossible d&apos;enregistrer le logo : %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać podpisu: </source>
-        <translation>Impossible d&apos;enregistrer la signature : </translation>
+        <source>Nie udało się zapisać podpisu: %1</source>
+        <translation>Impossible d&apos;enregistrer la signature : %1</translation>
     </message>
     <message>
-        <source>Nie udało się zweryfikować logo: </source>
-        <translation>Impossible de vérifier le logo : </translation>
+        <source>Nie udało się zweryfikować logo: %1</source>
+        <translation>Impossible de vérifier le logo : %1</translation>
     </message>
     <message>
         <source>Nie udało się zweryfikować logo: nie można odczytać obrazu.</source>
@@ -12548,16 +13405,16 @@ Vous pouvez m&apos;interroger sur :
         <source>Skopiowano kod zbiórki na stronę parafii!</source>
         <translation>Code d&apos;intégration de la collecte copié dans le presse-papiers !</translation>
     </message>
-    <message>
-        <source>Temat: </source>
-        <translation>Objet : </translation>
-    </message>
     <message numerus="yes">
         <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
         <translation>
             <numerusform>Objet : &quot;%1&quot; • À %n destinataire</numerusform>
             <numerusform>Objet : &quot;%1&quot; • À %n destinataires</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Objet : %1</translation>
     </message>
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
@@ -12631,10 +13488,6 @@ Vous pouvez m&apos;interroger sur :
 </context>
 <context>
     <name>MarketingCanvaPreview</name>
-    <message>
-        <source> zł zakończona pomyślnie!</source>
-        <translation> zł réussie !</translation>
-    </message>
     <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
@@ -12712,8 +13565,8 @@ Vous pouvez m&apos;interroger sur :
         <translation>Temps ordinaire</translation>
     </message>
     <message>
-        <source>Parafia: </source>
-        <translation>Paroisse : </translation>
+        <source>Parafia: %1</source>
+        <translation>Paroisse : %1</translation>
     </message>
     <message>
         <source>Pobierz PDF (A4)</source>
@@ -12760,8 +13613,8 @@ Vous pouvez m&apos;interroger sur :
         <translation>Simulation de paiement</translation>
     </message>
     <message>
-        <source>Symulacja wpłaty </source>
-        <translation>Simulation d&apos;un paiement de </translation>
+        <source>Symulacja wpłaty %1 zł zakończona pomyślnie!</source>
+        <translation>Simulation d&apos;un paiement de %1 zł réussie !</translation>
     </message>
     <message>
         <source>Symuluj wpłatę BLIK</source>
@@ -12784,8 +13637,8 @@ Vous pouvez m&apos;interroger sur :
         <translation>Contenu du message</translation>
     </message>
     <message>
-        <source>Tytuł: </source>
-        <translation>Titre : </translation>
+        <source>Tytuł: %1</source>
+        <translation>Titre : %1</translation>
     </message>
     <message>
         <source>Wielki Post i Adwent</source>
@@ -12844,8 +13697,8 @@ Vous pouvez m&apos;interroger sur :
         <translation>• Paiement : BLIK / virement instantané</translation>
     </message>
     <message>
-        <source>• Szata graficzna: </source>
-        <translation>• Thème graphique : </translation>
+        <source>• Szata graficzna: %1</source>
+        <translation>• Thème graphique : %1</translation>
     </message>
     <message>
         <source>• Temat: &quot;</source>
@@ -12961,10 +13814,6 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
 <context>
     <name>MarketingSubscribersTab</name>
     <message>
-        <source> z listy odbiorców.</source>
-        <translation> de la liste des destinataires effectuée.</translation>
-    </message>
-    <message>
         <source>Adres e-mail</source>
         <translation>Adresse e-mail</translation>
     </message>
@@ -13001,8 +13850,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Échec de l&apos;envoi de l&apos;e-mail de test.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Voulez-vous vraiment supprimer </translation>
+        <source>Czy na pewno chcesz usunąć %1</source>
+        <translation>Voulez-vous vraiment supprimer %1</translation>
     </message>
     <message>
         <source>Darczyńcy</source>
@@ -13028,6 +13877,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>Dodano odbiorcę do bazy biuletynu!</source>
         <translation>Destinataire ajouté à la liste du bulletin !</translation>
+    </message>
+    <message>
+        <source>Dodano w kancelarii</source>
+        <translation>Ajouté au secrétariat</translation>
     </message>
     <message>
         <source>Dzisiaj</source>
@@ -13078,6 +13931,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Importer du Registre</translation>
     </message>
     <message>
+        <source>Kartoteka Parafialna</source>
+        <translation>Fichier paroissial</translation>
+    </message>
+    <message>
         <source>Nie znaleziono odbiorców odpowiadających podanym kryteriom.</source>
         <translation>Aucun destinataire ne correspond aux critères de recherche.</translation>
     </message>
@@ -13102,8 +13959,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Rechercher un destinataire par nom, e-mail ou groupe...</translation>
     </message>
     <message>
-        <source>Usunięto </source>
-        <translation>Suppression de </translation>
+        <source>Usunięto %1 z listy odbiorców.</source>
+        <translation>Suppression de %1 de la liste des destinataires effectuée.</translation>
     </message>
     <message>
         <source>Usunąć odbiorcę?</source>
@@ -13139,8 +13996,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Tous</translation>
     </message>
     <message>
-        <source>Wysłano wiadomość testową na adres: </source>
-        <translation>E-mail de test envoyé à : </translation>
+        <source>Wysłano wiadomość testową na adres: %1</source>
+        <translation>E-mail de test envoyé à : %1</translation>
     </message>
     <message>
         <source>Wyślij testowy biuletyn do tego odbiorcy</source>
@@ -13153,6 +14010,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>Zapisz</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Zarządzanie kancelarii</source>
+        <translation>Gestion du secrétariat</translation>
     </message>
     <message>
         <source>Zgoda RODO potwierdzona przez odbiorcę</source>
@@ -13233,12 +14094,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
 <context>
     <name>MarriagePreviewDialog</name>
     <message>
-        <source> i </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source> • Data ślubu: </source>
-        <translation> • Date du mariage : </translation>
+        <source>%1 i %2</source>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>Adnotacje metrykalne, dyspensy i licencje</source>
@@ -13249,8 +14106,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Acte de mariage</translation>
     </message>
     <message>
-        <source>Akt małżeństwa nr </source>
-        <translation>Acte de mariage n° </translation>
+        <source>Akt małżeństwa nr %1 • Data ślubu: %2</source>
+        <translation>Acte de mariage n° %1 • Date du mariage : %2</translation>
     </message>
     <message>
         <source>Akt małżeństwa został zsynchronizowany z bazą w chmurze.</source>
@@ -13261,8 +14118,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Acte de mariage synchronisé avec la base en ligne</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Acte n° : </translation>
+        <source>Akt nr: %1</source>
+        <translation>Acte n° : %1</translation>
     </message>
     <message>
         <source>Brak odnotowanych dat zapowiedzi</source>
@@ -13337,8 +14194,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Bans et annotations canoniques</translation>
     </message>
     <message>
-        <source>Ślub: </source>
-        <translation>Mariage : </translation>
+        <source>Ślub: %1</source>
+        <translation>Mariage : %1</translation>
     </message>
     <message>
         <source>Świadek męża</source>
@@ -13382,16 +14239,44 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
 <context>
     <name>MarriagesListPage</name>
     <message>
+        <source>Brak małżeństw do wydruku.</source>
+        <translation>Aucun mariage à imprimer.</translation>
+    </message>
+    <message>
         <source>Brak małżeństw do wyeksportowania.</source>
         <translation>Aucun mariage à exporter.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Erreur de génération : %1</translation>
     </message>
     <message>
         <source>Dane małżeństw nie są jeszcze załadowane.</source>
         <translation>Les mariages ne sont pas encore chargés.</translation>
     </message>
     <message>
+        <source>Data ślubu: %1</source>
+        <translation>Date du mariage : %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Prêtre : %1</translation>
+    </message>
+    <message>
         <source>Lista małżeństw (PDF)</source>
         <translation>Liste des mariages (PDF)</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
+    </message>
+    <message>
+        <source>Mąż: %1</source>
+        <translation>Époux : %1</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa: %1</source>
+        <translation>Numéro d’acte de mariage : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
@@ -13415,6 +14300,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Liste de tout le fichier (A4)</translation>
+    </message>
+    <message>
+        <source>Żona: %1</source>
+        <translation>Épouse : %1</translation>
     </message>
 </context>
 <context>
@@ -13473,8 +14362,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Aucune paroisse choisie</translation>
     </message>
     <message>
-        <source>Błąd zapisu: </source>
-        <translation>Échec de l&apos;enregistrement : </translation>
+        <source>Błąd zapisu: %1</source>
+        <translation>Échec de l&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>Czw</source>
@@ -13572,8 +14461,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Aucune paroisse choisie</translation>
     </message>
     <message>
-        <source>Błąd zapisu: </source>
-        <translation>Échec de l&apos;enregistrement : </translation>
+        <source>Błąd zapisu: %1</source>
+        <translation>Échec de l&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>Data do (opcjonalnie)</source>
@@ -13732,10 +14621,6 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
 <context>
     <name>MassesManagementDialog</name>
     <message>
-        <source>   Do </source>
-        <translation>   Jusqu&apos;au </translation>
-    </message>
-    <message>
         <source>Brak Mszy spełniających wybrane kryterium filtra.</source>
         <translation>Aucune messe ne correspond au filtre choisi.</translation>
     </message>
@@ -13752,6 +14637,10 @@ Elle sera retirée de l&apos;horaire de la paroisse.</translation>
     <message>
         <source>Dni powszednie</source>
         <translation>Jours de semaine</translation>
+    </message>
+    <message>
+        <source>Do %1</source>
+        <translation>Jusqu&apos;au %1</translation>
     </message>
     <message>
         <source>Dodaj pierwszą Mszę</source>
@@ -13849,10 +14738,6 @@ Elle sera retirée de l&apos;horaire de la paroisse.</translation>
 <context>
     <name>MassesStep</name>
     <message>
-        <source> do </source>
-        <translation> au </translation>
-    </message>
-    <message>
         <source>Brak wybranej parafii</source>
         <translation>Aucune paroisse choisie</translation>
     </message>
@@ -13873,8 +14758,8 @@ Elle sera retirée de l&apos;horaire de la paroisse.</translation>
         <translation>Heures des messes</translation>
     </message>
     <message>
-        <source>Od </source>
-        <translation>Du </translation>
+        <source>Od %1</source>
+        <translation>Du %1</translation>
     </message>
     <message>
         <source>Skonfiguruj stały porządek nabożeństw i mszy św. w parafii. Godziny posłużą jako baza do rezerwacji intencji mszalnych.</source>
@@ -13901,6 +14786,10 @@ Elle sera retirée de l&apos;horaire de la paroisse.</translation>
         <translation>Modifications enregistrées</translation>
     </message>
     <message>
+        <source>do %1</source>
+        <translation>au %1</translation>
+    </message>
+    <message>
         <source>pl</source>
         <translation>fr</translation>
     </message>
@@ -13908,8 +14797,8 @@ Elle sera retirée de l&apos;horaire de la paroisse.</translation>
 <context>
     <name>MinisterChoice</name>
     <message>
-        <source> (proboszcz)</source>
-        <translation> (curé)</translation>
+        <source>(proboszcz)</source>
+        <translation>(curé)</translation>
     </message>
 </context>
 <context>
@@ -13932,14 +14821,6 @@ Cliquez sur « Ajouter un destinataire » ci-dessus pour saisir les destinataire
 Po zatwierdzeniu i wysłaniu biuletynu w zakładce &quot;Edytor&quot; jego statystyki pojawią się w tym miejscu.</source>
         <translation>
 Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses statistiques apparaîtront ici.</translation>
-    </message>
-    <message>
-        <source> | Kliknięcia: </source>
-        <translation> | Clics : </translation>
-    </message>
-    <message>
-        <source> • Status: </source>
-        <translation> • Statut : </translation>
     </message>
     <message>
         <source>1. Liturgia</source>
@@ -13990,8 +14871,8 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Voulez-vous vraiment envoyer le bulletin à %1 destinataires actifs ?</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date : </translation>
+        <source>Data: %1 • Status: %2</source>
+        <translation>Date : %1 • Statut : %2</translation>
     </message>
     <message>
         <source>Dodaj odbiorcę</source>
@@ -14038,6 +14919,10 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Nom et prénom</translation>
     </message>
     <message>
+        <source>Lektorzy</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
         <source>Nagłówek / Tytuł</source>
         <translation>En-tête / Titre</translation>
     </message>
@@ -14058,16 +14943,20 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Destinataires</translation>
     </message>
     <message>
-        <source>Odbiorcy: </source>
-        <translation>Destinataires : </translation>
+        <source>Odbiorcy: %1</source>
+        <translation>Destinataires : %1</translation>
     </message>
     <message>
         <source>Ogłoszenia KEP</source>
         <translation>Annonces</translation>
     </message>
     <message>
-        <source>Otwartość: </source>
-        <translation>Taux d&apos;ouverture : </translation>
+        <source>Otwartość: %1 | Kliknięcia: %2</source>
+        <translation>Taux d&apos;ouverture : %1 | Clics : %2</translation>
+    </message>
+    <message>
+        <source>Parafianie</source>
+        <translation>Paroissiens</translation>
     </message>
     <message>
         <source>Podgląd biuletynu</source>
@@ -14086,12 +14975,20 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Bouton d&apos;action / Lien</translation>
     </message>
     <message>
-        <source>Przycisk akcji: </source>
-        <translation>Bouton d&apos;action : </translation>
+        <source>Przycisk akcji: %1</source>
+        <translation>Bouton d&apos;action : %1</translation>
     </message>
     <message>
-        <source>Stopka RODO: </source>
-        <translation>Pied de page RGPD : </translation>
+        <source>Rada Parafialna</source>
+        <translation>Conseil paroissial</translation>
+    </message>
+    <message>
+        <source>Schola</source>
+        <translation>Schola</translation>
+    </message>
+    <message>
+        <source>Stopka RODO: %1</source>
+        <translation>Pied de page RGPD : %1</translation>
     </message>
     <message>
         <source>Szukaj subskrybenta po nazwisku, e-mailu lub grupie...</source>
@@ -14102,8 +14999,8 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Objet du courriel pour les paroissiens</translation>
     </message>
     <message>
-        <source>Temat: </source>
-        <translation>Objet : </translation>
+        <source>Temat: %1</source>
+        <translation>Objet : %1</translation>
     </message>
     <message>
         <source>Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)...</source>
@@ -14153,6 +15050,10 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     <message>
         <source>Zrealizowane Kampanie i Statystyki</source>
         <translation>Campagnes terminées et statistiques</translation>
+    </message>
+    <message>
+        <source>Żywy Różaniec</source>
+        <translation>Rosaire vivant</translation>
     </message>
     <message>
         <source>📋 Wklej przykładowe punkty</source>
@@ -14269,8 +15170,8 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 <context>
     <name>NewsletterTemplatesDialog</name>
     <message>
-        <source> gotowych wzorów</source>
-        <translation> modèles prêts</translation>
+        <source>%1 gotowych wzorów</source>
+        <translation>%1 modèles prêts</translation>
     </message>
     <message>
         <source>Baza Gotowych Newsletterów</source>
@@ -14285,8 +15186,8 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Caritas et entraide</translation>
     </message>
     <message>
-        <source>Cel: </source>
-        <translation>Objectif : </translation>
+        <source>Cel: %1</source>
+        <translation>Objectif : %1</translation>
     </message>
     <message>
         <source>Duszpasterstwo</source>
@@ -14360,8 +15261,8 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Configuration SMTP</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać haseł w pęku kluczy systemu: </source>
-        <translation>Impossible d&apos;enregistrer les mots de passe dans le trousseau du système : </translation>
+        <source>Nie udało się zapisać haseł w pęku kluczy systemu: %1</source>
+        <translation>Impossible d&apos;enregistrer les mots de passe dans le trousseau du système : %1</translation>
     </message>
     <message>
         <source>Otwiera domyślny program pocztowy lub systemową aplikację wiadomości na telefonie z przygotowaną treścią.</source>
@@ -14442,23 +15343,23 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 <context>
     <name>OcrRecognitionService</name>
     <message>
-        <source>Błąd przetwarzania: </source>
-        <translation>Erreur de traitement : </translation>
+        <source>Błąd przetwarzania: %1</source>
+        <translation>Erreur de traitement : %1</translation>
     </message>
 </context>
 <context>
     <name>OcrRemoteDatasource</name>
     <message>
-        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. </source>
-        <translation>Aucun serveur OCR ni clé de modèle de vision n&apos;est défini. </translation>
+        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. %1</source>
+        <translation>Aucun serveur OCR ni clé de modèle de vision n&apos;est défini. %1</translation>
     </message>
     <message>
         <source>Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY w zmiennych środowiskowych lub w pęku kluczy systemu.</source>
         <translation>Indiquez l&apos;adresse du serveur OCR dans Paramètres (OCR), ou définissez GEMINI_API_KEY ou OPENROUTER_API_KEY dans l&apos;environnement ou le trousseau du système.</translation>
     </message>
     <message>
-        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. </source>
-        <translation>Le serveur OCR ne répond pas et aucune clé de modèle de vision n&apos;est définie. </translation>
+        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. %1</source>
+        <translation>Le serveur OCR ne répond pas et aucune clé de modèle de vision n&apos;est définie. %1</translation>
     </message>
 </context>
 <context>
@@ -14468,8 +15369,8 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Configuration</translation>
     </message>
     <message>
-        <source>Odczyt: serwer OCR </source>
-        <translation>Lecture : serveur OCR </translation>
+        <source>Odczyt: serwer OCR %1</source>
+        <translation>Lecture : serveur OCR %1</translation>
     </message>
     <message>
         <source>Odczyt: wbudowany silnik wizyjny (Gemini / OpenRouter)</source>
@@ -14587,8 +15488,8 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Père</translation>
     </message>
     <message>
-        <source>Pewność </source>
-        <translation>Fiabilité </translation>
+        <source>Pewność %1</source>
+        <translation>Fiabilité %1</translation>
     </message>
     <message>
         <source>Pokaż surowy tekst odczytany z księgi</source>
@@ -14676,24 +15577,20 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 <context>
     <name>OfferingFormDialog</name>
     <message>
-        <source> a </source>
-        <translation> et le </translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Data ofiary</source>
         <translation>Date de l&apos;offrande</translation>
     </message>
     <message>
-        <source>Data ofiary musi być między </source>
-        <translation>La date de l&apos;offrande doit être entre le </translation>
+        <source>Data ofiary musi być między %1 a %2</source>
+        <translation>La date de l&apos;offrande doit être entre le %1 et le %2</translation>
     </message>
     <message>
         <source>Dodaj</source>
@@ -14775,12 +15672,12 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Aucun résultat</translation>
     </message>
     <message>
-        <source>Błąd eksportu ofiar: </source>
-        <translation>Erreur d&apos;exportation des offrandes : </translation>
+        <source>Błąd eksportu ofiar: %1</source>
+        <translation>Erreur d&apos;exportation des offrandes : %1</translation>
     </message>
     <message>
-        <source>Błąd eksportu szablonu ofiar: </source>
-        <translation>Erreur d&apos;exportation du modèle : </translation>
+        <source>Błąd eksportu szablonu ofiar: %1</source>
+        <translation>Erreur d&apos;exportation du modèle : %1</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import ofiar (%n rekordów)</source>
@@ -14886,12 +15783,12 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Dicter une nouvelle offrande à voix haute</translation>
     </message>
     <message>
-        <source>Pomyślnie wyeksportowano ofiar do: </source>
-        <translation>Offrandes exportées vers : </translation>
+        <source>Pomyślnie wyeksportowano ofiar do: %1</source>
+        <translation>Offrandes exportées vers : %1</translation>
     </message>
     <message>
-        <source>Pomyślnie wyeksportowano szablonu ofiar do: </source>
-        <translation>Modèle des offrandes exporté vers : </translation>
+        <source>Pomyślnie wyeksportowano szablonu ofiar do: %1</source>
+        <translation>Modèle des offrandes exporté vers : %1</translation>
     </message>
     <message>
         <source>Przelew bankowy</source>
@@ -15008,24 +15905,16 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 <context>
     <name>ParishDataTransferDialog</name>
     <message>
-        <source> (zaimportowano rekordów: </source>
-        <translation> (enregistrements importés : </translation>
-    </message>
-    <message>
-        <source> — inna niż docelowa (</source>
-        <translation> — autre que la cible (</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Błąd eksportu: </source>
-        <translation>Échec de l&apos;export : </translation>
+        <source>Błąd eksportu: %1</source>
+        <translation>Échec de l&apos;export : %1</translation>
     </message>
     <message>
-        <source>Błąd importu: </source>
-        <translation>Échec de l&apos;import : </translation>
+        <source>Błąd importu: %1</source>
+        <translation>Échec de l&apos;import : %1</translation>
     </message>
     <message>
         <source>Eksport</source>
@@ -15056,8 +15945,8 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Import des données</translation>
     </message>
     <message>
-        <source>Import zakończony sukcesem! </source>
-        <translation>Import réussi. </translation>
+        <source>Import zakończony sukcesem! %1 (zaimportowano rekordów: %2</source>
+        <translation>Import réussi. %1 (enregistrements importés : %2</translation>
     </message>
     <message>
         <source>Importuj</source>
@@ -15068,12 +15957,12 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Copier le JSON</translation>
     </message>
     <message>
-        <source>Niepoprawny format JSON: </source>
-        <translation>JSON invalide : </translation>
+        <source>Niepoprawny format JSON: %1</source>
+        <translation>JSON invalide : %1</translation>
     </message>
     <message>
-        <source>Parafia zrzutu: </source>
-        <translation>Paroisse de l&apos;export : </translation>
+        <source>Parafia zrzutu: %1</source>
+        <translation>Paroisse de l&apos;export : %1</translation>
     </message>
     <message>
         <source>Pomyślnie wygenerowano pakiet danych!
@@ -15122,6 +16011,10 @@ Tables : %1, date : %2</translation>
         <translation>L&apos;export provient d&apos;une autre paroisse. Pour l&apos;enregistrer dans la paroisse « %1 », saisissez son nom complet :</translation>
     </message>
     <message>
+        <source>inna niż docelowa (</source>
+        <translation>autre que la cible (</translation>
+    </message>
+    <message>
         <source>⚠️ Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie.</source>
         <translation>⚠️ Attention : l&apos;import écrase ou fusionne les enregistrements selon leurs UUID.</translation>
     </message>
@@ -15129,16 +16022,16 @@ Tables : %1, date : %2</translation>
 <context>
     <name>ParishDetailsStep</name>
     <message>
-        <source>   Wybierz</source>
-        <translation>   Choisir</translation>
+        <source>%1   Wybierz</source>
+        <translation>%1   Choisir</translation>
     </message>
     <message>
         <source>Adres i lokalizacja</source>
         <translation>Adresse et localisation</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Dane podstawowe</source>
@@ -15177,8 +16070,8 @@ Tables : %1, date : %2</translation>
         <translation>Après vérification du décret de l&apos;évêque ou de votre identité, le superadministrateur Sarvel débloque l&apos;inscription du compte de la paroisse pour votre adresse e-mail.</translation>
     </message>
     <message>
-        <source>Uzupełniono dane: </source>
-        <translation>Données remplies : </translation>
+        <source>Uzupełniono dane: %1</source>
+        <translation>Données remplies : %1</translation>
     </message>
     <message>
         <source>Weryfikacja parafii</source>
@@ -15479,8 +16372,8 @@ Tables : %1, date : %2</translation>
 <context>
     <name>ParishRecordProcessNotifier</name>
     <message>
-        <source>Błąd przetwarzania: </source>
-        <translation>Erreur de traitement : </translation>
+        <source>Błąd przetwarzania: %1</source>
+        <translation>Erreur de traitement : %1</translation>
     </message>
     <message>
         <source>Błąd przetwarzania: nieznany błąd</source>
@@ -15517,12 +16410,8 @@ Tables : %1, date : %2</translation>
 <context>
     <name>ParishSetupStepperPage</name>
     <message>
-        <source> Zapisywanie...</source>
-        <translation> Enregistrement...</translation>
-    </message>
-    <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Dane parafii</source>
@@ -15543,6 +16432,10 @@ Tables : %1, date : %2</translation>
     <message>
         <source>Zapisano ustawienia parafii</source>
         <translation>Paramètres de la paroisse enregistrés</translation>
+    </message>
+    <message>
+        <source>Zapisywanie...</source>
+        <translation>Enregistrement...</translation>
     </message>
     <message>
         <source>Zapisz zmiany</source>
@@ -15639,12 +16532,12 @@ Tables : %1, date : %2</translation>
         <translation>Aucune paroisse configurée</translation>
     </message>
     <message>
-        <source>Błąd podczas tworzenia parafii: </source>
-        <translation>Erreur lors de la création de la paroisse : </translation>
+        <source>Błąd podczas tworzenia parafii: %1</source>
+        <translation>Erreur lors de la création de la paroisse : %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania listy parafii: </source>
-        <translation>Erreur de chargement de la liste des paroisses : </translation>
+        <source>Błąd ładowania listy parafii: %1</source>
+        <translation>Erreur de chargement de la liste des paroisses : %1</translation>
     </message>
     <message>
         <source>DANE GŁÓWNE</source>
@@ -15679,8 +16572,8 @@ Tables : %1, date : %2</translation>
         <translation>Une unité pastorale distincte avec ses propres registres sera créée.</translation>
     </message>
     <message>
-        <source>Przełączono parafię na: </source>
-        <translation>Paroisse changée : </translation>
+        <source>Przełączono parafię na: %1</source>
+        <translation>Paroisse changée : %1</translation>
     </message>
     <message>
         <source>Szukaj parafii lub miejscowości...</source>
@@ -15709,18 +16602,6 @@ Tables : %1, date : %2</translation>
 </context>
 <context>
     <name>ParishWebsiteSyncCard</name>
-    <message>
-        <source> · Kanały: BLIK, szybkie przelewy, karty płatnicze</source>
-        <translation> · Canaux : BLIK, virements instantanés, cartes de paiement</translation>
-    </message>
-    <message>
-        <source> · Ostatni test: </source>
-        <translation> · Dernier test : </translation>
-    </message>
-    <message>
-        <source> · Zgodność z bankowym standardem szyfrowania SSL</source>
-        <translation> · Conforme au standard de chiffrement SSL bancaire</translation>
-    </message>
     <message numerus="yes">
         <source>%n transakcji</source>
         <translation>
@@ -15765,6 +16646,10 @@ Tables : %1, date : %2</translation>
         <translation>Offrandes en ligne ce mois-ci :</translation>
     </message>
     <message>
+        <source>Ostatni test: %1</source>
+        <translation>Dernier test : %1</translation>
+    </message>
+    <message>
         <source>Połączono</source>
         <translation>Connecté</translation>
     </message>
@@ -15793,12 +16678,12 @@ Tables : %1, date : %2</translation>
         <translation>Synchronisation avec le site paroissial</translation>
     </message>
     <message>
-        <source>Witryna docelowa: </source>
-        <translation>Site cible : </translation>
+        <source>Witryna docelowa: %1 · Zgodność z bankowym standardem szyfrowania SSL</source>
+        <translation>Site cible : %1 · Conforme au standard de chiffrement SSL bancaire</translation>
     </message>
     <message>
-        <source>Witryna: </source>
-        <translation>Site : </translation>
+        <source>Witryna: %1 · Kanały: BLIK, szybkie przelewy, karty płatnicze</source>
+        <translation>Site : %1 · Canaux : BLIK, virements instantanés, cartes de paiement</translation>
     </message>
     <message>
         <source>Wpływy internetowe:</source>
@@ -15914,8 +16799,8 @@ Tables : %1, date : %2</translation>
         <translation>Sacrement de réconciliation</translation>
     </message>
     <message>
-        <source>Szaty: </source>
-        <translation>Ornements : </translation>
+        <source>Szaty: %1</source>
+        <translation>Ornements : %1</translation>
     </message>
     <message>
         <source>Szybkie sprawy parafialne</source>
@@ -15965,10 +16850,6 @@ Tables : %1, date : %2</translation>
 <context>
     <name>ParishionerIntentionsAndSacramentsPage</name>
     <message>
-        <source> • Złożono: </source>
-        <translation> • Déposée le : </translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
@@ -15981,8 +16862,8 @@ Tables : %1, date : %2</translation>
         <translation>Aucune demande déposée</translation>
     </message>
     <message>
-        <source>Dla: </source>
-        <translation>Pour : </translation>
+        <source>Dla: %1 • Złożono: %2</source>
+        <translation>Pour : %1 • Déposée le : %2</translation>
     </message>
     <message>
         <source>Elektroniczne zgłoszenie do kancelarii parafialnej</source>
@@ -16005,8 +16886,8 @@ Tables : %1, date : %2</translation>
         <translation>Par exemple : Jean Dupont</translation>
     </message>
     <message>
-        <source>Nie udało się złożyć wniosku: </source>
-        <translation>Impossible d&apos;envoyer la demande : </translation>
+        <source>Nie udało się złożyć wniosku: %1</source>
+        <translation>Impossible d&apos;envoyer la demande : %1</translation>
     </message>
     <message>
         <source>Oczekuje na przygotowanie w kancelarii</source>
@@ -16029,8 +16910,8 @@ Tables : %1, date : %2</translation>
         <translation>Type de certificat</translation>
     </message>
     <message>
-        <source>Status: </source>
-        <translation>Statut : </translation>
+        <source>Status: %1</source>
+        <translation>Statut : %1</translation>
     </message>
     <message>
         <source>Twoje zamówione i opłacone intencje mszalne pojawią się tutaj wraz ze statusem ich zatwierdzenia przez kancelarię.</source>
@@ -16127,8 +17008,8 @@ Tables : %1, date : %2</translation>
 <context>
     <name>ParishionerRequestsOfficePage</name>
     <message>
-        <source>Dla: </source>
-        <translation>Pour : </translation>
+        <source>Dla: %1</source>
+        <translation>Pour : %1</translation>
     </message>
     <message>
         <source>Intencja mszalna</source>
@@ -16139,12 +17020,12 @@ Tables : %1, date : %2</translation>
         <translation>Intentions de messe et certificats demandés par les paroissiens via le portail de la paroisse.</translation>
     </message>
     <message>
-        <source>Nie udało się wczytać wniosków: </source>
-        <translation>Impossible de charger les demandes : </translation>
+        <source>Nie udało się wczytać wniosków: %1</source>
+        <translation>Impossible de charger les demandes : %1</translation>
     </message>
     <message>
-        <source>Nie udało się zmienić wniosku: </source>
-        <translation>Impossible de modifier la demande : </translation>
+        <source>Nie udało się zmienić wniosku: %1</source>
+        <translation>Impossible de modifier la demande : %1</translation>
     </message>
     <message>
         <source>Nie wybrano parafii.</source>
@@ -16167,16 +17048,20 @@ Tables : %1, date : %2</translation>
         <translation>Accepter</translation>
     </message>
     <message>
-        <source>Termin: </source>
-        <translation>Date : </translation>
+        <source>Termin: %1</source>
+        <translation>Date : %1</translation>
     </message>
     <message>
         <source>Wczytaj wnioski ponownie</source>
         <translation>Recharger les demandes</translation>
     </message>
     <message>
-        <source>Wniosek: </source>
-        <translation>Demande : </translation>
+        <source>Wczytywanie…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>Wniosek: %1</source>
+        <translation>Demande : %1</translation>
     </message>
     <message>
         <source>Wnioski parafian</source>
@@ -16191,12 +17076,8 @@ Tables : %1, date : %2</translation>
         <translation>Demandes déposées (%1)</translation>
     </message>
     <message>
-        <source>Złożono: </source>
-        <translation>Déposée le : </translation>
-    </message>
-    <message>
-        <source>Wczytywanie…</source>
-        <translation>Chargement…</translation>
+        <source>Złożono: %1</source>
+        <translation>Déposée le : %1</translation>
     </message>
 </context>
 <context>
@@ -16213,8 +17094,8 @@ Tables : %1, date : %2</translation>
 <context>
     <name>PasswordChangeRequiredPage</name>
     <message>
-        <source>Hasło jest zbyt słabe: </source>
-        <translation>Le mot de passe est trop faible : </translation>
+        <source>Hasło jest zbyt słabe: %1</source>
+        <translation>Le mot de passe est trop faible : %1</translation>
     </message>
     <message>
         <source>Hasło zostało zmienione. Zaloguj się nowym hasłem.</source>
@@ -16229,8 +17110,8 @@ Tables : %1, date : %2</translation>
         <translation>Au moins 8 caractères, une majuscule, une minuscule et un chiffre</translation>
     </message>
     <message>
-        <source>Nie udało się zmienić hasła: </source>
-        <translation>Le mot de passe n&apos;a pas pu être changé : </translation>
+        <source>Nie udało się zmienić hasła: %1</source>
+        <translation>Le mot de passe n&apos;a pas pu être changé : %1</translation>
     </message>
     <message>
         <source>Nowe hasło musi się różnić od hasła otrzymanego od administratora.</source>
@@ -16252,8 +17133,8 @@ Tables : %1, date : %2</translation>
 <context>
     <name>PastoralVisitsPage</name>
     <message>
-        <source>, Odmowy: </source>
-        <translation>, refus : </translation>
+        <source>, Odmowy: %1</source>
+        <translation>, refus : %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -16328,8 +17209,8 @@ Tables : %1, date : %2</translation>
         <translation>Absents / Refus</translation>
     </message>
     <message>
-        <source>Nieobecni: </source>
-        <translation>Absents : </translation>
+        <source>Nieobecni: %1</source>
+        <translation>Absents : %1</translation>
     </message>
     <message>
         <source>Nieparzyste -&gt; Parzyste</source>
@@ -16340,8 +17221,8 @@ Tables : %1, date : %2</translation>
         <translation>Note pastorale</translation>
     </message>
     <message>
-        <source>Notatka: </source>
-        <translation>Note : </translation>
+        <source>Notatka: %1</source>
+        <translation>Note : %1</translation>
     </message>
     <message>
         <source>Oczekuje</source>
@@ -16352,8 +17233,8 @@ Tables : %1, date : %2</translation>
         <translation>En attente (</translation>
     </message>
     <message>
-        <source>Od </source>
-        <translation>Dès </translation>
+        <source>Od %1</source>
+        <translation>Dès %1</translation>
     </message>
     <message>
         <source>Odmowa</source>
@@ -16448,8 +17329,8 @@ Tables : %1, date : %2</translation>
         <translation>Choisissez une autre rue ou ajoutez des adresses au fichier des familles.</translation>
     </message>
     <message>
-        <source>Wyeksportowano plan trasy do: </source>
-        <translation>Plan de l&apos;itinéraire exporté vers : </translation>
+        <source>Wyeksportowano plan trasy do: %1</source>
+        <translation>Plan de l&apos;itinéraire exporté vers : %1</translation>
     </message>
     <message>
         <source>Zapisz</source>
@@ -16460,8 +17341,8 @@ Tables : %1, date : %2</translation>
         <translation>Enregistrer la note pastorale</translation>
     </message>
     <message>
-        <source>nr </source>
-        <translation>n° </translation>
+        <source>nr %1</source>
+        <translation>n° %1</translation>
     </message>
     <message>
         <source>✎ Notatka</source>
@@ -16502,12 +17383,12 @@ Tables : %1, date : %2</translation>
         <translation>Aucun document PDF généré</translation>
     </message>
     <message>
-        <source>Błąd drukowania: </source>
-        <translation>Erreur d&apos;impression: </translation>
+        <source>Błąd drukowania: %1</source>
+        <translation>Erreur d&apos;impression: %1</translation>
     </message>
     <message>
-        <source>Błąd udostępniania: </source>
-        <translation>Erreur de partage: </translation>
+        <source>Błąd udostępniania: %1</source>
+        <translation>Erreur de partage: %1</translation>
     </message>
     <message>
         <source>Dokument</source>
@@ -16526,8 +17407,8 @@ Tables : %1, date : %2</translation>
         <translation>Génération du document...</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać pliku: </source>
-        <translation>Échec de l&apos;enregistrement du fichier: </translation>
+        <source>Nie udało się zapisać pliku: %1</source>
+        <translation>Échec de l&apos;enregistrement du fichier: %1</translation>
     </message>
     <message>
         <source>Pobierz</source>
@@ -16554,8 +17435,8 @@ Tables : %1, date : %2</translation>
         <translation>Fermer l&apos;aperçu (Esc)</translation>
     </message>
     <message>
-        <source>Zapisano: </source>
-        <translation>Enregistré: </translation>
+        <source>Zapisano: %1</source>
+        <translation>Enregistré: %1</translation>
     </message>
     <message>
         <source>Załączam wygenerowany dokument PDF (</source>
@@ -16720,14 +17601,6 @@ Tables : %1, date : %2</translation>
 <context>
     <name>PriestsManagementDialog</name>
     <message>
-        <source>?
-
-Ta operacja przeniesie wpis do kosza.</source>
-        <translation> ?
-
-Cette action déplacera l&apos;entrée dans la corbeille.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
@@ -16744,8 +17617,12 @@ Otrzyma on pełne uprawnienia autoryzacji metryk i zostanie wyznaczony jako domy
 Il recevra tous les droits de validation des actes et deviendra le signataire par défaut.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć księdza </source>
-        <translation>Voulez-vous vraiment retirer le prêtre </translation>
+        <source>Czy na pewno chcesz usunąć księdza %1?
+
+Ta operacja przeniesie wpis do kosza.</source>
+        <translation>Voulez-vous vraiment retirer le prêtre %1 ?
+
+Cette action déplacera l&apos;entrée dans la corbeille.</translation>
     </message>
     <message>
         <source>Dodaj duszpasterza</source>
@@ -16856,8 +17733,8 @@ Il recevra tous les droits de validation des actes et deviendra le signataire pa
         <translation>★ Curé de la paroisse (administrateur)</translation>
     </message>
     <message>
-        <source>⚠ Błąd: </source>
-        <translation>⚠ Erreur : </translation>
+        <source>⚠ Błąd: %1</source>
+        <translation>⚠ Erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -16871,12 +17748,12 @@ Il recevra tous les droits de validation des actes et deviendra le signataire pa
         <translation>Aucun autre prêtre.</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisywania: </source>
-        <translation>Erreur lors de l&apos;enregistrement : </translation>
+        <source>Błąd podczas zapisywania: %1</source>
+        <translation>Erreur lors de l&apos;enregistrement : %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć księdza %1?
@@ -17002,8 +17879,8 @@ L&apos;entrée part à la corbeille.</translation>
         <translation>Aucune paroisse n&apos;est configurée.</translation>
     </message>
     <message>
-        <source>Błąd generowania PDF: </source>
-        <translation>Erreur de génération du PDF : </translation>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Erreur de génération du PDF : %1</translation>
     </message>
     <message>
         <source>Co tydzień</source>
@@ -17105,6 +17982,10 @@ L&apos;entrée part à la corbeille.</translation>
 <context>
     <name>PrintoutsPage</name>
     <message>
+        <source>A4 Poziom</source>
+        <translation>A4 paysage</translation>
+    </message>
+    <message>
         <source>Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach.</source>
         <translation>Pour utiliser le générateur de documents, complétez d&apos;abord les informations de votre paroisse dans les paramètres.</translation>
     </message>
@@ -17167,6 +18048,10 @@ L&apos;entrée part à la corbeille.</translation>
     <message>
         <source>Księgi Kancelaryjne</source>
         <translation>Registres paroissiaux</translation>
+    </message>
+    <message>
+        <source>Kurialny A4</source>
+        <translation>Curie A4</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
@@ -17253,6 +18138,10 @@ L&apos;entrée part à la corbeille.</translation>
         <translation>Rechercher un document ou un registre...</translation>
     </message>
     <message>
+        <source>Tekst / ISKK</source>
+        <translation>Texte / ISKK</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>Tous</translation>
     </message>
@@ -17334,6 +18223,216 @@ L&apos;entrée part à la corbeille.</translation>
     </message>
 </context>
 <context>
+    <name>QuickAssetTestWidget</name>
+    <message>
+        <source>Brak</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Dodaj testowe logo</source>
+        <translation>Ajouter un logo de test</translation>
+    </message>
+    <message>
+        <source>Dodaj testowy podpis</source>
+        <translation>Ajouter une signature de test</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo : %1</translation>
+    </message>
+    <message>
+        <source>Po dodaniu assetów, wygeneruj dokument aby zobaczyć czy logo i podpis się pojawiają.</source>
+        <translation>Après avoir ajouté les images, générez un document pour voir si le logo et la signature apparaissent.</translation>
+    </message>
+    <message>
+        <source>Podpis: %1</source>
+        <translation>Signature : %1</translation>
+    </message>
+    <message>
+        <source>Przywrócono poprzednie logo i podpis.</source>
+        <translation>Le logo et la signature précédents ont été rétablis.</translation>
+    </message>
+    <message>
+        <source>Przywróć poprzednie</source>
+        <translation>Rétablir les précédents</translation>
+    </message>
+    <message>
+        <source>Status konfiguracji: %1</source>
+        <translation>État de la configuration : %1</translation>
+    </message>
+    <message>
+        <source>Testowe logo</source>
+        <translation>Logo de test</translation>
+    </message>
+    <message>
+        <source>Testowy podpis</source>
+        <translation>Signature de test</translation>
+    </message>
+    <message>
+        <source>Zapisz test</source>
+        <translation>Enregistrer le test</translation>
+    </message>
+    <message>
+        <source>✅ Testowe logo dodane!</source>
+        <translation>✅ Logo de test ajouté !</translation>
+    </message>
+    <message>
+        <source>✅ Testowy podpis dodany!</source>
+        <translation>✅ Signature de test ajoutée !</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Erreur : %1</translation>
+    </message>
+    <message>
+        <source>🧪 Szybkie testowanie assetów</source>
+        <translation>🧪 Test rapide des images</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeSyncTestWidget</name>
+    <message>
+        <source>%1 temu • %2</source>
+        <translation>il y a %1 • %2</translation>
+    </message>
+    <message>
+        <source>BRAK POŁĄCZENIA</source>
+        <translation>NON CONNECTÉ</translation>
+    </message>
+    <message>
+        <source>Brak zdarzeń</source>
+        <translation>Aucun événement</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji: %1</source>
+        <translation>Erreur de mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>Błąd czyszczenia danych: %1</source>
+        <translation>Erreur d’effacement des données : %1</translation>
+    </message>
+    <message>
+        <source>Błąd połączenia: %1</source>
+        <translation>Erreur de connexion : %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji dokumentów: %1</source>
+        <translation>Erreur de synchronisation des documents : %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji modułów: %1</source>
+        <translation>Erreur de synchronisation des modules : %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji: %1</source>
+        <translation>Erreur de synchronisation : %1</translation>
+    </message>
+    <message>
+        <source>Dane Zdarzenia</source>
+        <translation>Données de l’événement</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Integracja</source>
+        <translation>Intégration</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację konfiguracji</source>
+        <translation>Mise à jour de la configuration reçue</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację modułów</source>
+        <translation>Mise à jour des modules reçue</translation>
+    </message>
+    <message>
+        <source>POŁĄCZONO</source>
+        <translation>CONNECTÉ</translation>
+    </message>
+    <message>
+        <source>Połączono z bazą danych</source>
+        <translation>Connecté à la base de données</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test aktualizacji konfiguracji...</source>
+        <translation>Démarrage du test de mise à jour de la configuration...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji dokumentów...</source>
+        <translation>Démarrage du test de synchronisation des documents...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji modułów...</source>
+        <translation>Démarrage du test de synchronisation des modules...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Synchronisation en temps réel</translation>
+    </message>
+    <message>
+        <source>Szczegóły payloadu synchronizacji w czasie rzeczywistym</source>
+        <translation>Détails du contenu de la synchronisation en temps réel</translation>
+    </message>
+    <message>
+        <source>Test Dokumentów</source>
+        <translation>Test des documents</translation>
+    </message>
+    <message>
+        <source>Test Konfiguracji</source>
+        <translation>Test de la configuration</translation>
+    </message>
+    <message>
+        <source>Test Modułów</source>
+        <translation>Test des modules</translation>
+    </message>
+    <message>
+        <source>Urządzenie: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>Wyczyszczono dane testowe</source>
+        <translation>Données de test effacées</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację konfiguracji</source>
+        <translation>Mise à jour de la configuration envoyée</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację modułów</source>
+        <translation>Mise à jour des modules envoyée</translation>
+    </message>
+    <message>
+        <source>Wysłano ustawienia dokumentów</source>
+        <translation>Paramètres des documents envoyés</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zasoby</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Zdarzenia Synchronizacji:</source>
+        <translation>Événements de synchronisation :</translation>
+    </message>
+</context>
+<context>
     <name>RecentSacramentListView</name>
     <message>
         <source>Brak danych.</source>
@@ -17347,12 +18446,12 @@ L&apos;entrée part à la corbeille.</translation>
 <context>
     <name>RecordHistoryDialog</name>
     <message>
-        <source>   Bieżąca</source>
-        <translation>   Actuelle</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bieżąca</source>
+        <translation>Actuelle</translation>
     </message>
     <message>
         <source>Brak szczegółowych danych pól dla tego wpisu.</source>
@@ -17363,12 +18462,12 @@ L&apos;entrée part à la corbeille.</translation>
         <translation>Aucune version antérieure n&apos;est enregistrée pour cet enregistrement.</translation>
     </message>
     <message>
-        <source>Błąd cofania wersji: </source>
-        <translation>Échec de la restauration de la version : </translation>
+        <source>Błąd cofania wersji: %1</source>
+        <translation>Échec de la restauration de la version : %1</translation>
     </message>
     <message>
-        <source>Błąd pobierania historii: </source>
-        <translation>Échec du chargement de l&apos;historique : </translation>
+        <source>Błąd pobierania historii: %1</source>
+        <translation>Échec du chargement de l&apos;historique : %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz przywrócić stan rekordu z dnia %1?
@@ -17407,16 +18506,16 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Chargement de l&apos;historique...</translation>
     </message>
     <message>
-        <source>Wersja #</source>
-        <translation>Version n° </translation>
+        <source>Wersja #%1</source>
+        <translation>Version n° %1</translation>
     </message>
     <message>
         <source>Zapisany stan pól w tej wersji:</source>
         <translation>Les champs tels qu&apos;enregistrés dans cette version :</translation>
     </message>
     <message>
-        <source>Zmodyfikowano przez: </source>
-        <translation>Modifié par : </translation>
+        <source>Zmodyfikowano przez: %1</source>
+        <translation>Modifié par : %1</translation>
     </message>
 </context>
 <context>
@@ -17880,8 +18979,8 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Aucune autre remarque au registre.</translation>
     </message>
     <message>
-        <source>Skopiowano: </source>
-        <translation>Copié : </translation>
+        <source>Skopiowano: %1</source>
+        <translation>Copié : %1</translation>
     </message>
 </context>
 <context>
@@ -17918,8 +19017,8 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Aucune donnée historique n&apos;est conservée pour cette version.</translation>
     </message>
     <message>
-        <source>Błąd przywracania wersji: </source>
-        <translation>Échec de la restauration de la version : </translation>
+        <source>Błąd przywracania wersji: %1</source>
+        <translation>Échec de la restauration de la version : %1</translation>
     </message>
     <message>
         <source>Błąd przywracania wersji: nieznany błąd</source>
@@ -17949,18 +19048,6 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
 <context>
     <name>RecordScanService</name>
     <message>
-        <source> jest uszkodzony lub pusty (mniej niż 32 bajty).</source>
-        <translation> est endommagé ou vide (moins de 32 octets).</translation>
-    </message>
-    <message>
-        <source> ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.</source>
-        <translation> a une signature binaire invalide ou un format interne incohérent.</translation>
-    </message>
-    <message>
-        <source> przekracza dopuszczalny limit 25 MB.</source>
-        <translation> dépasse la limite de 25 Mo.</translation>
-    </message>
-    <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
         <translation>. Formats autorisés : PDF, JPG, PNG, WEBP, HEIC.</translation>
     </message>
@@ -17977,36 +19064,44 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Aucune entrée n&apos;a été reconnue sur les scans importés. Vérifiez que les pages sont bien éclairées et lisibles.</translation>
     </message>
     <message>
-        <source>Nie udało się odczytać zdjęcia: </source>
-        <translation>Impossible de lire la photo : </translation>
+        <source>Nie udało się odczytać zdjęcia: %1</source>
+        <translation>Impossible de lire la photo : %1</translation>
     </message>
     <message>
-        <source>Nie udało się przetworzyć pliku: </source>
-        <translation>Échec du traitement du fichier : </translation>
+        <source>Nie udało się przetworzyć pliku: %1</source>
+        <translation>Échec du traitement du fichier : %1</translation>
     </message>
     <message>
         <source>Nie wybrano żadnych plików do przetworzenia.</source>
         <translation>Aucun fichier n&apos;a été choisi pour le traitement.</translation>
     </message>
     <message>
-        <source>Niedozwolone rozszerzenie pliku </source>
-        <translation>Extension de fichier non autorisée : </translation>
+        <source>Niedozwolone rozszerzenie pliku %1</source>
+        <translation>Extension de fichier non autorisée : %1</translation>
     </message>
     <message>
         <source>Odczytano tekst zdjęcia, ale nie rozpoznano w nim pól aktu. Wpisz dane ręcznie albo zeskanuj sam akt.</source>
         <translation>Le texte de la photo a été lu, mais aucun champ d&apos;acte n&apos;y a été trouvé. Saisissez les données ou scannez l&apos;acte seul.</translation>
     </message>
     <message>
-        <source>Plik </source>
-        <translation>Le fichier </translation>
+        <source>Plik %1 jest uszkodzony lub pusty (mniej niż 32 bajty).</source>
+        <translation>Le fichier %1 est endommagé ou vide (moins de 32 octets).</translation>
+    </message>
+    <message>
+        <source>Plik %1 ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.</source>
+        <translation>Le fichier %1 a une signature binaire invalide ou un format interne incohérent.</translation>
+    </message>
+    <message>
+        <source>Plik %1 przekracza dopuszczalny limit 25 MB.</source>
+        <translation>Le fichier %1 dépasse la limite de 25 Mo.</translation>
     </message>
     <message>
         <source>Przetwarzanie księgi parafialnej</source>
         <translation>Traitement du registre paroissial</translation>
     </message>
     <message>
-        <source>Przetwarzanie: </source>
-        <translation>Traitement : </translation>
+        <source>Przetwarzanie: %1</source>
+        <translation>Traitement : %1</translation>
     </message>
     <message>
         <source>Strona: %1 / %2 (%3%)</source>
@@ -18169,16 +19264,16 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Date de début</translation>
     </message>
     <message>
-        <source>Do: </source>
-        <translation>Au : </translation>
+        <source>Do: %1</source>
+        <translation>Au : %1</translation>
     </message>
     <message>
         <source>Filtruj</source>
         <translation>Filtrer</translation>
     </message>
     <message>
-        <source>Od: </source>
-        <translation>Du : </translation>
+        <source>Od: %1</source>
+        <translation>Du : %1</translation>
     </message>
     <message>
         <source>Resetuj wszystkie kryteria filtrów</source>
@@ -18247,20 +19342,16 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
 <context>
     <name>RegisterFormFields</name>
     <message>
-        <source> ma nieprawidłowy format (dd.MM.rrrr)</source>
-        <translation> a un format incorrect (jj.MM.aaaa)</translation>
-    </message>
-    <message>
         <source>%1 jest wymagane</source>
         <translation>%1 est obligatoire</translation>
+    </message>
+    <message>
+        <source>%1 ma nieprawidłowy format (dd.MM.rrrr)</source>
+        <translation>%1 a un format incorrect (jj.MM.aaaa)</translation>
     </message>
 </context>
 <context>
     <name>RegisterListPage</name>
-    <message>
-        <source> do: </source>
-        <translation> vers : </translation>
-    </message>
     <message>
         <source>Brak rekordów do wyeksportowania.</source>
         <translation>Aucun enregistrement à exporter.</translation>
@@ -18270,8 +19361,8 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Aucun acte</translation>
     </message>
     <message>
-        <source>Błąd eksportu szablonu </source>
-        <translation>Impossible d&apos;exporter le modèle des </translation>
+        <source>Błąd eksportu szablonu %1</source>
+        <translation>Impossible d&apos;exporter le modèle des %1</translation>
     </message>
     <message numerus="yes">
         <source>Czy na pewno chcesz usunąć %n rekordów?</source>
@@ -18312,8 +19403,8 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>L&apos;acte a été supprimé.</translation>
     </message>
     <message>
-        <source>Wyeksportowano szablon </source>
-        <translation>Modèle exporté : </translation>
+        <source>Wyeksportowano szablon %1 do: %2</source>
+        <translation>Modèle exporté : %1 vers : %2</translation>
     </message>
 </context>
 <context>
@@ -18326,12 +19417,12 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
 <context>
     <name>RegisterPageTexts</name>
     <message>
-        <source> i </source>
-        <translation> et </translation>
+        <source>%1 i %2</source>
+        <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>Akt: </source>
-        <translation>Acte : </translation>
+        <source>Akt: %1</source>
+        <translation>Acte : %1</translation>
     </message>
     <message>
         <source>Brak biskupa</source>
@@ -18399,14 +19490,269 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     </message>
 </context>
 <context>
-    <name>RegisteredParishionersPage</name>
+    <name>RegisterTexts</name>
     <message>
-        <source>Adres: </source>
-        <translation>Adresse : </translation>
+        <source>Błąd aktualizacji bierzmowania</source>
+        <translation>Erreur de mise à jour de la confirmation</translation>
     </message>
     <message>
-        <source>Aktywne intencje: 0 • Karta: </source>
-        <translation>Intentions actives : 0 • Fiche : </translation>
+        <source>Błąd aktualizacji chrztu</source>
+        <translation>Erreur de mise à jour du baptême</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji członka rodziny</source>
+        <translation>Erreur de mise à jour du membre de la famille</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji intencji</source>
+        <translation>Erreur de mise à jour de l’intention</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji małżeństwa</source>
+        <translation>Erreur de mise à jour du mariage</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji ofiary</source>
+        <translation>Erreur de mise à jour de l’offrande</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji pogrzebu</source>
+        <translation>Erreur de mise à jour des obsèques</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji rodziny</source>
+        <translation>Erreur de mise à jour de la famille</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji wpisu I Komunii</source>
+        <translation>Erreur de mise à jour de l’entrée de première communion</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania bierzmowania</source>
+        <translation>Erreur d’ajout de la confirmation</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania chrztu</source>
+        <translation>Erreur d’ajout du baptême</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania członka rodziny</source>
+        <translation>Erreur d’ajout du membre de la famille</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania intencji</source>
+        <translation>Erreur d’ajout de l’intention</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania małżeństwa</source>
+        <translation>Erreur d’ajout du mariage</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania ofiary</source>
+        <translation>Erreur d’ajout de l’offrande</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania pogrzebu</source>
+        <translation>Erreur d’ajout des obsèques</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania rodziny</source>
+        <translation>Erreur d’ajout de la famille</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu bierzmowań</source>
+        <translation>Erreur d’ajout de plusieurs confirmations</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu chrztów</source>
+        <translation>Erreur d’ajout de plusieurs baptêmes</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu małżeństw</source>
+        <translation>Erreur d’ajout de plusieurs mariages</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu ofiar</source>
+        <translation>Erreur d’ajout de plusieurs offrandes</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu pogrzebów</source>
+        <translation>Erreur d’ajout de plusieurs obsèques</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu wpisów I Komunii</source>
+        <translation>Erreur d’ajout de plusieurs entrées de première communion</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wpisu I Komunii</source>
+        <translation>Erreur d’ajout de l’entrée de première communion</translation>
+    </message>
+    <message>
+        <source>Błąd importu rodzin</source>
+        <translation>Erreur d’importation des familles</translation>
+    </message>
+    <message>
+        <source>Błąd liczenia sum według formy płatności</source>
+        <translation>Erreur de calcul des totaux par mode de paiement</translation>
+    </message>
+    <message>
+        <source>Błąd liczenia sum według kategorii</source>
+        <translation>Erreur de calcul des totaux par catégorie</translation>
+    </message>
+    <message>
+        <source>Błąd liczenia sumy ofiar</source>
+        <translation>Erreur de calcul du total des offrandes</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania bierzmowań</source>
+        <translation>Erreur de suppression groupée des confirmations</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania chrztów</source>
+        <translation>Erreur de suppression groupée des baptêmes</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania małżeństw</source>
+        <translation>Erreur de suppression groupée des mariages</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania pogrzebów</source>
+        <translation>Erreur de suppression groupée des obsèques</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania rodzin</source>
+        <translation>Erreur de suppression groupée des familles</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania wpisów I Komunii</source>
+        <translation>Erreur de suppression groupée des entrées de première communion</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania bierzmowania</source>
+        <translation>Erreur de lecture de la confirmation</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania chrztu</source>
+        <translation>Erreur de lecture du baptême</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania członków</source>
+        <translation>Erreur de lecture des membres</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji</source>
+        <translation>Erreur de lecture de l’intention</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji dnia</source>
+        <translation>Erreur de lecture des intentions du jour</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji z okresu</source>
+        <translation>Erreur de lecture des intentions de la période</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania kategorii ofiar</source>
+        <translation>Erreur de lecture des catégories d’offrandes</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania małżeństwa</source>
+        <translation>Erreur de lecture du mariage</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania najbliższych intencji</source>
+        <translation>Erreur de lecture des prochaines intentions</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania ofiary</source>
+        <translation>Erreur de lecture de l’offrande</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania pogrzebu</source>
+        <translation>Erreur de lecture des obsèques</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania rodziny</source>
+        <translation>Erreur de lecture de la famille</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania wpisu I Komunii</source>
+        <translation>Erreur de lecture de l’entrée de première communion</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania wszystkich intencji</source>
+        <translation>Erreur de lecture de toutes les intentions</translation>
+    </message>
+    <message>
+        <source>Błąd tworzenia serii intencji: %1</source>
+        <translation>Erreur de création de la série d’intentions : %1</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania bierzmowania</source>
+        <translation>Erreur de suppression de la confirmation</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania chrztu</source>
+        <translation>Erreur de suppression du baptême</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania członka</source>
+        <translation>Erreur de suppression du membre</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania intencji</source>
+        <translation>Erreur de suppression de l’intention</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania małżeństwa</source>
+        <translation>Erreur de suppression du mariage</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania ofiary</source>
+        <translation>Erreur de suppression de l’offrande</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania rodziny</source>
+        <translation>Erreur de suppression de la famille</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania wpisu I Komunii</source>
+        <translation>Erreur de suppression de l’entrée de première communion</translation>
+    </message>
+    <message>
+        <source>Błąd zakładania kategorii systemowych</source>
+        <translation>Erreur de création des catégories système</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Le numéro d’acte de baptême « %1 » existe déjà dans ce registre paroissial. Chaque numéro d’acte de la paroisse doit être unique.</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Le numéro d’acte de mariage « %1 » existe déjà dans ce registre paroissial. Chaque numéro d’acte de la paroisse doit être unique.</translation>
+    </message>
+    <message>
+        <source>Numer aktu zgonu / pogrzebu &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Le numéro d’acte de décès / d’obsèques « %1 » existe déjà dans ce registre paroissial. Chaque numéro d’acte de la paroisse doit être unique.</translation>
+    </message>
+    <message>
+        <source>Numer zaświadczenia / aktu I Komunii &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Le numéro de certificat / d’acte de première communion « %1 » existe déjà dans ce registre paroissial. Chaque numéro d’acte de la paroisse doit être unique.</translation>
+    </message>
+    <message>
+        <source>Numer świadectwa bierzmowania &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Le numéro de certificat de confirmation « %1 » existe déjà dans ce registre paroissial. Chaque numéro d’acte de la paroisse doit être unique.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisteredParishionersPage</name>
+    <message>
+        <source>Adres: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>Aktywne intencje: 0 • Karta: %1</source>
+        <translation>Intentions actives : 0 • Fiche : %1</translation>
     </message>
     <message>
         <source>Brak adresu e-mail</source>
@@ -18425,6 +19771,10 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
 Wszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancelarii.</source>
         <translation>Aucune famille inscrite dans le fichier paroissial.
 Toutes les données viennent de la base locale et en ligne du secrétariat.</translation>
+    </message>
+    <message>
+        <source>Domownicy (%1): %2</source>
+        <translation>Membres du foyer (%1) : %2</translation>
     </message>
     <message>
         <source>Eksport CSV</source>
@@ -18465,6 +19815,10 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>En attente</translation>
     </message>
     <message>
+        <source>Oczekujący (%1)</source>
+        <translation>En attente (%1)</translation>
+    </message>
+    <message>
         <source>Otwórz Kartotekę Rodzin</source>
         <translation>Ouvrir le fichier des familles</translation>
     </message>
@@ -18481,8 +19835,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Liés au fichier du secrétariat</translation>
     </message>
     <message>
-        <source>Rodzina </source>
-        <translation>Famille </translation>
+        <source>Rodzina %1</source>
+        <translation>Famille %1</translation>
     </message>
     <message>
         <source>Status rekordu zweryfikowany w kartotece parafialnej.</source>
@@ -18509,12 +19863,16 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Paroissiens inscrits</translation>
     </message>
     <message>
-        <source>Zarejestrowany: </source>
-        <translation>Inscrit : </translation>
+        <source>Zarejestrowany: %1</source>
+        <translation>Inscrit : %1</translation>
     </message>
     <message>
         <source>Zweryfikowani</source>
         <translation>Vérifiés</translation>
+    </message>
+    <message>
+        <source>Zweryfikowani (%1)</source>
+        <translation>Vérifiés (%1)</translation>
     </message>
     <message>
         <source>Zweryfikowany</source>
@@ -18524,24 +19882,12 @@ Modifiez la recherche ou les filtres.</translation>
         <source>Zweryfikuj</source>
         <translation>Vérifier</translation>
     </message>
-    <message>
-        <source>Domownicy (%1): %2</source>
-        <translation>Membres du foyer (%1) : %2</translation>
-    </message>
-    <message>
-        <source>Zweryfikowani (%1)</source>
-        <translation>Vérifiés (%1)</translation>
-    </message>
-    <message>
-        <source>Oczekujący (%1)</source>
-        <translation>En attente (%1)</translation>
-    </message>
 </context>
 <context>
     <name>ReportYearDialogs</name>
     <message>
-        <source>Rok %1   ›</source>
-        <translation>Année %1   ›</translation>
+        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
+        <translation>Analyse canonique et statistique pour %1 · Paroisse %2</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -18556,48 +19902,48 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Baptêmes de nourrissons</translation>
     </message>
     <message>
-        <source>Zmarli zaopatrzeni sakramentami</source>
-        <translation>Défunts munis des sacrements</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Fermer</translation>
+        <source>Drukuj PDF</source>
+        <translation>Imprimer le PDF</translation>
     </message>
     <message>
         <source>Kopiuj tekst</source>
         <translation>Copier le texte</translation>
     </message>
     <message>
-        <source>Synteza duszpasterska została skopiowana do schowka</source>
-        <translation>La synthèse pastorale a été copiée dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Drukuj PDF</source>
-        <translation>Imprimer le PDF</translation>
-    </message>
-    <message>
-        <source>Synteza duszpasterska do Kurii</source>
-        <translation>Synthèse pastorale pour la Curie</translation>
-    </message>
-    <message>
-        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
-        <translation>Analyse canonique et statistique pour %1 · Paroisse %2</translation>
+        <source>Rok %1   ›</source>
+        <translation>Année %1   ›</translation>
     </message>
     <message>
         <source>Rok sprawozdawczy</source>
         <translation>Année du rapport</translation>
     </message>
     <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Synthèse pastorale pour la Curie</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska została skopiowana do schowka</source>
+        <translation>La synthèse pastorale a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
         <source>Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych</source>
         <translation>Choisissez l&apos;année civile des statistiques diocésaines</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
+        <translation>Choisissez l&apos;année civile de la synthèse pastorale</translation>
     </message>
     <message>
         <source>Wybór roku sprawozdawczego</source>
         <translation>Choix de l&apos;année du rapport</translation>
     </message>
     <message>
-        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
-        <translation>Choisissez l&apos;année civile de la synthèse pastorale</translation>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zmarli zaopatrzeni sakramentami</source>
+        <translation>Défunts munis des sacrements</translation>
     </message>
 </context>
 <context>
@@ -18614,20 +19960,20 @@ Modifiez la recherche ou les filtres.</translation>
 <context>
     <name>SacramentLinkDialog</name>
     <message>
-        <source>Akt bierzmowania nr: </source>
-        <translation>Acte de confirmation n° : </translation>
+        <source>Akt bierzmowania nr: %1</source>
+        <translation>Acte de confirmation n° : %1</translation>
     </message>
     <message>
-        <source>Akt chrztu nr: </source>
-        <translation>Acte de baptême n° : </translation>
+        <source>Akt chrztu nr: %1</source>
+        <translation>Acte de baptême n° : %1</translation>
     </message>
     <message>
-        <source>Akt małżeństwa nr: </source>
-        <translation>Acte de mariage n° : </translation>
+        <source>Akt małżeństwa nr: %1</source>
+        <translation>Acte de mariage n° : %1</translation>
     </message>
     <message>
-        <source>Akt zgonu / pogrzebu nr: </source>
-        <translation>Acte de décès / d&apos;obsèques n° : </translation>
+        <source>Akt zgonu / pogrzebu nr: %1</source>
+        <translation>Acte de décès / d&apos;obsèques n° : %1</translation>
     </message>
     <message>
         <source>Bierzmowania</source>
@@ -18666,28 +20012,28 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Baptêmes</translation>
     </message>
     <message>
-        <source>Cmentarz / Miejsce spoczynku: </source>
-        <translation>Cimetière / lieu de sépulture : </translation>
+        <source>Cmentarz / Miejsce spoczynku: %1</source>
+        <translation>Cimetière / lieu de sépulture : %1</translation>
     </message>
     <message>
-        <source>Data chrztu: </source>
-        <translation>Date du baptême : </translation>
+        <source>Data chrztu: %1</source>
+        <translation>Date du baptême : %1</translation>
     </message>
     <message>
-        <source>Data pogrzebu: </source>
-        <translation>Date des obsèques : </translation>
+        <source>Data pogrzebu: %1</source>
+        <translation>Date des obsèques : %1</translation>
     </message>
     <message>
-        <source>Data zgonu w kartotece: </source>
-        <translation>Date du décès sur la fiche : </translation>
+        <source>Data zgonu w kartotece: %1</source>
+        <translation>Date du décès sur la fiche : %1</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Date du mariage : </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Date du mariage : %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date : </translation>
+        <source>Data: %1</source>
+        <translation>Date : %1</translation>
     </message>
     <message>
         <source>I Komunia</source>
@@ -18698,28 +20044,28 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Première communion</translation>
     </message>
     <message>
-        <source>Imię z bierzmowania: </source>
-        <translation>Nom de confirmation : </translation>
+        <source>Imię z bierzmowania: %1</source>
+        <translation>Nom de confirmation : %1</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
         <translation>Mariages</translation>
     </message>
     <message>
-        <source>Miejsce urodzenia: </source>
-        <translation>Lieu de naissance : </translation>
+        <source>Miejsce urodzenia: %1</source>
+        <translation>Lieu de naissance : %1</translation>
     </message>
     <message>
-        <source>Miejsce zgonu: </source>
-        <translation>Lieu du décès : </translation>
+        <source>Miejsce zgonu: %1</source>
+        <translation>Lieu du décès : %1</translation>
     </message>
     <message>
-        <source>Miejsce ślubu: </source>
-        <translation>Lieu du mariage : </translation>
+        <source>Miejsce ślubu: %1</source>
+        <translation>Lieu du mariage : %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Lieu : </translation>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
     </message>
     <message>
         <source>Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi.</source>
@@ -18746,24 +20092,24 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Obsèques</translation>
     </message>
     <message>
-        <source>Przyczyna zgonu: </source>
-        <translation>Cause du décès : </translation>
+        <source>Przyczyna zgonu: %1</source>
+        <translation>Cause du décès : %1</translation>
     </message>
     <message>
         <source>Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis.</source>
         <translation>Le sacrement a pu être reçu dans une autre paroisse, ou il attend d&apos;être saisi.</translation>
     </message>
     <message>
-        <source>Sakramenty: </source>
-        <translation>Sacrements : </translation>
+        <source>Sakramenty: %1</source>
+        <translation>Sacrements : %1</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministre : </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministre : %1</translation>
     </message>
     <message>
-        <source>Uwagi: </source>
-        <translation>Remarques : </translation>
+        <source>Uwagi: %1</source>
+        <translation>Remarques : %1</translation>
     </message>
     <message>
         <source>Wczytywanie...</source>
@@ -18774,8 +20120,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Zaświadczenie nr: </source>
-        <translation>Certificat n° : </translation>
+        <source>Zaświadczenie nr: %1</source>
+        <translation>Certificat n° : %1</translation>
     </message>
     <message>
         <source>Zgon / Pogrzeb</source>
@@ -18794,24 +20140,24 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Le mariage religieux a pu avoir lieu dans une autre paroisse, ou la personne est célibataire.</translation>
     </message>
     <message>
-        <source>Świadek: </source>
-        <translation>Parrain : </translation>
+        <source>Świadek: %1</source>
+        <translation>Parrain : %1</translation>
     </message>
     <message>
-        <source>• Data urodzenia: </source>
-        <translation>• Date de naissance : </translation>
+        <source>• Data urodzenia: %1</source>
+        <translation>• Date de naissance : %1</translation>
     </message>
     <message>
-        <source>• Data zgonu: </source>
-        <translation>• Date du décès : </translation>
+        <source>• Data zgonu: %1</source>
+        <translation>• Date du décès : %1</translation>
     </message>
     <message>
-        <source>• Małżonkowie: </source>
-        <translation>• Époux : </translation>
+        <source>• Małżonkowie: %1</source>
+        <translation>• Époux : %1</translation>
     </message>
     <message>
-        <source>• Rodzice: </source>
-        <translation>• Parents : </translation>
+        <source>• Rodzice: %1</source>
+        <translation>• Parents : %1</translation>
     </message>
 </context>
 <context>
@@ -18996,12 +20342,8 @@ Modifiez la recherche ou les filtres.</translation>
 <context>
     <name>ScanCard</name>
     <message>
-        <source>   Bezpieczny kontener: </source>
-        <translation>   Conteneur sécurisé : </translation>
-    </message>
-    <message>
-        <source> • Zaszyfrowano AES-256</source>
-        <translation> • Chiffré AES-256</translation>
+        <source>%1 • Zaszyfrowano AES-256</source>
+        <translation>%1 • Chiffré AES-256</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;color:#c62828;font-size:28px&apos;&gt;PDF&lt;/span&gt;&lt;br&gt;Dokument PDF</source>
@@ -19012,8 +20354,16 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>&lt;span style=&apos;font-size:28px&apos;&gt;🖼&lt;/span&gt;&lt;br&gt;Aperçu du scan</translation>
     </message>
     <message>
+        <source>Bezpieczny kontener: %1</source>
+        <translation>Conteneur sécurisé : %1</translation>
+    </message>
+    <message>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Erreur d&apos;affichage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Masowe (%1)</source>
+        <translation>En masse (%1)</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n pozycji z tego skanu.</source>
@@ -19023,8 +20373,8 @@ Modifiez la recherche ou les filtres.</translation>
         </translation>
     </message>
     <message>
-        <source>Plik typu </source>
-        <translation>Fichier de type </translation>
+        <source>Plik typu %1</source>
+        <translation>Fichier de type %1</translation>
     </message>
     <message>
         <source>Pobierz kopię</source>
@@ -19062,10 +20412,6 @@ Modifiez la recherche ou les filtres.</translation>
         <source>🔍 Powiększ</source>
         <translation>🔍 Agrandir</translation>
     </message>
-    <message>
-        <source>Masowe (%1)</source>
-        <translation>En masse (%1)</translation>
-    </message>
 </context>
 <context>
     <name>ScanDownloadAuthDialog</name>
@@ -19086,12 +20432,12 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Autorisation de l&apos;export d&apos;un scan sensible du registre paroissial</translation>
     </message>
     <message>
-        <source>Błąd biometrii: </source>
-        <translation>Erreur biométrique : </translation>
+        <source>Błąd biometrii: %1</source>
+        <translation>Erreur biométrique : %1</translation>
     </message>
     <message>
-        <source>Błąd uwierzytelnienia: </source>
-        <translation>Erreur d&apos;authentification : </translation>
+        <source>Błąd uwierzytelnienia: %1</source>
+        <translation>Erreur d&apos;authentification : %1</translation>
     </message>
     <message>
         <source>Duszpasterz (zalogowany)</source>
@@ -19150,12 +20496,12 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Autorisation requise</translation>
     </message>
     <message>
-        <source>Wystąpił błąd podczas sprawdzania hasła: </source>
-        <translation>Une erreur s&apos;est produite lors de la vérification du mot de passe : </translation>
+        <source>Wystąpił błąd podczas sprawdzania hasła: %1</source>
+        <translation>Une erreur s&apos;est produite lors de la vérification du mot de passe : %1</translation>
     </message>
     <message>
-        <source>Zbyt wiele nieudanych prób. Spróbuj ponownie za </source>
-        <translation>Trop de tentatives infructueuses. Réessayez dans </translation>
+        <source>Zbyt wiele nieudanych prób. Spróbuj ponownie za %1</source>
+        <translation>Trop de tentatives infructueuses. Réessayez dans %1</translation>
     </message>
     <message>
         <source>” (</source>
@@ -19171,10 +20517,6 @@ Modifiez la recherche ou les filtres.</translation>
 </context>
 <context>
     <name>SecuritySettingsPage</name>
-    <message>
-        <source> • Ostatnio: </source>
-        <translation> • Dernière utilisation : </translation>
-    </message>
     <message>
         <source>&quot;? Nie będzie można użyć go do logowania.</source>
         <translation> » ? Elle ne pourra plus servir à se connecter.</translation>
@@ -19232,12 +20574,12 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Aucune clé d&apos;accès enregistrée. Cliquez sur « Nouvelle clé » pour ajouter cet appareil.</translation>
     </message>
     <message>
-        <source>Błąd odczytu kluczy: </source>
-        <translation>Impossible de lire les clés : </translation>
+        <source>Błąd odczytu kluczy: %1</source>
+        <translation>Impossible de lire les clés : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas weryfikacji: </source>
-        <translation>Erreur de vérification : </translation>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Erreur de vérification : %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć klucz &quot;</source>
@@ -19252,8 +20594,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Ajoutez une clé d&apos;authentification matérielle (FIDO2 / WebAuthn) liée à la biométrie de l&apos;appareil ou à un jeton physique.</translation>
     </message>
     <message>
-        <source>Dodano: </source>
-        <translation>Ajoutée : </translation>
+        <source>Dodano: %1</source>
+        <translation>Ajoutée : %1</translation>
     </message>
     <message>
         <source>Dziennik aktywności i audyt</source>
@@ -19304,8 +20646,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Nom de la clé / de l&apos;appareil</translation>
     </message>
     <message>
-        <source>Nie udało się zarejestrować klucza: </source>
-        <translation>Impossible d&apos;enregistrer la clé : </translation>
+        <source>Nie udało się zarejestrować klucza: %1</source>
+        <translation>Impossible d&apos;enregistrer la clé : %1</translation>
     </message>
     <message>
         <source>Niepoprawny kod 2FA. Spróbuj ponownie.</source>
@@ -19322,6 +20664,10 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>Nowy klucz</source>
         <translation>Nouvelle clé</translation>
+    </message>
+    <message>
+        <source>Ostatnio: %1</source>
+        <translation>Dernière utilisation : %1</translation>
     </message>
     <message>
         <source>Potwierdź</source>
@@ -19400,8 +20746,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Désactiver la 2FA ?</translation>
     </message>
     <message>
-        <source>Włącz </source>
-        <translation>Activer </translation>
+        <source>Włącz %1</source>
+        <translation>Activer %1</translation>
     </message>
     <message>
         <source>Zabezpiecz aplikację w razie odejścia od stanowiska</source>
@@ -19443,36 +20789,60 @@ Modifiez la recherche ou les filtres.</translation>
 <context>
     <name>SelectRecordDialogs</name>
     <message>
-        <source> • Cmentarz: </source>
-        <translation> • Cimetière : </translation>
+        <source>%1 i %2</source>
+        <translation>%1 et %2</translation>
     </message>
     <message>
-        <source> • Miejsce: </source>
-        <translation> • Lieu : </translation>
+        <source>Akt nr %1</source>
+        <translation>Acte n° %1</translation>
     </message>
     <message>
-        <source>Akt nr </source>
-        <translation>Acte n° </translation>
+        <source>Brak aktów chrztu w księdze</source>
+        <translation>Aucun acte de baptême dans le registre</translation>
     </message>
     <message>
         <source>Brak aktów małżeństwa w księdze</source>
         <translation>Aucun acte de mariage dans le registre</translation>
     </message>
     <message>
+        <source>Brak aktów zgonu w księdze</source>
+        <translation>Aucun acte de décès dans le registre</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań w księdze</source>
         <translation>Aucun acte de confirmation dans le registre</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Date du mariage : </translation>
+        <source>Cmentarz: %1</source>
+        <translation>Cimetière : %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date : </translation>
+        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
+        <translation>Date du baptême : %1 • Parents : %2 et %3</translation>
+    </message>
+    <message>
+        <source>Data ślubu: %1</source>
+        <translation>Date du mariage : %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów chrztu</source>
+        <translation>Aucun acte de baptême correspondant trouvé</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących aktów małżeństwa</source>
         <translation>Aucun acte de mariage correspondant trouvé</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów zgonu</source>
+        <translation>Aucun acte de décès correspondant trouvé</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
@@ -19483,16 +20853,16 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Paroisse de confirmation</translation>
     </message>
     <message>
-        <source>Pogrzeb: </source>
-        <translation>Obsèques : </translation>
+        <source>Pogrzeb: %1</source>
+        <translation>Obsèques : %1</translation>
     </message>
     <message>
         <source>Spróbuj zmienić zapytanie wyszukiwania</source>
         <translation>Essayez de modifier votre recherche</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministre : </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministre : %1</translation>
     </message>
     <message>
         <source>Szukaj po imieniu, nazwisku lub numerze aktu...</source>
@@ -19511,12 +20881,24 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Ajoutez un nouvel acte dans le module Confirmations</translation>
     </message>
     <message>
+        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
+        <translation>Ajoutez un nouvel acte dans le module Baptêmes</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
+        <translation>Ajoutez un nouvel acte dans le module Obsèques</translation>
+    </message>
+    <message>
         <source>Wprowadź nowy akt ślubu w module Ślubów</source>
         <translation>Ajoutez un nouvel acte dans le module Mariages</translation>
     </message>
     <message>
         <source>Wybierz akt bierzmowania do wygenerowania zaświadczenia lub świadectwa</source>
         <translation>Sélectionnez l&apos;acte de confirmation pour générer le certificat</translation>
+    </message>
+    <message>
+        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
+        <translation>Sélectionnez l&apos;acte de baptême dans le registre paroissial pour générer le document</translation>
     </message>
     <message>
         <source>Wybierz akt małżeństwa z księgi parafialnej do wygenerowania dokumentu</source>
@@ -19531,6 +20913,10 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Sélectionner la confirmation</translation>
     </message>
     <message>
+        <source>Wybierz chrzest</source>
+        <translation>Sélectionner le baptême</translation>
+    </message>
+    <message>
         <source>Wybierz małżeństwo</source>
         <translation>Sélectionner le mariage</translation>
     </message>
@@ -19543,52 +20929,12 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Décès : </translation>
+        <source>Zgon: %1</source>
+        <translation>Décès : %1</translation>
     </message>
     <message>
-        <source>imię: </source>
-        <translation>nom : </translation>
-    </message>
-    <message>
-        <source>Wybierz chrzest</source>
-        <translation>Sélectionner le baptême</translation>
-    </message>
-    <message>
-        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
-        <translation>Sélectionnez l&apos;acte de baptême dans le registre paroissial pour générer le document</translation>
-    </message>
-    <message>
-        <source>Nie znaleziono pasujących aktów chrztu</source>
-        <translation>Aucun acte de baptême correspondant trouvé</translation>
-    </message>
-    <message>
-        <source>Brak aktów chrztu w księdze</source>
-        <translation>Aucun acte de baptême dans le registre</translation>
-    </message>
-    <message>
-        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
-        <translation>Ajoutez un nouvel acte dans le module Baptêmes</translation>
-    </message>
-    <message>
-        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
-        <translation>Date du baptême : %1 • Parents : %2 et %3</translation>
-    </message>
-    <message>
-        <source>%1 i %2</source>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>Nie znaleziono pasujących aktów zgonu</source>
-        <translation>Aucun acte de décès correspondant trouvé</translation>
-    </message>
-    <message>
-        <source>Brak aktów zgonu w księdze</source>
-        <translation>Aucun acte de décès dans le registre</translation>
-    </message>
-    <message>
-        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
-        <translation>Ajoutez un nouvel acte dans le module Obsèques</translation>
+        <source>imię: %1</source>
+        <translation>nom : %1</translation>
     </message>
 </context>
 <context>
@@ -19809,8 +21155,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>La double authentification est activée !</translation>
     </message>
     <message>
-        <source>Błąd podczas weryfikacji: </source>
-        <translation>Erreur de vérification : </translation>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Erreur de vérification : %1</translation>
     </message>
     <message>
         <source>Dwuskładnikowa autoryzacja</source>
@@ -19833,8 +21179,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Copier les codes</translation>
     </message>
     <message>
-        <source>Nie udało się przygotować 2FA na serwerze: </source>
-        <translation>Impossible de préparer la 2FA sur le serveur : </translation>
+        <source>Nie udało się przygotować 2FA na serwerze: %1</source>
+        <translation>Impossible de préparer la 2FA sur le serveur : %1</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod. Spróbuj ponownie.</source>
@@ -20238,8 +21584,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Disponible</translation>
     </message>
     <message>
-        <source>Email: </source>
-        <translation>E-mail : </translation>
+        <source>Email: %1</source>
+        <translation>E-mail : %1</translation>
     </message>
     <message>
         <source>G  Zaloguj przez Google</source>
@@ -20354,8 +21700,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Nom court</translation>
     </message>
     <message>
-        <source>Tel: </source>
-        <translation>Tél. : </translation>
+        <source>Tel: %1</source>
+        <translation>Tél. : %1</translation>
     </message>
     <message>
         <source>Ulica i numer</source>
@@ -20506,8 +21852,8 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
         <translation>Effacer</translation>
     </message>
     <message>
-        <source>Wystąpił błąd wyszukiwania: </source>
-        <translation>Une erreur de recherche s&apos;est produite : </translation>
+        <source>Wystąpił błąd wyszukiwania: %1</source>
+        <translation>Une erreur de recherche s&apos;est produite : %1</translation>
     </message>
     <message>
         <source>Wyszukiwanie...</source>
@@ -20529,48 +21875,20 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
 <context>
     <name>SpotlightSearchService</name>
     <message>
-        <source> (Św. </source>
-        <translation> (St </translation>
+        <source>%1 Data chrztu: %2</source>
+        <translation>%1 Date du baptême : %2</translation>
     </message>
     <message>
-        <source> Data chrztu: </source>
-        <translation> Date du baptême : </translation>
+        <source>(Św. %1)</source>
+        <translation>(St %1)</translation>
     </message>
     <message>
-        <source> o godz. </source>
-        <translation> à </translation>
+        <source>Adres: %1</source>
+        <translation>Adresse : %1</translation>
     </message>
     <message>
-        <source> • Cmentarz: </source>
-        <translation> • Cimetière : </translation>
-    </message>
-    <message>
-        <source> • Rodzice: </source>
-        <translation> • Parents : </translation>
-    </message>
-    <message>
-        <source> • Szafarz: </source>
-        <translation> • Ministre : </translation>
-    </message>
-    <message>
-        <source> • Szkoła: </source>
-        <translation> • École : </translation>
-    </message>
-    <message>
-        <source> • Tel/Kontakt: </source>
-        <translation> • Tél./contact : </translation>
-    </message>
-    <message>
-        <source> • Zamawia: </source>
-        <translation> • Demandée par : </translation>
-    </message>
-    <message>
-        <source>Adres: </source>
-        <translation>Adresse : </translation>
-    </message>
-    <message>
-        <source>Akt: </source>
-        <translation>Acte : </translation>
+        <source>Akt: %1</source>
+        <translation>Acte : %1</translation>
     </message>
     <message>
         <source>Bierzmowanie</source>
@@ -20585,20 +21903,24 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
         <translation>Baptême</translation>
     </message>
     <message>
-        <source>Data I Komunii: </source>
-        <translation>Date de la première communion : </translation>
+        <source>Cmentarz: %1</source>
+        <translation>Cimetière : %1</translation>
     </message>
     <message>
-        <source>Data zgonu: </source>
-        <translation>Date du décès : </translation>
+        <source>Data I Komunii: %1</source>
+        <translation>Date de la première communion : %1</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Date du mariage : </translation>
+        <source>Data zgonu: %1</source>
+        <translation>Date du décès : %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date : </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Date du mariage : %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date : %1</translation>
     </message>
     <message>
         <source>Dodaj nowy wpis do Księgi Ochrzczonych</source>
@@ -20681,16 +22003,16 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
         <translation>Registres et certificats (impressions PDF)</translation>
     </message>
     <message>
-        <source>Mieszkaniec • Data ur.: </source>
-        <translation>Habitant • Né(e) le : </translation>
+        <source>Mieszkaniec • Data ur.: %1</source>
+        <translation>Habitant • Né(e) le : %1</translation>
     </message>
     <message>
         <source>Msza</source>
         <translation>Messe</translation>
     </message>
     <message>
-        <source>Msza Święta o godz. </source>
-        <translation>Sainte Messe à </translation>
+        <source>Msza Święta o godz. %1</source>
+        <translation>Sainte Messe à %1</translation>
     </message>
     <message>
         <source>Narzędzie</source>
@@ -20773,12 +22095,16 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
         <translation>Tableau de bord</translation>
     </message>
     <message>
+        <source>Rodzice: %1</source>
+        <translation>Parents : %1</translation>
+    </message>
+    <message>
         <source>Rodzina</source>
         <translation>Famille</translation>
     </message>
     <message>
-        <source>Rodzina </source>
-        <translation>Famille </translation>
+        <source>Rodzina %1</source>
+        <translation>Famille %1</translation>
     </message>
     <message>
         <source>Skanuj bazy parafialne w poszukiwaniu anomalii i napraw błędy</source>
@@ -20795,6 +22121,18 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
     <message>
         <source>Struktura rodzin, wielkość gospodarstw i kolęda</source>
         <translation>Composition des familles, taille des foyers et visites</translation>
+    </message>
+    <message>
+        <source>Szafarz: %1</source>
+        <translation>Ministre : %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>École : %1</translation>
+    </message>
+    <message>
+        <source>Tel/Kontakt: %1</source>
+        <translation>Tél./contact : %1</translation>
     </message>
     <message>
         <source>Terminarz intencji i grafiki celebracji</source>
@@ -20817,12 +22155,20 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
         <translation>Graphiques des sacrements, intentions, offrandes et familles</translation>
     </message>
     <message>
+        <source>Zamawia: %1</source>
+        <translation>Demandée par : %1</translation>
+    </message>
+    <message>
         <source>Zapisz nową intencję mszalną w kalendarzu</source>
         <translation>Inscrire une nouvelle intention de messe au calendrier</translation>
     </message>
     <message>
-        <source>m. </source>
-        <translation>app. </translation>
+        <source>m. %1</source>
+        <translation>app. %1</translation>
+    </message>
+    <message>
+        <source>o godz. %1</source>
+        <translation>à %1</translation>
     </message>
     <message>
         <source>Ślub</source>
@@ -20893,8 +22239,8 @@ Créez un fichier .env ou définissez les variables système.</translation>
         <translation>Aucune messe prévue</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Dane parafii</source>
@@ -20961,8 +22307,8 @@ Créez un fichier .env ou définissez les variables système.</translation>
         <translation>Enregistrement et synchronisation...</translation>
     </message>
     <message>
-        <source>Więcej informacji o wdrożeniach i ofercie na </source>
-        <translation>Plus d&apos;informations sur les déploiements et l&apos;offre sur </translation>
+        <source>Więcej informacji o wdrożeniach i ofercie na %1</source>
+        <translation>Plus d&apos;informations sur les déploiements et l&apos;offre sur %1</translation>
     </message>
     <message>
         <source>Zespół duszpasterski</source>
@@ -20976,20 +22322,16 @@ Créez un fichier .env ou définissez les variables système.</translation>
 <context>
     <name>SuperadminDashboardPage</name>
     <message>
-        <source> (dekanat </source>
-        <translation> (doyenné </translation>
-    </message>
-    <message>
-        <source> rekordów • Kopie: %1/7 dni</source>
-        <translation> enregistrements • Sauvegardes : %1/7 jours</translation>
-    </message>
-    <message>
         <source>%1 parafii</source>
         <translation>%1 paroisses</translation>
     </message>
     <message>
         <source>%1 parafii w Sarvel (%2 aktywnych, %3 wdrożenie) • Sakramenty: %4 • Rodziny: %5</source>
         <translation>%1 paroisses dans Sarvel (%2 actives, %3 en déploiement) • Sacrements : %4 • Familles : %5</translation>
+    </message>
+    <message>
+        <source>%1 rekordów • Kopie: %2/7 dni</source>
+        <translation>%1 enregistrements • Sauvegardes : %1/7 jours</translation>
     </message>
     <message>
         <source>%1 wdrożenia • %2 aktywnych</source>
@@ -21000,12 +22342,16 @@ Créez un fichier .env ou définissez les variables système.</translation>
         <translation>%1 sur %2 avec la 2FA active</translation>
     </message>
     <message>
-        <source>, Dekanat </source>
-        <translation>, doyenné </translation>
+        <source>(dekanat %1)</source>
+        <translation>(doyenné %1)</translation>
     </message>
     <message>
-        <source>, ul. </source>
-        <translation>, </translation>
+        <source>, Dekanat %1</source>
+        <translation>, doyenné %1</translation>
+    </message>
+    <message>
+        <source>, ul. %1</source>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>2FA włączone</source>
@@ -21040,8 +22386,8 @@ Créez un fichier .env ou définissez les variables système.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Baza danych podłączona • Aktywne bazy parafii: </source>
-        <translation>Base connectée • Bases paroissiales actives : </translation>
+        <source>Baza danych podłączona • Aktywne bazy parafii: %1</source>
+        <translation>Base connectée • Bases paroissiales actives : %1</translation>
     </message>
     <message>
         <source>Brak</source>
@@ -21064,36 +22410,36 @@ Créez un fichier .env ou définissez les variables système.</translation>
         <translation>Pas de téléphone</translation>
     </message>
     <message>
-        <source>Błąd incydentów: </source>
-        <translation>Échec du chargement des incidents : </translation>
+        <source>Błąd incydentów: %1</source>
+        <translation>Échec du chargement des incidents : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas czyszczenia: </source>
-        <translation>Échec de la purge : </translation>
+        <source>Błąd podczas czyszczenia: %1</source>
+        <translation>Échec de la purge : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas porządkowania: </source>
-        <translation>Échec du nettoyage : </translation>
+        <source>Błąd podczas porządkowania: %1</source>
+        <translation>Échec du nettoyage : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas tworzenia kopii: </source>
-        <translation>Échec de la sauvegarde : </translation>
+        <source>Błąd podczas tworzenia kopii: %1</source>
+        <translation>Échec de la sauvegarde : %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania danych administratora: </source>
-        <translation>Échec du chargement des données d&apos;administration : </translation>
+        <source>Błąd ładowania danych administratora: %1</source>
+        <translation>Échec du chargement des données d&apos;administration : %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania danych finansowych: </source>
-        <translation>Échec du chargement des données financières : </translation>
+        <source>Błąd ładowania danych finansowych: %1</source>
+        <translation>Échec du chargement des données financières : %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania kont: </source>
-        <translation>Échec du chargement des comptes : </translation>
+        <source>Błąd ładowania kont: %1</source>
+        <translation>Échec du chargement des comptes : %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz uporządkować instancje parafii?
@@ -21108,8 +22454,8 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
         <translation>Voulez-vous vraiment créer maintenant un instantané des bases de toutes les paroisses actives dans le registre de restauration de 7 jours ?</translation>
     </message>
     <message>
-        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: </source>
-        <translation>Points de restauration 7 jours : %1/7 • Dernier instantané : </translation>
+        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: %2</source>
+        <translation>Points de restauration 7 jours : %1/7 • Dernier instantané : %2</translation>
     </message>
     <message>
         <source>Eksport / Import danych</source>
@@ -21454,8 +22800,8 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
         <translation>Déploiement : %1 %</translation>
     </message>
     <message>
-        <source>Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: </source>
-        <translation>Vérification de la télémétrie du cluster PostgreSQL... • Bases paroissiales : </translation>
+        <source>Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: %1</source>
+        <translation>Vérification de la télémétrie du cluster PostgreSQL... • Bases paroissiales : %1</translation>
     </message>
     <message>
         <source>Wolumen Stripe</source>
@@ -21558,8 +22904,8 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
         <translation>Chargement des comptes...</translation>
     </message>
     <message>
-        <source>Łącznie rekordów w bazie: </source>
-        <translation>Enregistrements dans la base : </translation>
+        <source>Łącznie rekordów w bazie: %1</source>
+        <translation>Enregistrements dans la base : %1</translation>
     </message>
     <message>
         <source>Łączny wolumen</source>
@@ -21577,20 +22923,12 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> • Administrator: </source>
-        <translation> • Administrateur : </translation>
-    </message>
-    <message>
-        <source> • Kod: </source>
-        <translation> • Code : </translation>
-    </message>
-    <message>
-        <source> • Utworzył: </source>
-        <translation> • Créé par : </translation>
-    </message>
-    <message>
         <source>%1 dni temu</source>
         <translation>%1 jours plus tôt</translation>
+    </message>
+    <message>
+        <source>Administrator: %1</source>
+        <translation>Administrateur : %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -21617,32 +22955,32 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
         <translation>Aucun incident enregistré pour cette paroisse</translation>
     </message>
     <message>
-        <source>Błąd dziennika: </source>
-        <translation>Échec du chargement du journal : </translation>
+        <source>Błąd dziennika: %1</source>
+        <translation>Échec du chargement du journal : %1</translation>
     </message>
     <message>
-        <source>Błąd incydentów: </source>
-        <translation>Échec du chargement des incidents : </translation>
+        <source>Błąd incydentów: %1</source>
+        <translation>Échec du chargement des incidents : %1</translation>
     </message>
     <message>
-        <source>Błąd pobierania punktów przywracania: </source>
-        <translation>Échec du chargement des points de restauration : </translation>
+        <source>Błąd pobierania punktów przywracania: %1</source>
+        <translation>Échec du chargement des points de restauration : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas odblokowywania: </source>
-        <translation>Échec du déblocage : </translation>
+        <source>Błąd podczas odblokowywania: %1</source>
+        <translation>Échec du déblocage : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas przepisania konta: </source>
-        <translation>Échec du transfert du compte : </translation>
+        <source>Błąd podczas przepisania konta: %1</source>
+        <translation>Échec du transfert du compte : %1</translation>
     </message>
     <message>
-        <source>Błąd podczas tworzenia kopii: </source>
-        <translation>Échec de la sauvegarde : </translation>
+        <source>Błąd podczas tworzenia kopii: %1</source>
+        <translation>Échec de la sauvegarde : %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Erreur : </translation>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Czy chcesz zdjąć blokadę pojedynczej rejestracji dla parafii &quot;%1&quot; w ogólnopolskim katalogu?</source>
@@ -21685,12 +23023,12 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Modifier les données de la paroisse</translation>
     </message>
     <message>
-        <source>Godzina zrzutu: </source>
-        <translation>Heure de l&apos;instantané : </translation>
+        <source>Godzina zrzutu: %1 • Utworzył: %2</source>
+        <translation>Heure de l&apos;instantané : %1 • Créé par : %2</translation>
     </message>
     <message>
-        <source>ID Parafii: </source>
-        <translation>ID de la paroisse : </translation>
+        <source>ID Parafii: %1 • Kod: %2</source>
+        <translation>ID de la paroisse : %1 • Code : %2</translation>
     </message>
     <message>
         <source>Incydent został pomyślnie oznaczony jako rozwiązany.</source>
@@ -21769,8 +23107,8 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>La propriété de la paroisse a été transférée.</translation>
     </message>
     <message>
-        <source>Pomyślnie utworzono natychmiastowy snapshot dla: </source>
-        <translation>Instantané créé pour : </translation>
+        <source>Pomyślnie utworzono natychmiastowy snapshot dla: %1</source>
+        <translation>Instantané créé pour : %1</translation>
     </message>
     <message>
         <source>Potwierdzenie przepisania parafii</source>
@@ -21829,8 +23167,8 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Toutes les opérations, l&apos;intégrité et la synchronisation se déroulent correctement.</translation>
     </message>
     <message>
-        <source>Właściciel bazy: </source>
-        <translation>Propriétaire de la base : </translation>
+        <source>Właściciel bazy: %1</source>
+        <translation>Propriétaire de la base : %1</translation>
     </message>
     <message>
         <source>Zarejestrowana</source>
@@ -21861,8 +23199,8 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>p. ex. nouveau.cure@paroisse.fr</translation>
     </message>
     <message>
-        <source>przez </source>
-        <translation>par </translation>
+        <source>przez %1</source>
+        <translation>par %1</translation>
     </message>
     <message>
         <source>Ładowanie...</source>
@@ -21907,8 +23245,8 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Contact direct avec les ingénieurs et l&apos;administrateur système de permanence</translation>
     </message>
     <message>
-        <source>Błąd wysyłania: </source>
-        <translation>Échec de l&apos;envoi : </translation>
+        <source>Błąd wysyłania: %1</source>
+        <translation>Échec de l&apos;envoi : %1</translation>
     </message>
     <message>
         <source>Do wiadomości zostanie dołączony stan techniczny aplikacji (wersja, status bazy lokalnej, nazwa parafii), co pozwala inżynierom błyskawicznie rozwiązać problem.</source>
@@ -22146,14 +23484,6 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
 <context>
     <name>UploadedScansArchiveDialog</name>
     <message>
-        <source> skanów</source>
-        <translation> scans</translation>
-    </message>
-    <message>
-        <source> skanów w archiwum parafii.</source>
-        <translation> scans dans l&apos;archive de la paroisse.</translation>
-    </message>
-    <message>
         <source>. Każdy plik zostanie zaszyfrowany dedykowanym kluczem Twojej parafii przed zapisem na dysk.</source>
         <translation>. Chaque fichier sera chiffré avec la clé propre à votre paroisse avant l&apos;écriture sur le disque.</translation>
     </message>
@@ -22162,20 +23492,20 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Bezpiecznie wyeksportowano plik: </source>
-        <translation>Fichier exporté en toute sécurité : </translation>
+        <source>Bezpiecznie wyeksportowano plik: %1</source>
+        <translation>Fichier exporté en toute sécurité : %1</translation>
     </message>
     <message>
         <source>Brak wgranych skanów spełniających wybrane kryteria</source>
         <translation>Aucun scan importé ne correspond aux critères choisis</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisywania skanów: </source>
-        <translation>Erreur lors de l&apos;enregistrement des scans : </translation>
+        <source>Błąd podczas zapisywania skanów: %1</source>
+        <translation>Erreur lors de l&apos;enregistrement des scans : %1</translation>
     </message>
     <message>
-        <source>Błąd zapisu pliku: </source>
-        <translation>Erreur d&apos;écriture du fichier : </translation>
+        <source>Błąd zapisu pliku: %1</source>
+        <translation>Erreur d&apos;écriture du fichier : %1</translation>
     </message>
     <message>
         <source>Cyfrowe archiwum skanów i zdjęć przetworzonych w kartotekach kancelaryjnych parafii.</source>
@@ -22226,12 +23556,12 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Unitaire (formulaire)</translation>
     </message>
     <message>
-        <source>Pomyślnie zaszyfrowano i zapisano </source>
-        <translation>Chiffrement et enregistrement réussis de </translation>
+        <source>Pomyślnie zaszyfrowano i zapisano %1 skanów w archiwum parafii.</source>
+        <translation>Chiffrement et enregistrement réussis de %1 scans dans l&apos;archive de la paroisse.</translation>
     </message>
     <message>
-        <source>Razem: </source>
-        <translation>Total : </translation>
+        <source>Razem: %1 skanów</source>
+        <translation>Total : %1 scans</translation>
     </message>
     <message>
         <source>Skan został usunięty z archiwum.</source>
@@ -22260,6 +23590,10 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
     <message>
         <source>Tryb wgrania:</source>
         <translation>Mode d&apos;import :</translation>
+    </message>
+    <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Supprimer le scan de l’archive ?</translation>
     </message>
     <message>
         <source>Usuń skan</source>
@@ -22292,6 +23626,10 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>L&apos;archive des scans de la paroisse a été vidée.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Vider toute l’archive des scans ?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>
@@ -22334,8 +23672,8 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>📖 Double page (3-8)</translation>
     </message>
     <message>
-        <source>🔒 Wybrano plików do wgrania: </source>
-        <translation>🔒 Fichiers choisis pour l&apos;import : </translation>
+        <source>🔒 Wybrano plików do wgrania: %1</source>
+        <translation>🔒 Fichiers choisis pour l&apos;import : %1</translation>
     </message>
     <message>
         <source>🔒 Zaszyfrowano AES-256 (Klucz parafii)</source>
@@ -22407,8 +23745,8 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
 <context>
     <name>ValidatedReligionSelectField</name>
     <message>
-        <source> (inne)</source>
-        <translation> (autre)</translation>
+        <source>%1 (inne)</source>
+        <translation>%1 (autre)</translation>
     </message>
     <message>
         <source>Grekokatolickie</source>
@@ -22464,8 +23802,8 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
 <context>
     <name>Verify2faPage</name>
     <message>
-        <source>Błąd podczas weryfikacji: </source>
-        <translation>Erreur de vérification : </translation>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Erreur de vérification : %1</translation>
     </message>
     <message>
         <source>Kod TOTP musi mieć 6 cyfr</source>

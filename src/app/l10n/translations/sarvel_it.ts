@@ -12,8 +12,8 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Hasła muszą być identyczne i niepuste.</source>
@@ -414,12 +414,12 @@
         <translation>il salvataggio delle offerte non è disponibile.</translation>
     </message>
     <message>
-        <source>⚠️ Nie dodano zadań: </source>
-        <translation>⚠️ Nessuna attività aggiunta: </translation>
+        <source>⚠️ Nie dodano zadań: %1</source>
+        <translation>⚠️ Nessuna attività aggiunta: %1</translation>
     </message>
     <message>
-        <source>⚠️ Nie zapisano: </source>
-        <translation>⚠️ Non salvato: </translation>
+        <source>⚠️ Nie zapisano: %1</source>
+        <translation>⚠️ Non salvato: %1</translation>
     </message>
     <message>
         <source>⚠️ Nie zapisano: nie wybrano parafii. Wybierz parafię i spróbuj ponownie.</source>
@@ -578,10 +578,6 @@
 <context>
     <name>AgentTaskDialog</name>
     <message>
-        <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
-        <translation> &lt;span style=&quot;color:%1&quot;&gt;📅 Scadenza: %2&lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;%1&lt;/b&gt; Do zrobienia</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; Da fare</translation>
     </message>
@@ -596,6 +592,10 @@
     <message>
         <source>&lt;b&gt;Zadania Kancelaryjne i Duszpasterskie&lt;/b&gt;</source>
         <translation>&lt;b&gt;Attività di segreteria e pastorali&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:%1&quot;&gt;📅 Scadenza: %2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -1107,12 +1107,12 @@ Nessuna attività completata nella categoria scelta.</translation>
 <context>
     <name>AnalyticsCharts</name>
     <message>
-        <source> (Rok </source>
-        <translation> (Anno </translation>
+        <source>%1 (Rok %2</source>
+        <translation>%1 (Anno %2</translation>
     </message>
     <message>
-        <source> aktów</source>
-        <translation> atti</translation>
+        <source>%1 aktów</source>
+        <translation>%1 atti</translation>
     </message>
     <message>
         <source>Bierzmowania</source>
@@ -1135,8 +1135,8 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Funerali</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Anno </translation>
+        <source>Rok %1</source>
+        <translation>Anno %1</translation>
     </message>
     <message>
         <source>Śluby</source>
@@ -1146,24 +1146,24 @@ Nessuna attività completata nella categoria scelta.</translation>
 <context>
     <name>AnalyticsComponents</name>
     <message>
-        <source> lat</source>
-        <translation> anni</translation>
-    </message>
-    <message>
-        <source> wysyłek)</source>
-        <translation> invii)</translation>
-    </message>
-    <message>
-        <source> zł</source>
-        <translation> zł</translation>
-    </message>
-    <message>
         <source>% odprawionych</source>
         <translation>% celebrate</translation>
     </message>
     <message>
         <source>% z sakramentami</source>
         <translation>% con i sacramenti</translation>
+    </message>
+    <message>
+        <source>%1 lat</source>
+        <translation>%1 anni</translation>
+    </message>
+    <message>
+        <source>%1 wysyłek)</source>
+        <translation>%1 invii)</translation>
+    </message>
+    <message>
+        <source>%1 zł</source>
+        <translation>%1 zł</translation>
     </message>
     <message numerus="yes">
         <source>%n chłopców</source>
@@ -1289,23 +1289,19 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Matrimoni</translation>
     </message>
     <message>
-        <source>Średnia </source>
-        <translation>Media </translation>
+        <source>Średnia %1</source>
+        <translation>Media %1</translation>
     </message>
 </context>
 <context>
     <name>AnalyticsDashboardPage</name>
     <message>
-        <source>  • Bieżący</source>
-        <translation>  • Corrente</translation>
+        <source>%1 • Rok %2 • Zestawienie posług duszpasterskich i kartotek</source>
+        <translation>%1 • Anno %2 • Riepilogo dei servizi pastorali e degli archivi</translation>
     </message>
     <message>
-        <source> • Rok </source>
-        <translation> • Anno </translation>
-    </message>
-    <message>
-        <source> • Zestawienie posług duszpasterskich i kartotek</source>
-        <translation> • Riepilogo dei servizi pastorali e degli archivi</translation>
+        <source>Bieżący</source>
+        <translation>Corrente</translation>
     </message>
     <message>
         <source>Cały rok</source>
@@ -1396,8 +1392,8 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Famiglie</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Anno </translation>
+        <source>Rok %1</source>
+        <translation>Anno %1</translation>
     </message>
     <message>
         <source>Sakramenty</source>
@@ -1451,16 +1447,16 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Foglio CSV (Microsoft Excel / calc)</translation>
     </message>
     <message>
-        <source>Błąd eksportu: </source>
-        <translation>Esportazione non riuscita: </translation>
+        <source>Błąd eksportu: %1</source>
+        <translation>Esportazione non riuscita: %1</translation>
     </message>
     <message>
-        <source>Błąd generowania PDF: </source>
-        <translation>Generazione del PDF non riuscita: </translation>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Generazione del PDF non riuscita: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania danych: </source>
-        <translation>Caricamento dei dati non riuscito: </translation>
+        <source>Błąd ładowania danych: %1</source>
+        <translation>Caricamento dei dati non riuscito: %1</translation>
     </message>
     <message>
         <source>Eksport CSV ukończony.</source>
@@ -1495,8 +1491,8 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Parrocchia</translation>
     </message>
     <message>
-        <source>Pomyślnie wyeksportowano do: </source>
-        <translation>Esportato in: </translation>
+        <source>Pomyślnie wyeksportowano do: %1</source>
+        <translation>Esportato in: %1</translation>
     </message>
     <message>
         <source>Raport PDF został wygenerowany pomyślnie.</source>
@@ -1511,12 +1507,12 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Tabella</translation>
     </message>
     <message>
-        <source>Wybierz format eksportu sprawozdania dla roku </source>
-        <translation>Scegli il formato di esportazione del resoconto per l&apos;anno </translation>
+        <source>Wybierz format eksportu sprawozdania dla roku %1</source>
+        <translation>Scegli il formato di esportazione del resoconto per l&apos;anno %1</translation>
     </message>
     <message>
-        <source>Wygenerowano raport PDF: </source>
-        <translation>Rapporto PDF generato: </translation>
+        <source>Wygenerowano raport PDF: %1</source>
+        <translation>Rapporto PDF generato: %1</translation>
     </message>
     <message>
         <source>Zalecany</source>
@@ -1598,61 +1594,13 @@ Nessuna attività completata nella categoria scelta.</translation>
     <name>AnalyticsTabs</name>
     <message>
         <source>
-  Wskazówka: </source>
+  Wskazówka: %1</source>
         <translation>
-  Suggerimento: </translation>
+  Suggerimento: %1</translation>
     </message>
     <message>
-        <source> (baza)</source>
-        <translation> (base)</translation>
-    </message>
-    <message>
-        <source> PLN</source>
-        <translation> PLN</translation>
-    </message>
-    <message>
-        <source> PLN (Średnia: </source>
-        <translation> PLN (media: </translation>
-    </message>
-    <message>
-        <source> os./rodzinę</source>
-        <translation> pers./famiglia</translation>
-    </message>
-    <message>
-        <source> osoby na rodzinę</source>
-        <translation> persone per famiglia</translation>
-    </message>
-    <message>
-        <source> parafian</source>
-        <translation> parrocchiani</translation>
-    </message>
-    <message>
-        <source> parafian w kartotece</source>
-        <translation> parrocchiani in archivio</translation>
-    </message>
-    <message>
-        <source> pogrzebów</source>
-        <translation> funerali</translation>
-    </message>
-    <message>
-        <source> pogrzebów chrześcijańskich</source>
-        <translation> funerali cristiani</translation>
-    </message>
-    <message>
-        <source> przygotowanych wysyłek</source>
-        <translation> invii preparati</translation>
-    </message>
-    <message>
-        <source> przygotowanych wysyłek i ogłoszeń</source>
-        <translation> invii e avvisi preparati</translation>
-    </message>
-    <message>
-        <source> zł</source>
-        <translation> zł</translation>
-    </message>
-    <message>
-        <source> zł na wpłatę)</source>
-        <translation> zł per versamento)</translation>
+        <source>%1 zł</source>
+        <translation>%1 zł</translation>
     </message>
     <message>
         <source>1 osoba</source>
@@ -1967,12 +1915,12 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Funerali per età dei defunti</translation>
     </message>
     <message>
-        <source>Porównanie lat: </source>
-        <translation>Anni confrontati: </translation>
+        <source>Porównanie lat: %1</source>
+        <translation>Anni confrontati: %1</translation>
     </message>
     <message>
-        <source>Porównanie wolumenu w latach: </source>
-        <translation>Volume confrontato negli anni: </translation>
+        <source>Porównanie wolumenu w latach: %1</source>
+        <translation>Volume confrontato negli anni: %1</translation>
     </message>
     <message>
         <source>Posługi</source>
@@ -1995,8 +1943,12 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Famiglie</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Anno </translation>
+        <source>Rok %1</source>
+        <translation>Anno %1</translation>
+    </message>
+    <message>
+        <source>Rok %1 (baza)</source>
+        <translation>Anno %1 (base)</translation>
     </message>
     <message>
         <source>Rozkład intencji według dni tygodnia</source>
@@ -2051,8 +2003,8 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Totale</translation>
     </message>
     <message>
-        <source>Suma stypendiów: </source>
-        <translation>Totale offerte: </translation>
+        <source>Suma stypendiów: %1 PLN</source>
+        <translation>Totale offerte: %1 PLN</translation>
     </message>
     <message numerus="yes">
         <source>Suma: %n chrztów w %1 roku</source>
@@ -2184,8 +2136,8 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Tasso di apertura (OR)</translation>
     </message>
     <message>
-        <source>Wskaźnik zaopatrzenia: </source>
-        <translation>Quota con sacramenti: </translation>
+        <source>Wskaźnik zaopatrzenia: %1</source>
+        <translation>Quota con sacramenti: %1</translation>
     </message>
     <message>
         <source>Wskaźniki zaangażowania odbiorców</source>
@@ -2264,24 +2216,44 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>zł</translation>
     </message>
     <message>
-        <source>Łączna suma stypendiów w roku: </source>
-        <translation>Totale delle offerte nell&apos;anno: </translation>
+        <source>Łączna suma stypendiów w roku: %1 PLN</source>
+        <translation>Totale delle offerte nell&apos;anno: %1 PLN</translation>
     </message>
     <message>
-        <source>Łączna suma: </source>
-        <translation>Totale: </translation>
+        <source>Łączna suma: %1 PLN</source>
+        <translation>Totale: %1 PLN</translation>
     </message>
     <message>
-        <source>Łącznie </source>
-        <translation>In totale </translation>
+        <source>Łączna suma: %1 PLN (Średnia: %2 zł na wpłatę)</source>
+        <translation>Totale: %1 PLN (media: %2 zł per versamento)</translation>
     </message>
     <message>
-        <source>Łącznie dostarczonych wiadomości: </source>
-        <translation>Messaggi consegnati in totale: </translation>
+        <source>Łącznie %1 przygotowanych wysyłek</source>
+        <translation>In totale %1 invii preparati</translation>
     </message>
     <message>
-        <source>Łącznie: </source>
-        <translation>In totale: </translation>
+        <source>Łącznie %1 przygotowanych wysyłek i ogłoszeń</source>
+        <translation>In totale %1 invii e avvisi preparati</translation>
+    </message>
+    <message>
+        <source>Łącznie dostarczonych wiadomości: %1</source>
+        <translation>Messaggi consegnati in totale: %1</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 parafian</source>
+        <translation>In totale: %1 parrocchiani</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 parafian w kartotece</source>
+        <translation>In totale: %1 parrocchiani in archivio</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 pogrzebów</source>
+        <translation>In totale: %1 funerali</translation>
+    </message>
+    <message>
+        <source>Łącznie: %1 pogrzebów chrześcijańskich</source>
+        <translation>In totale: %1 funerali cristiani</translation>
     </message>
     <message>
         <source>Śluby</source>
@@ -2296,8 +2268,12 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Media parrocchiale: 28%</translation>
     </message>
     <message>
-        <source>Średnia: </source>
-        <translation>Media: </translation>
+        <source>Średnia: %1 os./rodzinę</source>
+        <translation>Media: %1 pers./famiglia</translation>
+    </message>
+    <message>
+        <source>Średnia: %1 osoby na rodzinę</source>
+        <translation>Media: %1 persone per famiglia</translation>
     </message>
     <message>
         <source>Średnie wskaźniki otwarć i reakcji parafian na wiadomości</source>
@@ -2456,6 +2432,10 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Rimetti in coda e invia di nuovo</translation>
     </message>
     <message>
+        <source>Próby: %1/10</source>
+        <translation>Tentativi: %1/10</translation>
+    </message>
+    <message>
         <source>Sprawdzanie dostępności aktualizacji w tle...</source>
         <translation>Ricerca di aggiornamenti in background...</translation>
     </message>
@@ -2543,10 +2523,6 @@ Nessuna attività completata nella categoria scelta.</translation>
         <source>⚠ Kolejka oczekująca na interwencję (</source>
         <translation>⚠ Coda in attesa di intervento (</translation>
     </message>
-    <message>
-        <source>Próby: %1/10</source>
-        <translation>Tentativi: %1/10</translation>
-    </message>
 </context>
 <context>
     <name>AppLocalizations</name>
@@ -2596,6 +2572,49 @@ Nessuna attività completata nella categoria scelta.</translation>
     </message>
 </context>
 <context>
+    <name>AssetDiagnosticWidget</name>
+    <message>
+        <source>, Podpis: %1</source>
+        <translation>, Firma: %1</translation>
+    </message>
+    <message>
+        <source>BRAK</source>
+        <translation>ASSENTE</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii</source>
+        <translation>Nessuna configurazione della parrocchia</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo: %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka logo: %1</source>
+        <translation>Percorso del logo: %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka podpisu: %1</source>
+        <translation>Percorso della firma: %1</translation>
+    </message>
+    <message>
+        <source>❌ Brak konfiguracji parafii</source>
+        <translation>❌ Nessuna configurazione della parrocchia</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Errore: %1</translation>
+    </message>
+    <message>
+        <source>🔍 Diagnostyka Assetów</source>
+        <translation>🔍 Diagnostica delle immagini</translation>
+    </message>
+</context>
+<context>
     <name>AssignParishesToDioceseDialog</name>
     <message>
         <source>Aktualna diecezja</source>
@@ -2610,12 +2629,12 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Nessuna parrocchia corrisponde alla ricerca.</translation>
     </message>
     <message>
-        <source>Błąd zapisu przyporządkowania: </source>
-        <translation>Salvataggio dell&apos;assegnazione non riuscito: </translation>
+        <source>Błąd zapisu przyporządkowania: %1</source>
+        <translation>Salvataggio dell&apos;assegnazione non riuscito: %1</translation>
     </message>
     <message>
-        <source>Dekanat: </source>
-        <translation>Decanato: </translation>
+        <source>Dekanat: %1</source>
+        <translation>Decanato: %1</translation>
     </message>
     <message>
         <source>Odznacz widoczne</source>
@@ -2701,10 +2720,10 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>
 
-Nowe wartości: </source>
+Nowe wartości: %1</source>
         <translation>
 
-Nuovi valori: </translation>
+Nuovi valori: %1</translation>
     </message>
     <message>
         <source>Akcja</source>
@@ -2719,8 +2738,8 @@ Nuovi valori: </translation>
         <translation>Nessun dettaglio dei valori registrato per questa voce.</translation>
     </message>
     <message>
-        <source>Błąd ładowania dziennika: </source>
-        <translation>Caricamento del registro non riuscito: </translation>
+        <source>Błąd ładowania dziennika: %1</source>
+        <translation>Caricamento del registro non riuscito: %1</translation>
     </message>
     <message>
         <source>Data i godzina</source>
@@ -2747,8 +2766,8 @@ Nuovi valori: </translation>
         <translation>Modifica</translation>
     </message>
     <message>
-        <source>Eksport dziennika nie powiódł się: </source>
-        <translation>Esportazione del registro non riuscita: </translation>
+        <source>Eksport dziennika nie powiódł się: %1</source>
+        <translation>Esportazione del registro non riuscita: %1</translation>
     </message>
     <message>
         <source>Eksportuj do CSV</source>
@@ -2851,8 +2870,8 @@ Nuovi valori: </translation>
         <translation>Azzera i filtri</translation>
     </message>
     <message>
-        <source>Stare wartości: </source>
-        <translation>Valori precedenti: </translation>
+        <source>Stare wartości: %1</source>
+        <translation>Valori precedenti: %1</translation>
     </message>
     <message>
         <source>Synchronizacja aktualizacji</source>
@@ -2907,8 +2926,8 @@ Nuovi valori: </translation>
         <translation>Tutte le operazioni</translation>
     </message>
     <message>
-        <source>Wyeksportowano dziennik zdarzeń: </source>
-        <translation>Registro degli eventi esportato: </translation>
+        <source>Wyeksportowano dziennik zdarzeń: %1</source>
+        <translation>Registro degli eventi esportato: %1</translation>
     </message>
     <message>
         <source>Wyświetlanie wpisów %1 - %2</source>
@@ -2946,8 +2965,8 @@ Nuovi valori: </translation>
         <translation>Nessun dato biometrico salvato. Inserisci e-mail e password e accedi una volta per attivare la biometria.</translation>
     </message>
     <message>
-        <source>Błąd logowania biometrią: </source>
-        <translation>Accesso biometrico non riuscito: </translation>
+        <source>Błąd logowania biometrią: %1</source>
+        <translation>Accesso biometrico non riuscito: %1</translation>
     </message>
     <message>
         <source>Zaloguj się do aplikacji Sarvel przy użyciu %1</source>
@@ -3020,14 +3039,6 @@ Nuovi valori: </translation>
 <context>
     <name>BackupManagementSection</name>
     <message>
-        <source> Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
-        <translation> Cloud non disponibile: il backup resta su questo dispositivo solo per questa sessione.</translation>
-    </message>
-    <message>
-        <source> Zapisano w chmurze.</source>
-        <translation> Salvato nel cloud.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
@@ -3036,12 +3047,16 @@ Nuovi valori: </translation>
         <translation>Nessun backup creato</translation>
     </message>
     <message>
-        <source>Błąd odszyfrowania kopii: </source>
-        <translation>Errore durante la decrittazione: </translation>
+        <source>Błąd odszyfrowania kopii: %1</source>
+        <translation>Errore durante la decrittazione: %1</translation>
     </message>
     <message>
-        <source>Błąd przywracania z pliku: </source>
-        <translation>Errore durante il ripristino dal file: </translation>
+        <source>Błąd przywracania z pliku: %1</source>
+        <translation>Errore durante il ripristino dal file: %1</translation>
+    </message>
+    <message>
+        <source>Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
+        <translation>Cloud non disponibile: il backup resta su questo dispositivo solo per questa sessione.</translation>
     </message>
     <message>
         <source>Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.</source>
@@ -3096,24 +3111,24 @@ Sostituire questi record?</translation>
         <translation>Puoi proteggere la copia con crittografia forte AES-256. Lascia vuoto per creare un file ZIP standard.</translation>
     </message>
     <message>
-        <source>Nie udało się pobrać: </source>
-        <translation>Impossibile scaricare: </translation>
+        <source>Nie udało się pobrać: %1</source>
+        <translation>Impossibile scaricare: %1</translation>
     </message>
     <message>
-        <source>Nie udało się przywrócić kopii: </source>
-        <translation>Impossibile ripristinare il backup: </translation>
+        <source>Nie udało się przywrócić kopii: %1</source>
+        <translation>Impossibile ripristinare il backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć kopii: </source>
-        <translation>Impossibile eliminare il backup: </translation>
+        <source>Nie udało się usunąć kopii: %1</source>
+        <translation>Impossibile eliminare il backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się utworzyć kopii: </source>
-        <translation>Impossibile creare il backup: </translation>
+        <source>Nie udało się utworzyć kopii: %1</source>
+        <translation>Impossibile creare il backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się załadować kopii: </source>
-        <translation>Impossibile caricare i backup: </translation>
+        <source>Nie udało się załadować kopii: %1</source>
+        <translation>Impossibile caricare i backup: %1</translation>
     </message>
     <message>
         <source>Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
@@ -3234,6 +3249,10 @@ Sostituire questi record?</translation>
     <message>
         <source>Wymagane hasło</source>
         <translation>Password Richiesta</translation>
+    </message>
+    <message>
+        <source>Zapisano w chmurze.</source>
+        <translation>Salvato nel cloud.</translation>
     </message>
     <message>
         <source>Zastąp</source>
@@ -3408,15 +3427,14 @@ Sostituire questi record?</translation>
     </message>
 </context>
 <context>
+    <name>BaptismFormNotifier</name>
+    <message>
+        <source>Nie wybrano parafii, więc chrztu nie zapisano. Wybierz parafię i spróbuj ponownie.</source>
+        <translation>Nessuna parrocchia scelta: il battesimo non è stato salvato. Scegli una parrocchia e riprova.</translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
-    <message>
-        <source> (z d. </source>
-        <translation> (nata </translation>
-    </message>
-    <message>
-        <source> • Data: </source>
-        <translation> • Data: </translation>
-    </message>
     <message numerus="yes">
         <source>%n lat</source>
         <translation>
@@ -3425,12 +3443,16 @@ Sostituire questi record?</translation>
         </translation>
     </message>
     <message>
+        <source>(z d. %1)</source>
+        <translation>(nata %1)</translation>
+    </message>
+    <message>
         <source>Akt Chrztu</source>
         <translation>Atto di battesimo</translation>
     </message>
     <message>
-        <source>Akt chrztu nr </source>
-        <translation>Atto di battesimo n. </translation>
+        <source>Akt chrztu nr %1 • Data: %2</source>
+        <translation>Atto di battesimo n. %1 • Data: %2</translation>
     </message>
     <message>
         <source>Akt chrztu został zsynchronizowany z bazą w chmurze.</source>
@@ -3441,16 +3463,16 @@ Sostituire questi record?</translation>
         <translation>Atto di battesimo sincronizzato con il database online</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Atto n.: </translation>
+        <source>Akt nr: %1</source>
+        <translation>Atto n.: %1</translation>
     </message>
     <message>
         <source>Akt urodzenia (USC)</source>
         <translation>Atto di nascita (stato civile)</translation>
     </message>
     <message>
-        <source>Chrzest: </source>
-        <translation>Battesimo: </translation>
+        <source>Chrzest: %1</source>
+        <translation>Battesimo: %1</translation>
     </message>
     <message>
         <source>Dane osoby ochrzczonej</source>
@@ -3481,8 +3503,8 @@ Sostituire questi record?</translation>
         <translation>Altro tipo di unione</translation>
     </message>
     <message>
-        <source>Inny: </source>
-        <translation>Altro: </translation>
+        <source>Inny: %1</source>
+        <translation>Altro: %1</translation>
     </message>
     <message>
         <source>Kliknij, aby natychmiast zsynchronizować ten akt chrztu z bazą w chmurze</source>
@@ -3569,8 +3591,8 @@ Sostituire questi record?</translation>
         <translation>Uguale a quello del padre</translation>
     </message>
     <message>
-        <source>Urodzenie: </source>
-        <translation>Nascita: </translation>
+        <source>Urodzenie: %1</source>
+        <translation>Nascita: %1</translation>
     </message>
     <message>
         <source>Wpisy proboszcza / Adnotacje kanoniczne (bierzmowanie, ślub)</source>
@@ -3626,8 +3648,24 @@ Sostituire questi record?</translation>
         <translation>Nessun battesimo nel registro</translation>
     </message>
     <message>
+        <source>Data chrztu: %1</source>
+        <translation>Data del battesimo: %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko ochrzczonego: %1</source>
+        <translation>Nome del battezzato: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce chrztu: %1</source>
+        <translation>Luogo del battesimo: %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>Nessun battesimo corrispondente trovato</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu: %1</source>
+        <translation>Numero dell’atto di battesimo: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
@@ -3636,36 +3674,28 @@ Sostituire questi record?</translation>
             <numerusform>Aggiunti %n atti di battesimo al registro.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Szafarz: %1</source>
+        <translation>Ministro: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchOcrReviewDialog</name>
-    <message>
-        <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
-        <translation> atti verificati con affidabilità alta (≥85%).</translation>
-    </message>
-    <message>
-        <source> pozycji.</source>
-        <translation> atti.</translation>
-    </message>
-    <message>
-        <source> z </source>
-        <translation> di </translation>
-    </message>
     <message>
         <source>&lt;b&gt;Sprawdź dane przed zapisaniem&lt;/b&gt;&lt;br&gt;Sprawdź i zatwierdź każdy wpis. Nic nie zapisze się w księdze bez Twojej zgody.</source>
         <translation>&lt;b&gt;Controlla i dati prima del salvataggio&lt;/b&gt;&lt;br&gt;Controlla e approva ogni atto. Nulla viene scritto nel registro senza il tuo consenso.</translation>
     </message>
     <message>
-        <source>Adnotacje: </source>
-        <translation>Annotazioni: </translation>
+        <source>Adnotacje: %1</source>
+        <translation>Annotazioni: %1</translation>
     </message>
     <message>
         <source>Akcje</source>
         <translation>Azioni</translation>
     </message>
     <message>
-        <source>Akt nr </source>
-        <translation>Atto n. </translation>
+        <source>Akt nr %1</source>
+        <translation>Atto n. %1</translation>
     </message>
     <message>
         <source>Brak danych osoby</source>
@@ -3680,16 +3710,16 @@ Sostituire questi record?</translation>
         <translation>Nessun atto da mostrare. Aggiungi una scansione del registro.</translation>
     </message>
     <message>
-        <source>Błąd zapisu do księgi: </source>
-        <translation>Errore di salvataggio nel registro: </translation>
+        <source>Błąd zapisu do księgi: %1</source>
+        <translation>Errore di salvataggio nel registro: %1</translation>
     </message>
     <message>
         <source>Data sakramentu</source>
         <translation>Data del sacramento</translation>
     </message>
     <message>
-        <source>Data sakramentu: </source>
-        <translation>Data del sacramento: </translation>
+        <source>Data sakramentu: %1</source>
+        <translation>Data del sacramento: %1</translation>
     </message>
     <message>
         <source>Do weryfikacji (</source>
@@ -3764,24 +3794,24 @@ Sostituire questi record?</translation>
         <translation>Registro dei defunti (Liber Defunctorum)</translation>
     </message>
     <message>
-        <source>Księga: </source>
-        <translation>Registro: </translation>
+        <source>Księga: %1</source>
+        <translation>Registro: %1</translation>
     </message>
     <message>
-        <source>M: </source>
-        <translation>M: </translation>
+        <source>M: %1</source>
+        <translation>M: %1</translation>
     </message>
     <message>
-        <source>Matka: </source>
-        <translation>Madre: </translation>
+        <source>Matka: %1</source>
+        <translation>Madre: %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Luogo: </translation>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać pliku CSV: </source>
-        <translation>Impossibile salvare il file CSV: </translation>
+        <source>Nie udało się zapisać pliku CSV: %1</source>
+        <translation>Impossibile salvare il file CSV: %1</translation>
     </message>
     <message>
         <source>Nieczytelna data sakramentu – uzupełnij ją przed zapisem.</source>
@@ -3796,8 +3826,8 @@ Sostituire questi record?</translation>
         <translation>N. atto</translation>
     </message>
     <message>
-        <source>O: </source>
-        <translation>P: </translation>
+        <source>O: %1</source>
+        <translation>P: %1</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
@@ -3815,44 +3845,44 @@ Sostituire questi record?</translation>
         <translation>Togli dall&apos;elenco</translation>
     </message>
     <message>
-        <source>Ojciec: </source>
-        <translation>Padre: </translation>
+        <source>Ojciec: %1</source>
+        <translation>Padre: %1</translation>
     </message>
     <message>
         <source>Osoby powiązane</source>
         <translation>Persone collegate</translation>
     </message>
     <message>
-        <source>Patron (bierzm.): </source>
-        <translation>Patrono (cresima): </translation>
+        <source>Patron (bierzm.): %1</source>
+        <translation>Patrono (cresima): %1</translation>
     </message>
     <message>
         <source>Pewność</source>
         <translation>Affidabilità</translation>
     </message>
     <message>
-        <source>Pewność </source>
-        <translation>Affidabilità </translation>
+        <source>Pewność %1</source>
+        <translation>Affidabilità %1</translation>
     </message>
     <message>
-        <source>Pewność: </source>
-        <translation>Affidabilità: </translation>
+        <source>Pewność: %1</source>
+        <translation>Affidabilità: %1</translation>
     </message>
     <message>
         <source>Pobierz CSV</source>
         <translation>Scarica CSV</translation>
     </message>
     <message>
-        <source>Pobrano plik CSV z rozpoznanymi aktami: </source>
-        <translation>File CSV con gli atti riconosciuti salvato: </translation>
+        <source>Pobrano plik CSV z rozpoznanymi aktami: %1</source>
+        <translation>File CSV con gli atti riconosciuti salvato: %1</translation>
     </message>
     <message>
         <source>Podgląd surowego tekstu ze skanu (Ground Truth)</source>
         <translation>Anteprima del testo grezzo della scansione (ground truth)</translation>
     </message>
     <message>
-        <source>Pozycja </source>
-        <translation>Atto </translation>
+        <source>Pozycja %1</source>
+        <translation>Atto %1</translation>
     </message>
     <message>
         <source>Skopiowano tekst źródłowy do schowka.</source>
@@ -3867,12 +3897,12 @@ Sostituire questi record?</translation>
         <translation>Il testo grezzo letto dalle pagine prima della suddivisione in atti del registro</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministro: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministro: %1</translation>
     </message>
     <message>
-        <source>Szkoła/klasa: </source>
-        <translation>Scuola/classe: </translation>
+        <source>Szkoła/klasa: %1</source>
+        <translation>Scuola/classe: %1</translation>
     </message>
     <message>
         <source>Szukaj w wynikach...</source>
@@ -3895,12 +3925,12 @@ Sostituire questi record?</translation>
         <translation>Nascita / Morte</translation>
     </message>
     <message>
-        <source>Urodzenie: </source>
-        <translation>Nascita: </translation>
+        <source>Urodzenie: %1</source>
+        <translation>Nascita: %1</translation>
     </message>
     <message>
-        <source>Uzupełnij datę sakramentu przed zapisem (pozycje: </source>
-        <translation>Completa la data del sacramento prima del salvataggio (atti: </translation>
+        <source>Uzupełnij datę sakramentu przed zapisem (pozycje: %1</source>
+        <translation>Completa la data del sacramento prima del salvataggio (atti: %1</translation>
     </message>
     <message>
         <source>Wczytaj ze zdjęcia lub skanu</source>
@@ -3943,8 +3973,8 @@ Sostituire questi record?</translation>
         <translation>Salva gli atti selezionati direttamente nel registro parrocchiale</translation>
     </message>
     <message>
-        <source>Zastosowano hurtowe formuły dla </source>
-        <translation>Formule in blocco applicate a </translation>
+        <source>Zastosowano hurtowe formuły dla %1 pozycji.</source>
+        <translation>Formule in blocco applicate a %1 atti.</translation>
     </message>
     <message>
         <source>Zastosuj wspólnego szafarza, parafię, rok lub formułę do zaznaczonych pozycji</source>
@@ -3967,20 +3997,24 @@ Sostituire questi record?</translation>
         <translation>Seleziona solo gli atti con affidabilità alta (≥85%) senza avvisi</translation>
     </message>
     <message>
-        <source>Zaznaczono </source>
-        <translation>Selezionati </translation>
+        <source>Zaznaczono %1 pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
+        <translation>Selezionati %1 atti verificati con affidabilità alta (≥85%).</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Morte: </translation>
+        <source>Zaznaczono %1 z %2</source>
+        <translation>Selezionati %1 di %2</translation>
     </message>
     <message>
-        <source>Św/Chrz: </source>
-        <translation>Test./Padr.: </translation>
+        <source>Zgon: %1</source>
+        <translation>Morte: %1</translation>
     </message>
     <message>
-        <source>Świadkowie/Chrzestni: </source>
-        <translation>Testimoni/Padrini: </translation>
+        <source>Św/Chrz: %1</source>
+        <translation>Test./Padr.: %1</translation>
+    </message>
+    <message>
+        <source>Świadkowie/Chrzestni: %1</source>
+        <translation>Testimoni/Padrini: %1</translation>
     </message>
     <message>
         <source>✓ Pewne (</source>
@@ -4155,8 +4189,8 @@ Sostituire questi record?</translation>
         <translation>Preghiera comune dei parrocchiani sul muro delle richieste</translation>
     </message>
     <message>
-        <source>Wspólnota modlitewna: </source>
-        <translation>Comunità di preghiera: </translation>
+        <source>Wspólnota modlitewna: %1</source>
+        <translation>Comunità di preghiera: %1</translation>
     </message>
     <message>
         <source>Zgłoś intencję anonimowo</source>
@@ -4171,12 +4205,12 @@ Sostituire questi record?</translation>
         <translation>«Dove sono due o tre riuniti nel mio nome, lì sono io in mezzo a loro» (Mt 18,20). Condividi le tue intenzioni e sostieni con la preghiera gli altri parrocchiani.</translation>
     </message>
     <message>
-        <source>♡ Pomódl się  </source>
-        <translation>♡ Prega  </translation>
+        <source>♡ Pomódl się  %1</source>
+        <translation>♡ Prega  %1</translation>
     </message>
     <message>
-        <source>♥ Modlę się  </source>
-        <translation>♥ Prego  </translation>
+        <source>♥ Modlę się  %1</source>
+        <translation>♥ Prego  %1</translation>
     </message>
 </context>
 <context>
@@ -4190,12 +4224,8 @@ Sostituire questi record?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Data punktu przywracania: </source>
-        <translation>Data del punto di ripristino: </translation>
-    </message>
-    <message>
-        <source>Exception: </source>
-        <translation>Eccezione: </translation>
+        <source>Data punktu przywracania: %1</source>
+        <translation>Data del punto di ripristino: %1</translation>
     </message>
     <message>
         <source>Gwarancja bezpieczeństwa (pre-restore snapshot)</source>
@@ -4206,8 +4236,8 @@ Sostituire questi record?</translation>
         <translation>Record nella copia: %1 record (%2)</translation>
     </message>
     <message>
-        <source>Parafia: </source>
-        <translation>Parrocchia: </translation>
+        <source>Parafia: %1</source>
+        <translation>Parrocchia: %1</translation>
     </message>
     <message>
         <source>Przed rozpoczęciem odtwarzania system automatycznie utworzy kopię ratunkową obecnego stanu z 14-dniowym okresem retencji i odnotuje zdarzenie w rejestrze incydentów.</source>
@@ -4294,10 +4324,6 @@ Sostituire questi record?</translation>
 <context>
     <name>ConfirmationPreviewDialog</name>
     <message>
-        <source> • Data: </source>
-        <translation> • Data: </translation>
-    </message>
-    <message>
         <source>Adnotacje metrykalne i uwagi</source>
         <translation>Annotazioni del registro e note</translation>
     </message>
@@ -4314,12 +4340,12 @@ Sostituire questi record?</translation>
         <translation>Atto di cresima sincronizzato con il database online</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Atto n.: </translation>
+        <source>Akt nr: %1</source>
+        <translation>Atto n.: %1</translation>
     </message>
     <message>
-        <source>Bierzmowanie: </source>
-        <translation>Cresima: </translation>
+        <source>Bierzmowanie: %1</source>
+        <translation>Cresima: %1</translation>
     </message>
     <message>
         <source>Biskup udzielający</source>
@@ -4374,8 +4400,8 @@ Sostituire questi record?</translation>
         <translation>Parrocchia di provenienza del padrino</translation>
     </message>
     <message>
-        <source>Patron: </source>
-        <translation>Patrono: </translation>
+        <source>Patron: %1</source>
+        <translation>Patrono: %1</translation>
     </message>
     <message>
         <source>Pozycja / Nr wpisu w księdze</source>
@@ -4402,8 +4428,8 @@ Sostituire questi record?</translation>
         <translation>Errore durante la sincronizzazione dell&apos;atto di cresima.</translation>
     </message>
     <message>
-        <source>Świadectwo bierzmowania nr </source>
-        <translation>Certificato di cresima n. </translation>
+        <source>Świadectwo bierzmowania nr %1 • Data: %2</source>
+        <translation>Certificato di cresima n. %1 • Data: %2</translation>
     </message>
     <message>
         <source>Świadek bierzmowania</source>
@@ -4417,6 +4443,14 @@ Sostituire questi record?</translation>
 <context>
     <name>ConfirmationsListPage</name>
     <message>
+        <source>Biskup udzielający: %1</source>
+        <translation>Vescovo celebrante: %1</translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wydruku.</source>
+        <translation>Nessuna cresima da stampare.</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań do wyeksportowania.</source>
         <translation>Nessuna cresima da esportare.</translation>
     </message>
@@ -4425,12 +4459,24 @@ Sostituire questi record?</translation>
         <translation>Nessuna cresima nel registro</translation>
     </message>
     <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Errore di generazione: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
         <source>Lista bierzmowań (PDF)</source>
         <translation>Elenco delle cresime (PDF)</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
         <translation>Nessuna cresima corrispondente trovata</translation>
+    </message>
+    <message>
+        <source>Numer aktu bierzmowania: %1</source>
+        <translation>Numero dell’atto di cresima: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
@@ -4446,6 +4492,10 @@ Sostituire questi record?</translation>
     <message>
         <source>Wybierz wydruk bierzmowania</source>
         <translation>Scegli una stampa della cresima</translation>
+    </message>
+    <message>
+        <source>Wybrane imię: %1</source>
+        <translation>Nome scelto: %1</translation>
     </message>
     <message>
         <source>Wydruki bierzmowań</source>
@@ -4476,6 +4526,341 @@ Sostituire questi record?</translation>
     </message>
 </context>
 <context>
+    <name>CrossPlatformTestPage</name>
+    <message>
+        <source>- Dokumenty: STANDARYZOWANE</source>
+        <translation>- Documenti: STANDARDIZZATI</translation>
+    </message>
+    <message>
+        <source>- Konfiguracja parafii: OK</source>
+        <translation>- Configurazione della parrocchia: OK</translation>
+    </message>
+    <message>
+        <source>- Logo: ZAŁADOWANE</source>
+        <translation>- Logo: CARICATO</translation>
+    </message>
+    <message>
+        <source>- Monitorować synchronizację w czasie rzeczywistym</source>
+        <translation>- Monitorare la sincronizzazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>- Podpis: ZAŁADOWANY</source>
+        <translation>- Firma: CARICATA</translation>
+    </message>
+    <message>
+        <source>- Regularnie testować generowanie dokumentów</source>
+        <translation>- Testare regolarmente la generazione dei documenti</translation>
+    </message>
+    <message>
+        <source>- Synchronizacja realtime: AKTYWNA</source>
+        <translation>- Sincronizzazione in tempo reale: ATTIVA</translation>
+    </message>
+    <message>
+        <source>- Testy dokumentów: W TRAKCIE</source>
+        <translation>- Test dei documenti: IN CORSO</translation>
+    </message>
+    <message>
+        <source>- Testy integracji: ZDANE</source>
+        <translation>- Test di integrazione: SUPERATI</translation>
+    </message>
+    <message>
+        <source>- Testy synchronizacji: ZDANE</source>
+        <translation>- Test di sincronizzazione: SUPERATI</translation>
+    </message>
+    <message>
+        <source>- Weryfikować spójność danych między urządzeniami</source>
+        <translation>- Verificare la coerenza dei dati tra dispositivi</translation>
+    </message>
+    <message>
+        <source>Aktywne</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Certyfikat pogrzebowy</source>
+        <translation>Certificato di funerale</translation>
+    </message>
+    <message>
+        <source>Certyfikat wygenerowany - sprawdź konsolę</source>
+        <translation>Certificato generato - vedi la console</translation>
+    </message>
+    <message>
+        <source>Czas odpowiedzi</source>
+        <translation>Tempo di risposta</translation>
+    </message>
+    <message>
+        <source>Data buildu</source>
+        <translation>Data della build</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Diagnostyka Systemu</source>
+        <translation>Diagnostica del sistema</translation>
+    </message>
+    <message>
+        <source>Dokument wygenerowany - sprawdź konsolę</source>
+        <translation>Documento generato - vedi la console</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Dostępne</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <source>Dostępny</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <source>Generowanie certyfikatu pogrzebowego...</source>
+        <translation>Generazione del certificato di funerale...</translation>
+    </message>
+    <message>
+        <source>Generowanie dokumentu zgody na pogrzeb...</source>
+        <translation>Generazione del consenso al funerale...</translation>
+    </message>
+    <message>
+        <source>Generuj i testuj dokumenty pogrzebowe. Sprawdź czy logo i podpis są poprawnie wyświetlane.</source>
+        <translation>Genera e prova i documenti del funerale. Controlla che logo e firma siano visualizzati correttamente.</translation>
+    </message>
+    <message>
+        <source>Informacje o Systemie</source>
+        <translation>Informazioni sul sistema</translation>
+    </message>
+    <message>
+        <source>Kompleksowe testy integracji danych, konfiguracji parafii oraz wyświetlania logo i podpisu.</source>
+        <translation>Test completi dell’integrazione dei dati, della configurazione della parrocchia e della visualizzazione di logo e firma.</translation>
+    </message>
+    <message>
+        <source>Konfiguracja Parafii</source>
+        <translation>Configurazione della parrocchia</translation>
+    </message>
+    <message>
+        <source>Konfiguracja odświeżona</source>
+        <translation>Configurazione aggiornata</translation>
+    </message>
+    <message>
+        <source>Kopiuj raport</source>
+        <translation>Copia il rapporto</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Odśwież konfigurację</source>
+        <translation>Aggiorna la configurazione</translation>
+    </message>
+    <message>
+        <source>Odświeżanie konfiguracji...</source>
+        <translation>Aggiornamento della configurazione...</translation>
+    </message>
+    <message>
+        <source>Ostatnia synchronizacja</source>
+        <translation>Ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>PODSUMOWANIE TESTÓW:</source>
+        <translation>RIEPILOGO DEI TEST:</translation>
+    </message>
+    <message>
+        <source>Platforma</source>
+        <translation>Piattaforma</translation>
+    </message>
+    <message>
+        <source>Platforma: Web</source>
+        <translation>Piattaforma: Web</translation>
+    </message>
+    <message>
+        <source>Pobierz najnowsze dane z serwera (symulacja)</source>
+        <translation>Scarica i dati più recenti dal server (simulazione)</translation>
+    </message>
+    <message>
+        <source>Podpis</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Podsumowanie testów integracji i synchronizacji</source>
+        <translation>Riepilogo dei test di integrazione e sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Porównaj layout różnych dokumentów</source>
+        <translation>Confronta l’impaginazione di più documenti</translation>
+    </message>
+    <message>
+        <source>Porównanie dokumentów</source>
+        <translation>Confronto dei documenti</translation>
+    </message>
+    <message>
+        <source>Porównywanie dokumentów...</source>
+        <translation>Confronto dei documenti...</translation>
+    </message>
+    <message>
+        <source>Połączenie z Supabase</source>
+        <translation>Connessione a Supabase</translation>
+    </message>
+    <message>
+        <source>Produkcja</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Przed chwilą</source>
+        <translation>Poco fa</translation>
+    </message>
+    <message>
+        <source>RAPORT DIAGNOSTYCZNY - APLIKACJA PARAFIALNA</source>
+        <translation>RAPPORTO DIAGNOSTICO - APPLICAZIONE PARROCCHIALE</translation>
+    </message>
+    <message>
+        <source>Raport błędów</source>
+        <translation>Rapporto degli errori</translation>
+    </message>
+    <message>
+        <source>Raport diagnostyczny</source>
+        <translation>Rapporto diagnostico</translation>
+    </message>
+    <message>
+        <source>Raport skopiowany do schowka</source>
+        <translation>Rapporto copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>STATUS KOMPONENTÓW:</source>
+        <translation>STATO DEI COMPONENTI:</translation>
+    </message>
+    <message>
+        <source>Standaryzowane</source>
+        <translation>Standardizzati</translation>
+    </message>
+    <message>
+        <source>Status Konfiguracji</source>
+        <translation>Stato della configurazione</translation>
+    </message>
+    <message>
+        <source>Status Sieci</source>
+        <translation>Stato della rete</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Sincronizzazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>Synchronizacja ukończona</source>
+        <translation>Sincronizzazione completata</translation>
+    </message>
+    <message>
+        <source>Szczegółowe informacje o systemie, konfiguracji i potencjalnych problemach.</source>
+        <translation>Informazioni dettagliate sul sistema, sulla configurazione e sui possibili problemi.</translation>
+    </message>
+    <message>
+        <source>Testowanie Dokumentów</source>
+        <translation>Test dei documenti</translation>
+    </message>
+    <message>
+        <source>Testowanie Zasobów</source>
+        <translation>Test delle immagini</translation>
+    </message>
+    <message>
+        <source>Testuj ładowanie logo i podpisu. Sprawdź czy zasoby są poprawnie wczytywane na różnych platformach.</source>
+        <translation>Prova il caricamento di logo e firma. Controlla che le immagini si carichino correttamente su ogni piattaforma.</translation>
+    </message>
+    <message>
+        <source>Testy Integracji Wieloplatformowej</source>
+        <translation>Test di integrazione multipiattaforma</translation>
+    </message>
+    <message>
+        <source>Testy wieloplatformowe</source>
+        <translation>Test multipiattaforma</translation>
+    </message>
+    <message>
+        <source>Tryb</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>URL: %1</source>
+        <translation>URL: %1</translation>
+    </message>
+    <message>
+        <source>Ustawienia Modułów</source>
+        <translation>Impostazioni dei moduli</translation>
+    </message>
+    <message>
+        <source>Wartości poniżej są stałe (nie są mierzone).</source>
+        <translation>I valori qui sotto sono fissi (non misurati).</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Wersja Qt</source>
+        <translation>Versione di Qt</translation>
+    </message>
+    <message>
+        <source>Wersja: 1.0.0</source>
+        <translation>Versione: 1.0.0</translation>
+    </message>
+    <message>
+        <source>Weryfikacja spójności szablonów PDF</source>
+        <translation>Verifica della coerenza dei modelli PDF</translation>
+    </message>
+    <message>
+        <source>Wszystkie dokumenty są teraz spójne!</source>
+        <translation>Tutti i documenti ora sono coerenti!</translation>
+    </message>
+    <message>
+        <source>Wygeneruj certyfikat pogrzebowy (symulacja)</source>
+        <translation>Genera un certificato di funerale (simulazione)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj dokument &quot;%1&quot; (symulacja)</source>
+        <translation>Genera il documento «%1» (simulazione)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj raport diagnostyczny</source>
+        <translation>Genera un rapporto diagnostico</translation>
+    </message>
+    <message>
+        <source>Wymuszanie synchronizacji...</source>
+        <translation>Sincronizzazione forzata...</translation>
+    </message>
+    <message>
+        <source>Wymuś synchronizację</source>
+        <translation>Forza la sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Włączona</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>ZALECENIA:</source>
+        <translation>RACCOMANDAZIONI:</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Załadowana</source>
+        <translation>Caricata</translation>
+    </message>
+    <message>
+        <source>Załaduj ponownie ustawienia parafii (symulacja)</source>
+        <translation>Ricarica le impostazioni della parrocchia (simulazione)</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb</source>
+        <translation>Consenso al funerale</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowane</source>
+        <translation>Sincronizzate</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -4490,8 +4875,8 @@ Sostituire questi record?</translation>
         <translation>Vangelo</translation>
     </message>
     <message>
-        <source>Kolor szat liturgicznych: </source>
-        <translation>Colore liturgico: </translation>
+        <source>Kolor szat liturgicznych: %1</source>
+        <translation>Colore liturgico: %1</translation>
     </message>
     <message>
         <source>Liturgia i Modlitwa</source>
@@ -4506,16 +4891,16 @@ Sostituire questi record?</translation>
         <translation>Salmo responsoriale</translation>
     </message>
     <message>
-        <source>Refren: </source>
-        <translation>Ritornello: </translation>
+        <source>Refren: %1</source>
+        <translation>Ritornello: %1</translation>
     </message>
     <message>
         <source>Tradycyjny modlitewnik</source>
         <translation>Libro di preghiere tradizionale</translation>
     </message>
     <message>
-        <source>Zalecana intencja: </source>
-        <translation>Intenzione suggerita: </translation>
+        <source>Zalecana intencja: %1</source>
+        <translation>Intenzione suggerita: %1</translation>
     </message>
     <message>
         <source>Święty patron dnia</source>
@@ -4537,8 +4922,8 @@ Sostituire questi record?</translation>
         <translation>Cresime</translation>
     </message>
     <message>
-        <source>Błąd ładowania pulpitu: </source>
-        <translation>Errore durante il caricamento del cruscotto: </translation>
+        <source>Błąd ładowania pulpitu: %1</source>
+        <translation>Errore durante il caricamento del cruscotto: %1</translation>
     </message>
     <message>
         <source>Chrzest, ślub, zgon, bierzmowanie</source>
@@ -4674,16 +5059,8 @@ Dotknij, aby skopiować</source>
 Fai clic per copiare</translation>
     </message>
     <message>
-        <source> do optymalizacji</source>
-        <translation> da ottimizzare</translation>
-    </message>
-    <message>
-        <source> do uzupełnienia</source>
-        <translation> da completare</translation>
-    </message>
-    <message>
-        <source> wpisów • </source>
-        <translation> record • </translation>
+        <source>%1 do uzupełnienia</source>
+        <translation>%1 da completare</translation>
     </message>
     <message>
         <source>%1% spójności</source>
@@ -4729,12 +5106,12 @@ Fai clic per copiare</translation>
         <translation>Nessuna intenzione imminente</translation>
     </message>
     <message>
-        <source>Błąd pobierania: </source>
-        <translation>Errore di caricamento: </translation>
+        <source>Błąd pobierania: %1</source>
+        <translation>Errore di caricamento: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas generowania grafiku: </source>
-        <translation>Errore nella generazione dell&apos;orario: </translation>
+        <source>Błąd podczas generowania grafiku: %1</source>
+        <translation>Errore nella generazione dell&apos;orario: %1</translation>
     </message>
     <message>
         <source>Chronologia aktów</source>
@@ -4782,8 +5159,8 @@ Fai clic per copiare</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <source>ID parafii: </source>
-        <translation>ID parrocchia: </translation>
+        <source>ID parafii: %1</source>
+        <translation>ID parrocchia: %1</translation>
     </message>
     <message>
         <source>Jakość bazy</source>
@@ -4862,8 +5239,8 @@ Fai clic per copiare</translation>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <source>Ogółem: </source>
-        <translation>Totale: </translation>
+        <source>Ogółem: %1</source>
+        <translation>Totale: %1</translation>
     </message>
     <message>
         <source>Ostatnie pozycje do poprawy</source>
@@ -4874,8 +5251,8 @@ Fai clic per copiare</translation>
         <translation>Ultime registrazioni</translation>
     </message>
     <message>
-        <source>Pełne ID: </source>
-        <translation>ID completo: </translation>
+        <source>Pełne ID: %1</source>
+        <translation>ID completo: %1</translation>
     </message>
     <message>
         <source>Podgląd</source>
@@ -4890,8 +5267,8 @@ Fai clic per copiare</translation>
         <translation>Verbale prematrimoniale e atto di matrimonio</translation>
     </message>
     <message>
-        <source>Przeanalizowano </source>
-        <translation>Analizzati </translation>
+        <source>Przeanalizowano %1 wpisów • %2 do optymalizacji</source>
+        <translation>Analizzati %1 record • %2 da ottimizzare</translation>
     </message>
     <message>
         <source>Przeskanuj bazę ponownie</source>
@@ -4902,8 +5279,8 @@ Fai clic per copiare</translation>
         <translation>Registrazione del funerale e atto di morte</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Anno </translation>
+        <source>Rok %1</source>
+        <translation>Anno %1</translation>
     </message>
     <message>
         <source>Skanowanie spójności wpisów metrykalnych...</source>
@@ -5036,12 +5413,12 @@ Fai clic per copiare</translation>
         <translation>Nessuna voce per il filtro selezionato</translation>
     </message>
     <message>
-        <source>Błąd podczas masowej naprawy: </source>
-        <translation>Errore durante la correzione multipla: </translation>
+        <source>Błąd podczas masowej naprawy: %1</source>
+        <translation>Errore durante la correzione multipla: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisu: </source>
-        <translation>Errore durante il salvataggio: </translation>
+        <source>Błąd podczas zapisu: %1</source>
+        <translation>Errore durante il salvataggio: %1</translation>
     </message>
     <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
@@ -5064,8 +5441,8 @@ Fai clic per copiare</translation>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <source>Pole: </source>
-        <translation>Campo: </translation>
+        <source>Pole: %1</source>
+        <translation>Campo: %1</translation>
     </message>
     <message>
         <source>Pomyślnie uporządkowano %1 rekordów w lokalnej bazie danych!</source>
@@ -5076,8 +5453,8 @@ Fai clic per copiare</translation>
         <translation>Correggi</translation>
     </message>
     <message>
-        <source>Porównaj z wcześniejszym wpisem: </source>
-        <translation>Confronta con la voce precedente: </translation>
+        <source>Porównaj z wcześniejszym wpisem: %1</source>
+        <translation>Confronta con la voce precedente: %1</translation>
     </message>
     <message>
         <source>Proszę podać wartość lub anulować</source>
@@ -5144,8 +5521,8 @@ Fai clic per copiare</translation>
         <translation>Completa i dati nel database</translation>
     </message>
     <message>
-        <source>Uzupełniono: </source>
-        <translation>Completato: </translation>
+        <source>Uzupełniono: %1</source>
+        <translation>Completato: %1</translation>
     </message>
     <message>
         <source>Weryfikacja ksiąg metrykalnych, intencji, ofiar i kartotek</source>
@@ -5156,8 +5533,8 @@ Fai clic per copiare</translation>
         <translation>Il record non esiste più — nulla è stato salvato.</translation>
     </message>
     <message>
-        <source>Wskazówka Asystenta: </source>
-        <translation>Suggerimento dell&apos;assistente: </translation>
+        <source>Wskazówka Asystenta: %1</source>
+        <translation>Suggerimento dell&apos;assistente: %1</translation>
     </message>
     <message>
         <source>Wszystkie (%1)</source>
@@ -5332,14 +5709,225 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
-    <name>DescribedTexts</name>
+    <name>DatabaseErrorHandler</name>
     <message>
-        <source> (powiązany z wcześniejszym aktem dla: </source>
-        <translation> (collegato a un atto precedente per: </translation>
+        <source>Aktualizacja struktury danych</source>
+        <translation>Aggiornamento della struttura dei dati</translation>
     </message>
     <message>
-        <source> (powiązany z wcześniejszym wpisem dla: </source>
-        <translation> (collegato a un&apos;iscrizione precedente per: </translation>
+        <source>Brak aktywnego połączenia z serwerem synchronizacji Sarvel. Twoje dane zostały bezpiecznie zapisane na urządzeniu.</source>
+        <translation>Nessuna connessione attiva al server di sincronizzazione Sarvel. I tuoi dati sono stati salvati in modo sicuro sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>Brak powiązania w kartotece</source>
+        <translation>Collegamento mancante nel registro</translation>
+    </message>
+    <message>
+        <source>Brak wymaganych danych w rekordzie</source>
+        <translation>Dati obbligatori mancanti nel record</translation>
+    </message>
+    <message>
+        <source>Importowany wpis odwołuje się do elementu (np. kategorii ofiary lub profilu kapłana), który nie istnieje w systemie.</source>
+        <translation>Una voce importata fa riferimento a un elemento (ad esempio una categoria di offerta o il profilo di un sacerdote) che non esiste nel sistema.</translation>
+    </message>
+    <message>
+        <source>Informacja o operacji</source>
+        <translation>Informazioni sull’operazione</translation>
+    </message>
+    <message>
+        <source>Jeden z importowanych wpisów nie posiada wszystkich wymaganych informacji formalnych lub identyfikatora parafii.</source>
+        <translation>Una delle voci importate non contiene tutte le informazioni formali richieste o l’identificativo della parrocchia.</translation>
+    </message>
+    <message>
+        <source>Jeśli wpisujesz nowy akt, użyj innego numeru (np. kolejnego w danym roku).</source>
+        <translation>Se stai inserendo un nuovo atto, usa un altro numero (ad esempio il successivo dell’anno).</translation>
+    </message>
+    <message>
+        <source>Możesz bezpiecznie kontynuować pracę lokalną.</source>
+        <translation>Puoi continuare a lavorare in locale in tutta sicurezza.</translation>
+    </message>
+    <message>
+        <source>Możesz pobrać oficjalny szablon Sarvel ze wzorcowymi formatami pól.</source>
+        <translation>Puoi scaricare il modello ufficiale Sarvel con i formati dei campi di riferimento.</translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>Non è stata letta nessuna riga del file.</translation>
+    </message>
+    <message>
+        <source>Niejednolity format daty w pliku</source>
+        <translation>Formato di data non uniforme nel file</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>Questo numero di atto di battesimo esiste già in questa parrocchia. Ogni numero di atto del registro parrocchiale deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>Questo numero di atto di matrimonio esiste già in questa parrocchia. Ogni numero di atto del registro parrocchiale deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Numer aktu zgonu / pogrzebu już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>Questo numero di atto di morte / funerale esiste già in questa parrocchia. Ogni numero di atto del registro parrocchiale deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Numer zaświadczenia / aktu I Komunii Świętej już istnieje w tej parafii. Każdy numer w kartotece parafialnej musi być unikalny.</source>
+        <translation>Questo numero di certificato / atto di Prima Comunione esiste già in questa parrocchia. Ogni numero del registro parrocchiale deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Numer świadectwa bierzmowania już istnieje w tej parafii. Każdy numer aktu w kartotece parafialnej musi być unikalny.</source>
+        <translation>Questo numero di certificato di cresima esiste già in questa parrocchia. Ogni numero di atto del registro parrocchiale deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Operacja nie mogła zostać sfinalizowana w całości. Wszystkie dotychczasowe dane w systemie Sarvel pozostają bezpieczne.</source>
+        <translation>Non è stato possibile completare l’operazione. Tutti i dati già presenti in Sarvel restano al sicuro.</translation>
+    </message>
+    <message>
+        <source>Pobierz gotowy szablon CSV przygotowany specjalnie dla tej kartoteki.</source>
+        <translation>Scarica il modello CSV pronto preparato per questo registro.</translation>
+    </message>
+    <message>
+        <source>Pobierz oficjalny wzorzec CSV systemu Sarvel (%1), aby upewnić się o zgodności kolumn.</source>
+        <translation>Scarica il modello CSV ufficiale di Sarvel (%1) per assicurarti che le colonne corrispondano.</translation>
+    </message>
+    <message>
+        <source>Popraw wskazane wiersze w arkuszu i zaimportuj plik ponownie.</source>
+        <translation>Correggi le righe indicate nel foglio di calcolo e importa di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>Praca w trybie lokalnym (offline)</source>
+        <translation>Lavoro in modalità locale (offline)</translation>
+    </message>
+    <message>
+        <source>Rodzina o tym identyfikatorze została już zarejestrowana w kartotece.</source>
+        <translation>Una famiglia con questo identificativo è già registrata nello schedario.</translation>
+    </message>
+    <message>
+        <source>Sprawdź poprawność wprowadzonych danych lub pliku źródłowego.</source>
+        <translation>Controlla i dati inseriti o il file di origine.</translation>
+    </message>
+    <message>
+        <source>Sprawdź zgodność nazw powiązanych obiektów w pliku źródłowym.</source>
+        <translation>Controlla che i nomi degli elementi collegati nel file di origine corrispondano.</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy komórki w arkuszu Excel nie zawierają pustych spacji lub znaków specjalnych.</source>
+        <translation>Controlla che le celle del foglio non contengano spazi superflui o caratteri speciali.</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy w pliku lub kartotece nie ma zdublowanego numeru aktu/metryki.</source>
+        <translation>Controlla se il file o il registro contiene due volte lo stesso numero di atto.</translation>
+    </message>
+    <message>
+        <source>Struktura tabeli jest synchronizowana. Wszystkie dane lokalne na tym urządzeniu są w 100% bezpieczne.</source>
+        <translation>La struttura della tabella è in fase di sincronizzazione. Tutti i dati locali su questo dispositivo sono completamente al sicuro.</translation>
+    </message>
+    <message>
+        <source>Synchronizacja z chmurą nastąpi automatycznie.</source>
+        <translation>La sincronizzazione con il cloud avverrà automaticamente.</translation>
+    </message>
+    <message>
+        <source>System automatycznie wyśle zmiany do chmury po przywróceniu połączenia internetowego.</source>
+        <translation>Il sistema invierà automaticamente le modifiche al cloud quando la connessione a Internet tornerà.</translation>
+    </message>
+    <message>
+        <source>Ta operacja wymaga zalogowania z uprawnieniami administratora parafii lub proboszcza.</source>
+        <translation>Questa operazione richiede l’accesso con i permessi di amministratore della parrocchia o di parroco.</translation>
+    </message>
+    <message>
+        <source>Twoja baza danych pozostaje stabilna i bezpieczna.</source>
+        <translation>Il tuo database resta stabile e sicuro.</translation>
+    </message>
+    <message>
+        <source>Twoje dotychczasowe dane w parafii nie zostały zmienione.</source>
+        <translation>I dati esistenti della tua parrocchia non sono stati modificati.</translation>
+    </message>
+    <message>
+        <source>Twoje dotychczasowe dane w parafii są w 100% nienaruszone i bezpieczne.</source>
+        <translation>I dati esistenti della tua parrocchia sono del tutto intatti e al sicuro.</translation>
+    </message>
+    <message>
+        <source>Układ kolumn w przesłanym pliku różni się od standardu wymaganego przez kartotekę kancelaryjną.</source>
+        <translation>La disposizione delle colonne del file è diversa da quella richiesta dal registro parrocchiale.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że daty są zapisane w formacie DD.MM.RRRR (np. 15.05.2023) lub RRRR-MM-DD.</source>
+        <translation>Assicurati che le date siano scritte nel formato GG.MM.AAAA (ad esempio 15.05.2023) o AAAA-MM-GG.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że jesteś zalogowany na właściwe konto parafialne w Sarvel.</source>
+        <translation>Assicurati di aver effettuato l’accesso all’account parrocchiale giusto in Sarvel.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że odpowiednie kategorie lub profile zostały wcześniej skonfigurowane w systemie.</source>
+        <translation>Assicurati che le categorie o i profili interessati siano stati prima configurati nel sistema.</translation>
+    </message>
+    <message>
+        <source>Upewnij się, że w pliku CSV wypełniono wszystkie podstawowe kolumny (imiona, nazwiska, daty).</source>
+        <translation>Assicurati che tutte le colonne di base del file CSV siano compilate (nomi, cognomi, date).</translation>
+    </message>
+    <message>
+        <source>W jednym z wierszy data została zapisana w formacie, którego system nie mógł jednoznacznie zweryfikować.</source>
+        <translation>In una delle righe una data è scritta in un formato che il sistema non ha potuto verificare in modo univoco.</translation>
+    </message>
+    <message>
+        <source>W przypadku dalszych pytań, pomoc techniczna Sarvel służy wsparciem.</source>
+        <translation>Per qualsiasi altra domanda, l’assistenza tecnica di Sarvel è a disposizione.</translation>
+    </message>
+    <message>
+        <source>W razie potrzeby pobierz oficjalny wzorzec CSV (%1).</source>
+        <translation>Se necessario, scarica il modello CSV ufficiale (%1).</translation>
+    </message>
+    <message>
+        <source>W razie potrzeby skontaktuj się ze wsparciem technicznym: %1.</source>
+        <translation>Se necessario, contatta l’assistenza tecnica: %1.</translation>
+    </message>
+    <message>
+        <source>Weryfikacja uprawnień kancelarii</source>
+        <translation>Verifica dei permessi dell’ufficio</translation>
+    </message>
+    <message>
+        <source>Wklej dane do pobranego szablonu z zachowaniem nazw kolumn w pierwszym wierszu.</source>
+        <translation>Incolla i dati nel modello scaricato mantenendo i nomi delle colonne nella prima riga.</translation>
+    </message>
+    <message>
+        <source>Wpis w kartotece &quot;%1&quot; o tym samym numerze aktu już istnieje w bazie danych parafii. Każdy numer musi być unikalny.</source>
+        <translation>Una voce del registro «%1» con lo stesso numero di atto esiste già nel database della parrocchia. Ogni numero deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Wprowadzony numer aktu lub identyfikator już istnieje w bazie danych tej parafii. Każdy numer musi być unikalny.</source>
+        <translation>Il numero di atto o l’identificativo inserito esiste già nel database di questa parrocchia. Ogni numero deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Wszystkie dotychczasowe wpisy w kancelarii są dostępne lokalnie.</source>
+        <translation>Tutte le voci dell’ufficio restano disponibili in locale.</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzony numer wpisu</source>
+        <translation>Rilevato un numero di voce ripetuto</translation>
+    </message>
+    <message>
+        <source>Wymagane dopasowanie kolumn pliku</source>
+        <translation>È necessario far corrispondere le colonne del file</translation>
+    </message>
+    <message>
+        <source>Zapisz plik w formacie CSV (kodowanie UTF-8, rozdzielany przecinkami lub średnikami).</source>
+        <translation>Salva il file in formato CSV (codifica UTF-8, separato da virgole o punti e virgola).</translation>
+    </message>
+    <message>
+        <source>Żaden wiersz pliku nie został zaimportowany</source>
+        <translation>Nessuna riga del file è stata importata</translation>
+    </message>
+</context>
+<context>
+    <name>DescribedTexts</name>
+    <message>
+        <source>(powiązany z wcześniejszym aktem dla:</source>
+        <translation>(collegato a un atto precedente per:</translation>
+    </message>
+    <message>
+        <source>(powiązany z wcześniejszym wpisem dla:</source>
+        <translation>(collegato a un&apos;iscrizione precedente per:</translation>
     </message>
     <message>
         <source>, powiązany z aktem #</source>
@@ -6510,8 +7098,8 @@ Fai clic per copiare</translation>
         <translation>Genitori e ministro</translation>
     </message>
     <message>
-        <source>Rodzina (ID: </source>
-        <translation>Famiglia (ID: </translation>
+        <source>Rodzina (ID:</source>
+        <translation>Famiglia (ID:</translation>
     </message>
     <message>
         <source>Rodzina / Zgłaszający zgon</source>
@@ -6698,8 +7286,8 @@ Fai clic per copiare</translation>
         <translation>Compilato dalla dettatura</translation>
     </message>
     <message>
-        <source>Weryfikacja scalenia z: </source>
-        <translation>Verifica l&apos;unione con: </translation>
+        <source>Weryfikacja scalenia z:</source>
+        <translation>Verifica l&apos;unione con:</translation>
     </message>
     <message>
         <source>Wgląd w statystyki sakramentalne diecezji, nadzór nad wizytacjami dziekańskimi, powiadomienia kurialne.</source>
@@ -7148,8 +7736,8 @@ Fai clic per copiare</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Błąd zapisu: </source>
-        <translation>Salvataggio non riuscito: </translation>
+        <source>Błąd zapisu: %1</source>
+        <translation>Salvataggio non riuscito: %1</translation>
     </message>
     <message>
         <source>Diecezja</source>
@@ -7182,6 +7770,97 @@ Fai clic per copiare</translation>
     <message>
         <source>Zapisz zmiany</source>
         <translation>Salva le modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreParishesPage</name>
+    <message>
+        <source>Baza połączona z centralnym rejestrem parafii w chmurze Sarvel.</source>
+        <translation>Archivio collegato al registro centrale delle parrocchie nel cloud Sarvel.</translation>
+    </message>
+    <message>
+        <source>Chmura Sarvel</source>
+        <translation>Cloud Sarvel</translation>
+    </message>
+    <message>
+        <source>Eksploruj Parafie w Polsce</source>
+        <translation>Esplora le parrocchie in Polonia</translation>
+    </message>
+    <message>
+        <source>Harmonogram Mszy</source>
+        <translation>Orario delle Messe</translation>
+    </message>
+    <message>
+        <source>Live Stream</source>
+        <translation>Diretta streaming</translation>
+    </message>
+    <message>
+        <source>Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00</source>
+        <translation>Messe la domenica: 7:00, 9:00, 10:30, 12:00, 18:00 • Feriali: 7:00, 18:00</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono parafii w wybranym kryterium.</source>
+        <translation>Nessuna parrocchia corrisponde ai criteri scelti.</translation>
+    </message>
+    <message>
+        <source>Odwiedź tę parafię</source>
+        <translation>Visita questa parrocchia</translation>
+    </message>
+    <message>
+        <source>Odśwież dane z chmury</source>
+        <translation>Aggiorna i dati dal cloud</translation>
+    </message>
+    <message>
+        <source>Ofiara online</source>
+        <translation>Offerta online</translation>
+    </message>
+    <message>
+        <source>Przekierowanie do modułu ofiar online...</source>
+        <translation>Apertura delle offerte online...</translation>
+    </message>
+    <message>
+        <source>Przełączono aktywny widok parafii na: %1</source>
+        <translation>La vista della parrocchia attiva è ora: %1</translation>
+    </message>
+    <message>
+        <source>TWOJA DOMOWA</source>
+        <translation>LA TUA PARROCCHIA</translation>
+    </message>
+    <message>
+        <source>Twoja Parafia Domowa (Aktywna)</source>
+        <translation>La tua parrocchia (attiva)</translation>
+    </message>
+    <message>
+        <source>Wpisz miasto (np. Kraków, Poznań, Wrocław), nazwę parafii lub ulicę...</source>
+        <translation>Scrivi una città (es. Kraków, Poznań, Wrocław), il nome di una parrocchia o una via...</translation>
+    </message>
+    <message>
+        <source>Wszystkie diecezje</source>
+        <translation>Tutte le diocesi</translation>
+    </message>
+    <message>
+        <source>Wyczyść filtry</source>
+        <translation>Cancella i filtri</translation>
+    </message>
+    <message>
+        <source>Wyniki (%1)</source>
+        <translation>Risultati (%1)</translation>
+    </message>
+    <message>
+        <source>Wyszukaj i Odwiedź Inne Parafie w Polsce</source>
+        <translation>Cerca e visita altre parrocchie in Polonia</translation>
+    </message>
+    <message>
+        <source>Zamów intencję</source>
+        <translation>Richiedi l&apos;intenzione</translation>
+    </message>
+    <message>
+        <source>Załaduj więcej parafii</source>
+        <translation>Carica altre parrocchie</translation>
+    </message>
+    <message>
+        <source>✓ Połączona z kancelarią</source>
+        <translation>✓ Collegata all’ufficio parrocchiale</translation>
     </message>
 </context>
 <context>
@@ -7230,14 +7909,6 @@ Fai clic per copiare</translation>
 <context>
     <name>FamiliesListPage</name>
     <message>
-        <source> rodzin.</source>
-        <translation> famiglie.</translation>
-    </message>
-    <message>
-        <source> rodzin? Akcję można cofnąć z kosza.</source>
-        <translation> famiglie? L&apos;azione si può annullare dal cestino.</translation>
-    </message>
-    <message>
         <source>Adres</source>
         <translation>Indirizzo</translation>
     </message>
@@ -7254,16 +7925,16 @@ Fai clic per copiare</translation>
         <translation>Nessuna famiglia nello schedario</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Vuoi davvero eliminare </translation>
+        <source>Czy na pewno chcesz usunąć %1 rodzin? Akcję można cofnąć z kosza.</source>
+        <translation>Vuoi davvero eliminare %1 famiglie? L&apos;azione si può annullare dal cestino.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć rodzinę: </source>
-        <translation>Vuoi davvero eliminare la famiglia: </translation>
+        <source>Czy na pewno chcesz usunąć rodzinę: %1</source>
+        <translation>Vuoi davvero eliminare la famiglia: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć tę rodzinę?</source>
@@ -7307,10 +7978,6 @@ Fai clic per copiare</translation>
             <numerusform>Non è stato possibile salvare %n famiglia dalla scansione.</numerusform>
             <numerusform>Non è stato possibile salvare %n famiglie dalla scansione.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nie wczytano żadnego wiersza pliku.</source>
-        <translation>Nessuna riga del file è stata letta.</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących wpisów</source>
@@ -7376,8 +8043,8 @@ Fai clic per copiare</translation>
         <translation>Caricamento dei dati della tua parrocchia...</translation>
     </message>
     <message>
-        <source>Usunięto </source>
-        <translation>Eliminate: </translation>
+        <source>Usunięto %1 rodzin.</source>
+        <translation>Eliminate: %1 famiglie.</translation>
     </message>
     <message>
         <source>Usunięto rodzinę (</source>
@@ -7419,8 +8086,8 @@ Fai clic per copiare</translation>
         <translation>Nessun dato</translation>
     </message>
     <message>
-        <source>Błąd ładowania analityki: </source>
-        <translation>Errore nel caricamento delle analisi: </translation>
+        <source>Błąd ładowania analityki: %1</source>
+        <translation>Errore nel caricamento delle analisi: %1</translation>
     </message>
     <message>
         <source>Funkcje w rodzinie</source>
@@ -7478,8 +8145,8 @@ Fai clic per copiare</translation>
         <translation>Nessuna voce nella cronologia</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Data do</source>
@@ -7490,8 +8157,8 @@ Fai clic per copiare</translation>
         <translation>Data dal</translation>
     </message>
     <message>
-        <source>Do: </source>
-        <translation>Al: </translation>
+        <source>Do: %1</source>
+        <translation>Al: %1</translation>
     </message>
     <message>
         <source>Historia kartoteki rodzinnej</source>
@@ -7518,8 +8185,8 @@ Fai clic per copiare</translation>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Od: </source>
-        <translation>Dal: </translation>
+        <source>Od: %1</source>
+        <translation>Dal: %1</translation>
     </message>
     <message>
         <source>Ostatnia aktualizacja</source>
@@ -7530,8 +8197,12 @@ Fai clic per copiare</translation>
         <translation>Riepilogo della scheda</translation>
     </message>
     <message>
-        <source>Szczegóły wersji </source>
-        <translation>Dettagli della versione </translation>
+        <source>Rok %1</source>
+        <translation>Anno %1</translation>
+    </message>
+    <message>
+        <source>Szczegóły wersji %1</source>
+        <translation>Dettagli della versione %1</translation>
     </message>
     <message>
         <source>Typ encji</source>
@@ -7542,12 +8213,12 @@ Fai clic per copiare</translation>
         <translation>Creata</translation>
     </message>
     <message>
-        <source>Utworzono: </source>
-        <translation>Creata: </translation>
+        <source>Utworzono: %1</source>
+        <translation>Creata: %1</translation>
     </message>
     <message>
-        <source>Użytkownik: </source>
-        <translation>Utente: </translation>
+        <source>Użytkownik: %1</source>
+        <translation>Utente: %1</translation>
     </message>
     <message>
         <source>Wczytywanie...</source>
@@ -7566,8 +8237,8 @@ Fai clic per copiare</translation>
         <translation>Visita pastorale</translation>
     </message>
     <message>
-        <source>Wizyta: </source>
-        <translation>Visita: </translation>
+        <source>Wizyta: %1</source>
+        <translation>Visita: %1</translation>
     </message>
     <message>
         <source>Wszystkie</source>
@@ -7581,10 +8252,6 @@ Fai clic per copiare</translation>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
     </message>
-    <message>
-        <source>Rok %1</source>
-        <translation>Anno %1</translation>
-    </message>
 </context>
 <context>
     <name>FamilyCardSheetView</name>
@@ -7597,8 +8264,8 @@ Fai clic per copiare</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Bierzm.: </source>
-        <translation>Cres.: </translation>
+        <source>Bierzm.: %1</source>
+        <translation>Cres.: %1</translation>
     </message>
     <message>
         <source>Brak adresu w kartotece</source>
@@ -7617,20 +8284,20 @@ Fai clic per copiare</translation>
         <translation>Nessun figlio nella scheda della famiglia.</translation>
     </message>
     <message>
-        <source>Brak wpisu dla: </source>
-        <translation>Nessuna scheda per: </translation>
+        <source>Brak wpisu dla: %1</source>
+        <translation>Nessuna scheda per: %1</translation>
     </message>
     <message>
-        <source>Błąd historii kolęd: </source>
-        <translation>Errore nella cronologia delle visite: </translation>
+        <source>Błąd historii kolęd: %1</source>
+        <translation>Errore nella cronologia delle visite: %1</translation>
     </message>
     <message>
-        <source>Błąd wczytywania danych: </source>
-        <translation>Errore nel caricamento dei dati: </translation>
+        <source>Błąd wczytywania danych: %1</source>
+        <translation>Errore nel caricamento dei dati: %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć członka rodziny: </source>
-        <translation>Vuoi davvero rimuovere il familiare: </translation>
+        <source>Czy na pewno chcesz usunąć członka rodziny: %1</source>
+        <translation>Vuoi davvero rimuovere il familiare: %1</translation>
     </message>
     <message>
         <source>DATA I MIEJSCE URODZ.</source>
@@ -7653,8 +8320,8 @@ Fai clic per copiare</translation>
         <translation>Data della visita</translation>
     </message>
     <message>
-        <source>Data wizyty: </source>
-        <translation>Data della visita: </translation>
+        <source>Data wizyty: %1</source>
+        <translation>Data della visita: %1</translation>
     </message>
     <message>
         <source>Dodaj Męża / Ojca</source>
@@ -7725,8 +8392,8 @@ Fai clic per copiare</translation>
         <translation>ALTRI FAMILIARI / PARENTI</translation>
     </message>
     <message>
-        <source>KOLĘDA </source>
-        <translation>VISITA </translation>
+        <source>KOLĘDA %1</source>
+        <translation>VISITA %1</translation>
     </message>
     <message>
         <source>Kod pocztowy</source>
@@ -7849,8 +8516,8 @@ Fai clic per copiare</translation>
         <translation>Osservazioni pastorali / Altri dati</translation>
     </message>
     <message>
-        <source>Uwagi duszpasterskie: </source>
-        <translation>Osservazioni pastorali: </translation>
+        <source>Uwagi duszpasterskie: %1</source>
+        <translation>Osservazioni pastorali: %1</translation>
     </message>
     <message>
         <source>Uzupełnij (</source>
@@ -7905,23 +8572,23 @@ Fai clic per copiare</translation>
         <translation>MOGLIE / MADRE (da nubile)</translation>
     </message>
     <message>
-        <source>† Zmarły </source>
-        <translation>† Defunto </translation>
+        <source>† Zmarły %1</source>
+        <translation>† Defunto %1</translation>
     </message>
 </context>
 <context>
     <name>FamilyDetailsPage</name>
     <message>
-        <source>&lt;b&gt;Karta Rodziny: </source>
-        <translation>&lt;b&gt;Scheda della famiglia: </translation>
+        <source>&lt;b&gt;Karta Rodziny: %1</source>
+        <translation>&lt;b&gt;Scheda della famiglia: %1</translation>
     </message>
     <message>
-        <source>Błąd eksportu: </source>
-        <translation>Errore di esportazione: </translation>
+        <source>Błąd eksportu: %1</source>
+        <translation>Errore di esportazione: %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: </source>
-        <translation>Vuoi davvero eliminare definitivamente la scheda della famiglia: </translation>
+        <source>Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: %1</source>
+        <translation>Vuoi davvero eliminare definitivamente la scheda della famiglia: %1</translation>
     </message>
     <message>
         <source>Drukuj</source>
@@ -7976,20 +8643,16 @@ Fai clic per copiare</translation>
         <translation>Altre opzioni</translation>
     </message>
     <message>
-        <source>Wyeksportowano do: </source>
-        <translation>Esportato in: </translation>
+        <source>Wyeksportowano do: %1</source>
+        <translation>Esportato in: %1</translation>
     </message>
     <message>
-        <source>⚠ Nie udało się wczytać danych rodziny: </source>
-        <translation>⚠ Impossibile caricare i dati della famiglia: </translation>
+        <source>⚠ Nie udało się wczytać danych rodziny: %1</source>
+        <translation>⚠ Impossibile caricare i dati della famiglia: %1</translation>
     </message>
 </context>
 <context>
     <name>FamilyEditDialog</name>
-    <message>
-        <source>  † Zm.</source>
-        <translation>  † Defunto/a</translation>
-    </message>
     <message numerus="yes">
         <source>%n osób).</source>
         <translation>
@@ -7998,8 +8661,8 @@ Fai clic per copiare</translation>
         </translation>
     </message>
     <message>
-        <source>, m. ur. </source>
-        <translation>, nato/a a </translation>
+        <source>, m. ur. %1</source>
+        <translation>, nato/a a %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -8014,16 +8677,16 @@ Fai clic per copiare</translation>
         <translation>Nessun figlio nella scheda della famiglia. Fai clic sul pulsante qui sopra per aggiungerne uno.</translation>
     </message>
     <message>
-        <source>Brak wpisu dla: </source>
-        <translation>Nessuna scheda per: </translation>
+        <source>Brak wpisu dla: %1</source>
+        <translation>Nessuna scheda per: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisywania: </source>
-        <translation>Errore durante il salvataggio: </translation>
+        <source>Błąd podczas zapisywania: %1</source>
+        <translation>Errore durante il salvataggio: %1</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć z kartoteki: </source>
-        <translation>Vuoi davvero rimuovere dalla scheda: </translation>
+        <source>Czy na pewno chcesz usunąć z kartoteki: %1</source>
+        <translation>Vuoi davvero rimuovere dalla scheda: %1</translation>
     </message>
     <message>
         <source>DANE KARTOTEKI I ADRES ZAMIESZKANIA</source>
@@ -8038,8 +8701,8 @@ Fai clic per copiare</translation>
         <translation>Data del matrimonio religioso</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Data del matrimonio: </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Data del matrimonio: %1</translation>
     </message>
     <message>
         <source>Dodaj domownika</source>
@@ -8102,8 +8765,8 @@ Fai clic per copiare</translation>
         <translation>Scheda parrocchiale ufficiale / scheda della visita pastorale</translation>
     </message>
     <message>
-        <source>Pomyślnie utworzono kartotekę rodziny: </source>
-        <translation>Scheda della famiglia creata: </translation>
+        <source>Pomyślnie utworzono kartotekę rodziny: %1</source>
+        <translation>Scheda della famiglia creata: %1</translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -8150,8 +8813,8 @@ Fai clic per copiare</translation>
         <translation>Compilato dall&apos;assistente</translation>
     </message>
     <message>
-        <source>Zaktualizowano kartotekę rodziny: </source>
-        <translation>Scheda della famiglia aggiornata: </translation>
+        <source>Zaktualizowano kartotekę rodziny: %1</source>
+        <translation>Scheda della famiglia aggiornata: %1</translation>
     </message>
     <message>
         <source>Zapisz zmiany</source>
@@ -8169,12 +8832,16 @@ Fai clic per copiare</translation>
         <source>ŻONA / MATKA (panieńskie)</source>
         <translation>MOGLIE / MADRE (da nubile)</translation>
     </message>
+    <message>
+        <source>† Zm.</source>
+        <translation>† Defunto/a</translation>
+    </message>
 </context>
 <context>
     <name>FamilyFormTexts</name>
     <message>
-        <source> l.)</source>
-        <translation> anni)</translation>
+        <source>(%1 l.)</source>
+        <translation>(%1 anni)</translation>
     </message>
 </context>
 <context>
@@ -8251,8 +8918,8 @@ Fai clic per copiare</translation>
         <translation>Gruppo</translation>
     </message>
     <message>
-        <source>Grupa: </source>
-        <translation>Gruppo: </translation>
+        <source>Grupa: %1</source>
+        <translation>Gruppo: %1</translation>
     </message>
     <message>
         <source>Imię *</source>
@@ -8294,8 +8961,8 @@ Fai clic per copiare</translation>
 <context>
     <name>FamilyPreviewDialog</name>
     <message>
-        <source> domowników</source>
-        <translation> membri del nucleo</translation>
+        <source>%1 domowników</source>
+        <translation>%1 membri del nucleo</translation>
     </message>
     <message>
         <source>0 domowników</source>
@@ -8306,8 +8973,8 @@ Fai clic per copiare</translation>
         <translation>Note materiali / offerte</translation>
     </message>
     <message>
-        <source>Adres: </source>
-        <translation>Indirizzo: </translation>
+        <source>Adres: %1</source>
+        <translation>Indirizzo: %1</translation>
     </message>
     <message>
         <source>Brak przypisanych członków rodziny w bazie.</source>
@@ -8374,16 +9041,16 @@ Fai clic per copiare</translation>
         <translation>Indirizzo completo</translation>
     </message>
     <message>
-        <source>Rodzina </source>
-        <translation>Famiglia </translation>
+        <source>Rodzina %1</source>
+        <translation>Famiglia %1</translation>
     </message>
     <message>
         <source>Rodzina została zsynchronizowana z bazą w chmurze.</source>
         <translation>La famiglia è stata sincronizzata con il database online.</translation>
     </message>
     <message>
-        <source>Rodzina: </source>
-        <translation>Famiglia: </translation>
+        <source>Rodzina: %1</source>
+        <translation>Famiglia: %1</translation>
     </message>
     <message>
         <source>Sakramenty osoby</source>
@@ -8394,16 +9061,16 @@ Fai clic per copiare</translation>
         <translation>Stato pastorale</translation>
     </message>
     <message>
-        <source>Tel./Kontakt: </source>
-        <translation>Tel./contatto: </translation>
+        <source>Tel./Kontakt: %1</source>
+        <translation>Tel./contatto: %1</translation>
     </message>
     <message>
         <source>Ulica i numer</source>
         <translation>Via e numero</translation>
     </message>
     <message>
-        <source>Ur.: </source>
-        <translation>Nato/a: </translation>
+        <source>Ur.: %1</source>
+        <translation>Nato/a: %1</translation>
     </message>
     <message>
         <source>Uwaga duszpasterska / powód szczególnej troski</source>
@@ -8426,8 +9093,8 @@ Fai clic per copiare</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Ślub: </source>
-        <translation>Matrimonio: </translation>
+        <source>Ślub: %1</source>
+        <translation>Matrimonio: %1</translation>
     </message>
 </context>
 <context>
@@ -8482,26 +9149,32 @@ Fai clic per copiare</translation>
 <context>
     <name>Feedback</name>
     <message>
-        <source> do: </source>
-        <translation> in: </translation>
+        <source>Błąd eksportu %1</source>
+        <translation>Errore di esportazione di %1</translation>
     </message>
     <message>
-        <source>Błąd eksportu </source>
-        <translation>Errore di esportazione di </translation>
+        <source>Pomyślnie wyeksportowano %1 do: %2</source>
+        <translation>Esportati %1 in: %2</translation>
     </message>
-    <message>
-        <source>Pomyślnie wyeksportowano </source>
-        <translation>Esportati </translation>
-    </message>
-    <message>
-        <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
-        <translation>Importati %1: nuovi %2, aggiornati %3, errori %4.</translation>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Esportata %n cresima in: %1</numerusform>
+            <numerusform>Esportate %n cresime in: %1</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
         <translation>
             <numerusform>Esportato %n battesimo in: %1</numerusform>
             <numerusform>Esportati %n battesimi in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Esportata %n intenzione in: %1</numerusform>
+            <numerusform>Esportate %n intenzioni in: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8519,10 +9192,10 @@ Fai clic per copiare</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
         <translation>
-            <numerusform>Esportata %n cresima in: %1</numerusform>
-            <numerusform>Esportate %n cresime in: %1</numerusform>
+            <numerusform>Esportata %n famiglia in: %1</numerusform>
+            <numerusform>Esportate %n famiglie in: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8532,19 +9205,9 @@ Fai clic per copiare</translation>
             <numerusform>Esportati %n atti di Prima Comunione in: %1</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
-        <translation>
-            <numerusform>Esportata %n famiglia in: %1</numerusform>
-            <numerusform>Esportate %n famiglie in: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
-        <translation>
-            <numerusform>Esportata %n intenzione in: %1</numerusform>
-            <numerusform>Esportate %n intenzioni in: %1</numerusform>
-        </translation>
+    <message>
+        <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
+        <translation>Importati %1: nuovi %2, aggiornati %3, errori %4.</translation>
     </message>
 </context>
 <context>
@@ -8615,6 +9278,18 @@ Fai clic per copiare</translation>
     <message>
         <source>Automatycznie uzupełni dane dziecka oraz datę chrztu</source>
         <translation>Compila automaticamente i dati del bambino e la data del battesimo</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Errore di lettura dei battesimi: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Errore di lettura dei dati: %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Errore di caricamento dei battesimi: %1</translation>
     </message>
     <message>
         <source>Dane kandydata i uroczystości</source>
@@ -8752,6 +9427,10 @@ Fai clic per copiare</translation>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Permesso per Prima Comunione fuori parrocchia</translation>
     </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>es. la parrocchia di Sant’Adalberto a Gniezno</translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionFormDialog</name>
@@ -8809,16 +9488,12 @@ Fai clic per copiare</translation>
 <context>
     <name>FirstCommunionPreviewDialog</name>
     <message>
-        <source> (kl. </source>
-        <translation> (classe </translation>
+        <source>%1 (kl. %2</source>
+        <translation>%1 (classe %2</translation>
     </message>
     <message>
-        <source> • Data: </source>
-        <translation> • Data: </translation>
-    </message>
-    <message>
-        <source>, kl. </source>
-        <translation>, classe </translation>
+        <source>, kl. %1</source>
+        <translation>, classe %1</translation>
     </message>
     <message>
         <source>Adnotacje metrykalne i uwagi</source>
@@ -8857,8 +9532,8 @@ Fai clic per copiare</translation>
         <translation>Modifica l&apos;atto</translation>
     </message>
     <message>
-        <source>I Komunia: </source>
-        <translation>Prima comunione: </translation>
+        <source>I Komunia: %1</source>
+        <translation>Prima comunione: %1</translation>
     </message>
     <message>
         <source>Imię i nazwisko</source>
@@ -8945,12 +9620,12 @@ Fai clic per copiare</translation>
         <translation>Errore durante la sincronizzazione dell&apos;atto di prima comunione.</translation>
     </message>
     <message>
-        <source>Zaświadczenie I Komunii Świętej nr </source>
-        <translation>Attestato di prima comunione n. </translation>
+        <source>Zaświadczenie I Komunii Świętej nr %1 • Data: %2</source>
+        <translation>Attestato di prima comunione n. %1 • Data: %2</translation>
     </message>
     <message>
-        <source>Zaświadczenie nr: </source>
-        <translation>Attestato n.: </translation>
+        <source>Zaświadczenie nr: %1</source>
+        <translation>Attestato n.: %1</translation>
     </message>
 </context>
 <context>
@@ -8960,16 +9635,32 @@ Fai clic per copiare</translation>
         <translation>Nessuna Prima Comunione nel registro</translation>
     </message>
     <message>
+        <source>Brak wpisów I Komunii do wydruku.</source>
+        <translation>Nessuna voce di Prima Comunione da stampare.</translation>
+    </message>
+    <message>
         <source>Brak wpisów I Komunii do wyeksportowania.</source>
         <translation>Nessun atto di Prima Comunione da esportare.</translation>
+    </message>
+    <message>
+        <source>Data I Komunii: %1</source>
+        <translation>Data della Prima Comunione: %1</translation>
     </message>
     <message>
         <source>Księga I Komunii (PDF)</source>
         <translation>Registro delle Prime Comunioni (PDF)</translation>
     </message>
     <message>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących I Komunii</source>
         <translation>Nessuna Prima Comunione corrispondente trovata</translation>
+    </message>
+    <message>
+        <source>Numer aktu I Komunii: %1</source>
+        <translation>Numero dell’atto di Prima Comunione: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
@@ -8977,6 +9668,18 @@ Fai clic per copiare</translation>
             <numerusform>Aggiunta %n persona dalla foto.</numerusform>
             <numerusform>Aggiunte %n persone dalla foto.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Przyjmujący I Komunię: %1</source>
+        <translation>Comunicando: %1</translation>
+    </message>
+    <message>
+        <source>Rodzice: %1</source>
+        <translation>Genitori: %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>Scuola: %1</translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.</source>
@@ -9091,16 +9794,16 @@ Fai clic per copiare</translation>
 <context>
     <name>FullSyncPage</name>
     <message>
-        <source>  czas: </source>
-        <translation>  tempo: </translation>
-    </message>
-    <message>
-        <source> ms  błędy: </source>
-        <translation> ms  errori: </translation>
+        <source>%1  czas: %2 ms  błędy: %3</source>
+        <translation>%1  tempo: %2 ms  errori: %3</translation>
     </message>
     <message>
         <source>Brak danych metryk</source>
         <translation>Nessuna metrica</translation>
+    </message>
+    <message>
+        <source>Czas pełnej synchronizacji: %1 ms</source>
+        <translation>Durata della sincronizzazione completa: %1 ms</translation>
     </message>
     <message>
         <source>Malejąco</source>
@@ -9141,10 +9844,6 @@ Fai clic per copiare</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Salva rapporto CSV</translation>
-    </message>
-    <message>
-        <source>Czas pełnej synchronizacji: %1 ms</source>
-        <translation>Durata della sincronizzazione completa: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -9305,8 +10004,8 @@ Fai clic per copiare</translation>
         <translation>Nessuna raccolta parrocchiale attiva.</translation>
     </message>
     <message>
-        <source>Błąd zapisu zbiórki w bazie: </source>
-        <translation>Salvataggio della raccolta non riuscito: </translation>
+        <source>Błąd zapisu zbiórki w bazie: %1</source>
+        <translation>Salvataggio della raccolta non riuscito: %1</translation>
     </message>
     <message>
         <source>Najpierw wybierz lub skonfiguruj parafię.</source>
@@ -9364,8 +10063,8 @@ Fai clic per copiare</translation>
         <translation>Nessuna offerta online finora. La prima apparirà qui appena effettuata.</translation>
     </message>
     <message>
-        <source>Cel: </source>
-        <translation>Obiettivo: </translation>
+        <source>Cel: %1</source>
+        <translation>Obiettivo: %1</translation>
     </message>
     <message>
         <source>Integracja z witryną internetową parafii</source>
@@ -9444,8 +10143,8 @@ Fai clic per copiare</translation>
         <translation>Il testo dell&apos;appello è stato copiato.</translation>
     </message>
     <message>
-        <source>Styl: </source>
-        <translation>Stile: </translation>
+        <source>Styl: %1</source>
+        <translation>Stile: %1</translation>
     </message>
     <message>
         <source>Udostępnianie na stronie parafii</source>
@@ -9616,14 +10315,6 @@ Fai clic per copiare</translation>
 </context>
 <context>
     <name>FuneralPreviewDialog</name>
-    <message>
-        <source> (wiek: </source>
-        <translation> (età: </translation>
-    </message>
-    <message>
-        <source> • Zmarł(a): </source>
-        <translation> • Deceduto/a: </translation>
-    </message>
     <message numerus="yes">
         <source>%n lat</source>
         <translation>
@@ -9636,16 +10327,16 @@ Fai clic per copiare</translation>
         <translation>Atto di morte</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Atto n.: </translation>
+        <source>Akt nr: %1</source>
+        <translation>Atto n.: %1</translation>
     </message>
     <message>
         <source>Akt zgonu jest widoczny na stronie parafii w nekrologach</source>
         <translation>L&apos;atto di morte è visibile tra i necrologi del sito della parrocchia</translation>
     </message>
     <message>
-        <source>Akt zgonu nr </source>
-        <translation>Atto di morte n. </translation>
+        <source>Akt zgonu nr %1 • Zmarł(a): %2 (wiek: %3</source>
+        <translation>Atto di morte n. %1 • Deceduto/a: %2 (età: %3</translation>
     </message>
     <message>
         <source>Akt zgonu został zsynchronizowany z bazą w chmurze.</source>
@@ -9708,8 +10399,8 @@ Fai clic per copiare</translation>
         <translation>Pubblicato sul sito</translation>
     </message>
     <message>
-        <source>Pogrzeb: </source>
-        <translation>Funerale: </translation>
+        <source>Pogrzeb: %1</source>
+        <translation>Funerale: %1</translation>
     </message>
     <message>
         <source>Publikacja internetowa i uwagi duszpasterskie</source>
@@ -9736,8 +10427,8 @@ Fai clic per copiare</translation>
         <translation>Attivo</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Decesso: </translation>
+        <source>Zgon: %1</source>
+        <translation>Decesso: %1</translation>
     </message>
     <message>
         <source>Zsynchronizowano</source>
@@ -9769,8 +10460,28 @@ Fai clic per copiare</translation>
 <context>
     <name>FuneralsListPage</name>
     <message>
+        <source>Brak pogrzebów do wydruku.</source>
+        <translation>Nessun funerale da stampare.</translation>
+    </message>
+    <message>
         <source>Brak pogrzebów do wyeksportowania.</source>
         <translation>Nessun funerale da esportare.</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu: %1</source>
+        <translation>Data del funerale: %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Sacerdote: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce pogrzebu: %1</source>
+        <translation>Luogo della sepoltura: %1</translation>
+    </message>
+    <message>
+        <source>Numer Aktu: %1</source>
+        <translation>Numero dell’atto: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
@@ -9778,6 +10489,10 @@ Fai clic per copiare</translation>
             <numerusform>Aggiunto %n atto di morte al registro.</numerusform>
             <numerusform>Aggiunti %n atti di morte al registro.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Zmarły: %1</source>
+        <translation>Defunto: %1</translation>
     </message>
 </context>
 <context>
@@ -9787,123 +10502,18 @@ Fai clic per copiare</translation>
         <translation>Nessun dato per mostrare l&apos;albero genealogico</translation>
     </message>
     <message>
-        <source>Pokolenie </source>
-        <translation>Generazione </translation>
+        <source>Pokolenie %1</source>
+        <translation>Generazione %1</translation>
     </message>
 </context>
 <context>
     <name>GregorianSeriesWizardDialog</name>
-    <message>
-        <source>nieznany błąd</source>
-        <translation>errore sconosciuto</translation>
-    </message>
-    <message>
-        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
-        <translation>Offerta media: %1 PLN / Santa Messa (30 intenzioni)</translation>
-    </message>
-    <message>
-        <source>Kreator Mszy Świętych Gregoriańskich</source>
-        <translation>Procedura guidata Messe Gregoriane</translation>
-    </message>
-    <message>
-        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
-        <translation>Un ciclo di 30 giorni consecutivi per il defunto (Dichiarazione della Congregazione del Concilio, 1967)</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Wstecz</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Imię i nazwisko zmarłego *</source>
-        <translation>Nome e cognome del defunto *</translation>
-    </message>
-    <message>
-        <source>np. śp. Jan Kowalski</source>
-        <translation>es. il defunto Mario Rossi</translation>
-    </message>
-    <message>
-        <source>Zamawiający intencję *</source>
-        <translation>Richiesta da *</translation>
-    </message>
-    <message>
-        <source>np. Żona z dziećmi</source>
-        <translation>es. La moglie con i figli</translation>
-    </message>
-    <message>
-        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
-        <translation>Inizio del ciclo gregoriano (giorno 1/30):</translation>
-    </message>
-    <message>
-        <source>Zmień datę</source>
-        <translation>Cambia data</translation>
-    </message>
-    <message>
-        <source>Niedziele i święta:</source>
-        <translation>Domeniche e festività:</translation>
-    </message>
-    <message>
-        <source>Dni powszednie (pn–sb):</source>
-        <translation>Giorni feriali (lun–sab):</translation>
-    </message>
-    <message>
-        <source>Główny celebrans (Opcjonalnie)</source>
-        <translation>Celebrante principale (facoltativo)</translation>
-    </message>
-    <message>
-        <source>— Dowolny kapłan / wg grafiku parafii —</source>
-        <translation>— Qualsiasi sacerdote / secondo il calendario parrocchiale —</translation>
-    </message>
-    <message>
-        <source>Suma ofiary za 30 mszy (PLN)</source>
-        <translation>Offerta totale per 30 Messe (PLN)</translation>
-    </message>
-    <message>
-        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
-        <translation>L&apos;offerta per l&apos;intera serie è stata pagata (offerta ricevuta per intero)</translation>
-    </message>
-    <message>
-        <source>Harmonogram 30 dni</source>
-        <translation>Calendario di 30 giorni</translation>
-    </message>
-    <message>
-        <source>30 intencji</source>
-        <translation>30 intenzioni</translation>
-    </message>
-    <message>
-        <source>Rozwiąż kolizje</source>
-        <translation>Risolvi i conflitti</translation>
-    </message>
-    <message>
-        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
-        <translation>30 Messe Gregoriane create</translation>
-    </message>
-    <message>
-        <source>Drukuj kartę PDF</source>
-        <translation>Stampa la scheda PDF</translation>
-    </message>
-    <message>
-        <source>Nowa seria</source>
-        <translation>Nuova serie</translation>
-    </message>
-    <message>
-        <source>Anuluj</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Generuj 30 dni</source>
-        <translation>Genera 30 giorni</translation>
-    </message>
-    <message>
-        <source>Zapisz serię</source>
-        <translation>Salva la serie</translation>
-    </message>
-    <message>
-        <source>Drukuj kartę</source>
-        <translation>Stampa la scheda</translation>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n conflitto</numerusform>
+            <numerusform>%n conflitti</numerusform>
+        </translation>
     </message>
     <message>
         <source>1. Dane i intencja</source>
@@ -9918,43 +10528,76 @@ Fai clic per copiare</translation>
         <translation>3. Salvataggio e scheda PDF</translation>
     </message>
     <message>
-        <source>Zakończenie (Dzień 30/30): %1</source>
-        <translation>Fine (giorno 30/30): %1</translation>
+        <source>30 intencji</source>
+        <translation>30 intenzioni</translation>
     </message>
     <message>
-        <source>✔ Wszystkie 30 terminów wolne</source>
-        <translation>✔ Tutte le 30 date libere</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kolizji</source>
-        <translation>
-            <numerusform>%n conflitto</numerusform>
-            <numerusform>%n conflitti</numerusform>
-        </translation>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
     </message>
     <message>
-        <source>Niedziela</source>
-        <translation>Domenica</translation>
+        <source>Błąd generowania harmonogramu: %1</source>
+        <translation>Errore durante la generazione del calendario: %1</translation>
     </message>
     <message>
-        <source>Godzina: %1 · %2</source>
-        <translation>Ora: %1 · %2</translation>
+        <source>Błąd rozwiązywania kolizji: %1</source>
+        <translation>Errore durante la risoluzione dei conflitti: %1</translation>
+    </message>
+    <message>
+        <source>Błąd sprawdzania kolizji: %1</source>
+        <translation>Errore durante il controllo dei conflitti: %1</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu serii: %1</source>
+        <translation>Errore durante il salvataggio della serie: %1</translation>
+    </message>
+    <message>
+        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
+        <translation>Un ciclo di 30 giorni consecutivi per il defunto (Dichiarazione della Congregazione del Concilio, 1967)</translation>
+    </message>
+    <message>
+        <source>Dni powszednie (pn–sb):</source>
+        <translation>Giorni feriali (lun–sab):</translation>
     </message>
     <message>
         <source>Dowolny kapłan</source>
         <translation>Qualsiasi sacerdote</translation>
     </message>
     <message>
-        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
-        <translation>A quest&apos;ora (%1) è già prevista un&apos;altra intenzione nella parrocchia</translation>
+        <source>Dowolny kapłan / wg grafiku</source>
+        <translation>Qualsiasi sacerdote / secondo il calendario</translation>
     </message>
     <message>
-        <source>Zmień godzinę Mszy</source>
-        <translation>Cambia l&apos;ora della Messa</translation>
+        <source>Drukuj kartę</source>
+        <translation>Stampa la scheda</translation>
     </message>
     <message>
-        <source>Zmień kapłana</source>
-        <translation>Cambia sacerdote</translation>
+        <source>Drukuj kartę PDF</source>
+        <translation>Stampa la scheda PDF</translation>
+    </message>
+    <message>
+        <source>Dzień %1/30: Wybór celebransa</source>
+        <translation>Giorno %1/30: scelta del celebrante</translation>
+    </message>
+    <message>
+        <source>Generuj 30 dni</source>
+        <translation>Genera 30 giorni</translation>
+    </message>
+    <message>
+        <source>Godzina: %1 · %2</source>
+        <translation>Ora: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Główny celebrans (Opcjonalnie)</source>
+        <translation>Celebrante principale (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 dni</source>
+        <translation>Calendario di 30 giorni</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko zmarłego *</source>
+        <translation>Nome e cognome del defunto *</translation>
     </message>
     <message>
         <source>Intencja: śp. %1
@@ -9967,36 +10610,40 @@ Periodo: %3 – %4
 Identificativo della serie: %5</translation>
     </message>
     <message>
-        <source>Wprowadź imię i nazwisko zmarłego</source>
-        <translation>Inserisci nome e cognome del defunto</translation>
+        <source>Kreator Mszy Świętych Gregoriańskich</source>
+        <translation>Procedura guidata Messe Gregoriane</translation>
     </message>
     <message>
-        <source>Wprowadź zamawiającego</source>
-        <translation>Inserisci chi ha richiesto l&apos;intenzione</translation>
+        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
+        <translation>A quest&apos;ora (%1) è già prevista un&apos;altra intenzione nella parrocchia</translation>
     </message>
     <message>
-        <source>ks.</source>
-        <translation>don</translation>
+        <source>Niedziela</source>
+        <translation>Domenica</translation>
     </message>
     <message>
-        <source>Błąd sprawdzania kolizji: %1</source>
-        <translation>Errore durante il controllo dei conflitti: %1</translation>
+        <source>Niedziele i święta:</source>
+        <translation>Domeniche e festività:</translation>
     </message>
     <message>
-        <source>Dowolny kapłan / wg grafiku</source>
-        <translation>Qualsiasi sacerdote / secondo il calendario</translation>
+        <source>Nowa seria</source>
+        <translation>Nuova serie</translation>
     </message>
     <message>
-        <source>Dzień %1/30: Wybór celebransa</source>
-        <translation>Giorno %1/30: scelta del celebrante</translation>
+        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
+        <translation>L&apos;offerta per l&apos;intera serie è stata pagata (offerta ricevuta per intero)</translation>
     </message>
     <message>
-        <source>Błąd generowania harmonogramu: %1</source>
-        <translation>Errore durante la generazione del calendario: %1</translation>
+        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
+        <translation>Inizio del ciclo gregoriano (giorno 1/30):</translation>
     </message>
     <message>
-        <source>Błąd rozwiązywania kolizji: %1</source>
-        <translation>Errore durante la risoluzione dei conflitti: %1</translation>
+        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
+        <translation>30 Messe Gregoriane create</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
+        <translation>Il ciclo di 30 Messe Gregoriane è stato pianificato e salvato</translation>
     </message>
     <message numerus="yes">
         <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
@@ -10006,16 +10653,84 @@ Identificativo della serie: %5</translation>
         </translation>
     </message>
     <message>
+        <source>Rozwiąż kolizje</source>
+        <translation>Risolvi i conflitti</translation>
+    </message>
+    <message>
+        <source>Suma ofiary za 30 mszy (PLN)</source>
+        <translation>Offerta totale per 30 Messe (PLN)</translation>
+    </message>
+    <message>
+        <source>Wprowadź imię i nazwisko zmarłego</source>
+        <translation>Inserisci nome e cognome del defunto</translation>
+    </message>
+    <message>
+        <source>Wprowadź zamawiającego</source>
+        <translation>Inserisci chi ha richiesto l&apos;intenzione</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
         <source>Wszystkie kolizje zostały pomyślnie rozwiązane</source>
         <translation>Tutti i conflitti sono stati risolti</translation>
     </message>
     <message>
-        <source>Błąd zapisu serii: %1</source>
-        <translation>Errore durante il salvataggio della serie: %1</translation>
+        <source>Zakończenie (Dzień 30/30): %1</source>
+        <translation>Fine (giorno 30/30): %1</translation>
     </message>
     <message>
-        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
-        <translation>Il ciclo di 30 Messe Gregoriane è stato pianificato e salvato</translation>
+        <source>Zamawiający intencję *</source>
+        <translation>Richiesta da *</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Zapisz serię</source>
+        <translation>Salva la serie</translation>
+    </message>
+    <message>
+        <source>Zmień datę</source>
+        <translation>Cambia data</translation>
+    </message>
+    <message>
+        <source>Zmień godzinę Mszy</source>
+        <translation>Cambia l&apos;ora della Messa</translation>
+    </message>
+    <message>
+        <source>Zmień kapłana</source>
+        <translation>Cambia sacerdote</translation>
+    </message>
+    <message>
+        <source>ks.</source>
+        <translation>don</translation>
+    </message>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>np. śp. Jan Kowalski</source>
+        <translation>es. il defunto Mario Rossi</translation>
+    </message>
+    <message>
+        <source>np. Żona z dziećmi</source>
+        <translation>es. La moglie con i figli</translation>
+    </message>
+    <message>
+        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
+        <translation>Offerta media: %1 PLN / Santa Messa (30 intenzioni)</translation>
+    </message>
+    <message>
+        <source>— Dowolny kapłan / wg grafiku parafii —</source>
+        <translation>— Qualsiasi sacerdote / secondo il calendario parrocchiale —</translation>
+    </message>
+    <message>
+        <source>✔ Wszystkie 30 terminów wolne</source>
+        <translation>✔ Tutte le 30 date libere</translation>
     </message>
 </context>
 <context>
@@ -10027,8 +10742,8 @@ Dotknij, aby skopiować</source>
 Fai clic per copiare</translation>
     </message>
     <message>
-        <source> zgł.</source>
-        <translation> richieste</translation>
+        <source>%1 zgł.</source>
+        <translation>%1 richieste</translation>
     </message>
     <message>
         <source>Adres e-mail</source>
@@ -10043,12 +10758,12 @@ Fai clic per copiare</translation>
         <translation>Nessuna richiesta.</translation>
     </message>
     <message>
-        <source>Błąd wczytywania zgłoszeń: </source>
-        <translation>Caricamento delle richieste non riuscito: </translation>
+        <source>Błąd wczytywania zgłoszeń: %1</source>
+        <translation>Caricamento delle richieste non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Email</source>
@@ -10059,8 +10774,8 @@ Fai clic per copiare</translation>
         <translation>Dove vengono generati i rapporti statistici del can. 535 per la Curia diocesana?</translation>
     </message>
     <message>
-        <source>ID parafii: </source>
-        <translation>ID della parrocchia: </translation>
+        <source>ID parafii: %1</source>
+        <translation>ID della parrocchia: %1</translation>
     </message>
     <message>
         <source>Imię i nazwisko</source>
@@ -10091,8 +10806,8 @@ Fai clic per copiare</translation>
         <translation>Hai domande o ti serve aiuto? Compila il modulo e ti ricontatteremo il prima possibile.</translation>
     </message>
     <message>
-        <source>Nie można otworzyć </source>
-        <translation>Impossibile aprire </translation>
+        <source>Nie można otworzyć %1</source>
+        <translation>Impossibile aprire %1</translation>
     </message>
     <message>
         <source>Nowy</source>
@@ -10103,8 +10818,8 @@ Fai clic per copiare</translation>
         <translation>Apri il registro dei battesimi o dei matrimoni, cerca la persona e usa il pulsante di stampa o di certificato nella scheda di anteprima. Il modulo ufficiale riporta i dati della parrocchia e la firma del parroco.</translation>
     </message>
     <message>
-        <source>Pełne ID: </source>
-        <translation>ID completo: </translation>
+        <source>Pełne ID: %1</source>
+        <translation>ID completo: %1</translation>
     </message>
     <message>
         <source>Proszę podać poprawny adres e-mail</source>
@@ -10591,8 +11306,8 @@ Fai clic per copiare</translation>
         <translation>Controlla e correggi i dati</translation>
     </message>
     <message>
-        <source>Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: </source>
-        <translation>Assicurati che i dati siano corretti prima del salvataggio • Affidabilità della lettura: </translation>
+        <source>Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: %1</source>
+        <translation>Assicurati che i dati siano corretti prima del salvataggio • Affidabilità della lettura: %1</translation>
     </message>
     <message>
         <source>Uwagi / adnotacje marginesowe / formuły</source>
@@ -10671,14 +11386,6 @@ Fai clic per copiare</translation>
 <context>
     <name>IntentionDayView</name>
     <message>
-        <source>  ✔ Oznacz jako nieopłacone</source>
-        <translation>  ✔ Segna come non pagata</translation>
-    </message>
-    <message>
-        <source>  ✔ Oznacz jako opłacone</source>
-        <translation>  ✔ Segna come pagata</translation>
-    </message>
-    <message>
         <source>+ Dodaj intencję</source>
         <translation>+ Aggiungi intenzione</translation>
     </message>
@@ -10699,8 +11406,8 @@ Fai clic per copiare</translation>
         <translation>Aggiungi un&apos;intenzione a questa messa</translation>
     </message>
     <message>
-        <source>Dodaj intencję na </source>
-        <translation>Aggiungi un&apos;intenzione alle </translation>
+        <source>Dodaj intencję na %1</source>
+        <translation>Aggiungi un&apos;intenzione alle %1</translation>
     </message>
     <message>
         <source>Dostępne godziny z harmonogramu:</source>
@@ -10719,8 +11426,8 @@ Fai clic per copiare</translation>
         <translation>Intenzioni senza messa</translation>
     </message>
     <message>
-        <source>Msza o </source>
-        <translation>Messa alle </translation>
+        <source>Msza o %1</source>
+        <translation>Messa alle %1</translation>
     </message>
     <message>
         <source>Parafianin</source>
@@ -10743,16 +11450,24 @@ Fai clic per copiare</translation>
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>Usuń intencję 🗑  </source>
-        <translation>Elimina intenzione 🗑  </translation>
+        <source>Usuń intencję 🗑</source>
+        <translation>Elimina intenzione 🗑</translation>
     </message>
     <message>
-        <source>Zamówiona przez: </source>
-        <translation>Richiesta da: </translation>
+        <source>Zamówiona przez: %1</source>
+        <translation>Richiesta da: %1</translation>
     </message>
     <message>
         <source>☰ Intencje bez dopasowanej mszy</source>
         <translation>☰ Intenzioni senza una messa corrispondente</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako nieopłacone</source>
+        <translation>✔ Segna come non pagata</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako opłacone</source>
+        <translation>✔ Segna come pagata</translation>
     </message>
 </context>
 <context>
@@ -10768,14 +11483,14 @@ Nessuna Messa alle %1 nell&apos;orario (%2 giorni): %3. Queste intenzioni sarann
     <message>
         <source>
 
-Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: </source>
+Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
-Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos;orario: </translation>
+Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos;orario: %1</translation>
     </message>
     <message>
-        <source> (zajęta)</source>
-        <translation> (occupata)</translation>
+        <source>%1 (zajęta)</source>
+        <translation>%1 (occupata)</translation>
     </message>
     <message>
         <source>%1 r.</source>
@@ -10786,8 +11501,8 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <translation>+ Salva tipo</translation>
     </message>
     <message>
-        <source>, godz. </source>
-        <translation>, ore </translation>
+        <source>, godz. %1</source>
+        <translation>, ore %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -10810,12 +11525,12 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <translation>Nessun orario delle Messe per questo giorno. Aggiungi un orario nelle impostazioni.</translation>
     </message>
     <message>
-        <source>Błąd ładowania godzin mszy: </source>
-        <translation>Errore di caricamento degli orari delle Messe: </translation>
+        <source>Błąd ładowania godzin mszy: %1</source>
+        <translation>Errore di caricamento degli orari delle Messe: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania typów: </source>
-        <translation>Errore di caricamento dei tipi: </translation>
+        <source>Błąd ładowania typów: %1</source>
+        <translation>Errore di caricamento dei tipi: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz utworzyć cykl %1 intencji mszalnych w kalendarzu od %2 do %3?</source>
@@ -11009,6 +11724,148 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     </message>
 </context>
 <context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>All’ora scelta c’è già un’intenzione.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Scegli l’ora della Messa</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionNotificationDialog</name>
+    <message>
+        <source>Bilet / Bloczek PDF</source>
+        <translation>Biglietto / ricevuta PDF</translation>
+    </message>
+    <message>
+        <source>Brak danych parafii</source>
+        <translation>Nessun dato della parrocchia</translation>
+    </message>
+    <message>
+        <source>Drukuj bezpośrednio</source>
+        <translation>Stampa direttamente</translation>
+    </message>
+    <message>
+        <source>E-mail zamawiającego</source>
+        <translation>E-mail di chi ha richiesto</translation>
+    </message>
+    <message>
+        <source>Elektroniczne potwierdzenie intencji</source>
+        <translation>Conferma elettronica dell’intenzione</translation>
+    </message>
+    <message>
+        <source>Format A6 (Karta)</source>
+        <translation>Formato A6 (scheda)</translation>
+    </message>
+    <message>
+        <source>Kopiuj E-mail</source>
+        <translation>Copia l’e-mail</translation>
+    </message>
+    <message>
+        <source>Kopiuj treść</source>
+        <translation>Copia il testo</translation>
+    </message>
+    <message>
+        <source>Nie odnaleziono aktywnej konfiguracji parafii.</source>
+        <translation>Non è stata trovata alcuna configurazione attiva della parrocchia.</translation>
+    </message>
+    <message>
+        <source>Nie udało się wysłać potwierdzenia: %1</source>
+        <translation>Non è stato possibile inviare la conferma: %1</translation>
+    </message>
+    <message>
+        <source>Nr telefonu zamawiającego</source>
+        <translation>Telefono di chi ha richiesto</translation>
+    </message>
+    <message>
+        <source>Parafianin</source>
+        <translation>Parrocchiano</translation>
+    </message>
+    <message>
+        <source>Podaj adres e-mail zamawiającego.</source>
+        <translation>Inserisci l’indirizzo e-mail di chi ha richiesto.</translation>
+    </message>
+    <message>
+        <source>Podgląd PDF</source>
+        <translation>Anteprima PDF</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie i Ofiara</source>
+        <translation>Conferma e offerta</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres %1.</source>
+        <translation>La conferma dell’intenzione attende nel cloud Sarvel di essere inviata a %1.</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres %1.</source>
+        <translation>La conferma dell’intenzione è stata inviata tramite il cloud Sarvel a %1.</translation>
+    </message>
+    <message>
+        <source>Program pocztowy</source>
+        <translation>Programma di posta</translation>
+    </message>
+    <message>
+        <source>Przypomnienie przed Mszą</source>
+        <translation>Promemoria prima della Messa</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
+        <translation>Il server di posta non ha accettato la conferma per %1.</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
+        <translation>Il server di posta non ha accettato la conferma per %1: %2</translation>
+    </message>
+    <message>
+        <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
+        <translation>L’SMS è stato copiato negli appunti (nessuna applicazione SMS predefinita).</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść przypomnienia do schowka.</source>
+        <translation>Il testo del promemoria è stato copiato negli appunti.</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść wiadomości e-mail.</source>
+        <translation>Il testo dell’e-mail è stato copiato.</translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Oggetto: %1</translation>
+    </message>
+    <message>
+        <source>Termiczny 80mm</source>
+        <translation>Termico 80 mm</translation>
+    </message>
+    <message>
+        <source>Termin: %1 %2 · %3</source>
+        <translation>Data: %1 %2 · %3</translation>
+    </message>
+    <message>
+        <source>Treść przypomnienia (SMS / Komunikator):</source>
+        <translation>Testo del promemoria (SMS / messaggistica):</translation>
+    </message>
+    <message>
+        <source>Wyślij SMS</source>
+        <translation>Invia SMS</translation>
+    </message>
+    <message>
+        <source>Wyślij przez Chmurę Sarvel</source>
+        <translation>Invia tramite il cloud Sarvel</translation>
+    </message>
+    <message>
+        <source>np. jan.kowalski@example.com</source>
+        <translation>es. mario.rossi@example.com</translation>
+    </message>
+    <message>
+        <source>✉ Powiadomienia i Potwierdzenia Intencji</source>
+        <translation>✉ Avvisi e conferme di intenzione</translation>
+    </message>
+</context>
+<context>
     <name>IntentionRequestDialog</name>
     <message>
         <source>Anuluj</source>
@@ -11035,8 +11892,8 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <translation>Ad esempio: Per il defunto Mario Rossi nel primo anniversario della morte</translation>
     </message>
     <message>
-        <source>Nie udało się zamówić intencji: </source>
-        <translation>Impossibile richiedere l&apos;intenzione: </translation>
+        <source>Nie udało się zamówić intencji: %1</source>
+        <translation>Impossibile richiedere l&apos;intenzione: %1</translation>
     </message>
     <message>
         <source>Podaj godzinę w postaci GG:MM.</source>
@@ -11070,8 +11927,8 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <translation>Nessuna intenzione da esportare.</translation>
     </message>
     <message>
-        <source>Błąd usuwania: </source>
-        <translation>Eliminazione non riuscita: </translation>
+        <source>Błąd usuwania: %1</source>
+        <translation>Eliminazione non riuscita: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć tę intencję?</source>
@@ -11300,8 +12157,8 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <translation>Se hai bisogno di informazioni complete o per esercitare i diritti dell&apos;interessato, contatta il titolare del trattamento (la parrocchia).</translation>
     </message>
     <message>
-        <source>Kontakt: </source>
-        <translation>Contatto: </translation>
+        <source>Kontakt: %1</source>
+        <translation>Contatto: %1</translation>
     </message>
     <message>
         <source>Kontrola dostępu po stronie serwera (polityki uprawnień i izolacja danych).</source>
@@ -12232,24 +13089,24 @@ Puoi chiedermi di:
         <translation>Il logo è troppo grande (%1×%2). Massimo 800×800 px.</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć logo: </source>
-        <translation>Impossibile rimuovere il logo: </translation>
+        <source>Nie udało się usunąć logo: %1</source>
+        <translation>Impossibile rimuovere il logo: %1</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć podpisu: </source>
-        <translation>Impossibile rimuovere la firma: </translation>
+        <source>Nie udało się usunąć podpisu: %1</source>
+        <translation>Impossibile rimuovere la firma: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać logo: </source>
-        <translation>Impossibile salvare il logo: </translation>
+        <source>Nie udało się zapisać logo: %1</source>
+        <translation>Impossibile salvare il logo: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać podpisu: </source>
-        <translation>Impossibile salvare la firma: </translation>
+        <source>Nie udało się zapisać podpisu: %1</source>
+        <translation>Impossibile salvare la firma: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zweryfikować logo: </source>
-        <translation>Impossibile verificare il logo: </translation>
+        <source>Nie udało się zweryfikować logo: %1</source>
+        <translation>Impossibile verificare il logo: %1</translation>
     </message>
     <message>
         <source>Nie udało się zweryfikować logo: nie można odczytać obrazu.</source>
@@ -12548,16 +13405,16 @@ Puoi chiedermi di:
         <source>Skopiowano kod zbiórki na stronę parafii!</source>
         <translation>Codice della raccolta fondi copiato negli appunti!</translation>
     </message>
-    <message>
-        <source>Temat: </source>
-        <translation>Oggetto: </translation>
-    </message>
     <message numerus="yes">
         <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
         <translation>
             <numerusform>Oggetto: &quot;%1&quot; • A %n destinatario</numerusform>
             <numerusform>Oggetto: &quot;%1&quot; • A %n destinatari</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Oggetto: %1</translation>
     </message>
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
@@ -12631,10 +13488,6 @@ Puoi chiedermi di:
 </context>
 <context>
     <name>MarketingCanvaPreview</name>
-    <message>
-        <source> zł zakończona pomyślnie!</source>
-        <translation> zł riuscita!</translation>
-    </message>
     <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
@@ -12712,8 +13565,8 @@ Puoi chiedermi di:
         <translation>Tempo ordinario</translation>
     </message>
     <message>
-        <source>Parafia: </source>
-        <translation>Parrocchia: </translation>
+        <source>Parafia: %1</source>
+        <translation>Parrocchia: %1</translation>
     </message>
     <message>
         <source>Pobierz PDF (A4)</source>
@@ -12760,8 +13613,8 @@ Puoi chiedermi di:
         <translation>Simulazione di pagamento</translation>
     </message>
     <message>
-        <source>Symulacja wpłaty </source>
-        <translation>Simulazione del pagamento di </translation>
+        <source>Symulacja wpłaty %1 zł zakończona pomyślnie!</source>
+        <translation>Simulazione del pagamento di %1 zł riuscita!</translation>
     </message>
     <message>
         <source>Symuluj wpłatę BLIK</source>
@@ -12784,8 +13637,8 @@ Puoi chiedermi di:
         <translation>Testo del messaggio</translation>
     </message>
     <message>
-        <source>Tytuł: </source>
-        <translation>Titolo: </translation>
+        <source>Tytuł: %1</source>
+        <translation>Titolo: %1</translation>
     </message>
     <message>
         <source>Wielki Post i Adwent</source>
@@ -12844,8 +13697,8 @@ Puoi chiedermi di:
         <translation>• Pagamento: BLIK / bonifico istantaneo</translation>
     </message>
     <message>
-        <source>• Szata graficzna: </source>
-        <translation>• Veste grafica: </translation>
+        <source>• Szata graficzna: %1</source>
+        <translation>• Veste grafica: %1</translation>
     </message>
     <message>
         <source>• Temat: &quot;</source>
@@ -12961,10 +13814,6 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
 <context>
     <name>MarketingSubscribersTab</name>
     <message>
-        <source> z listy odbiorców.</source>
-        <translation> dall&apos;elenco dei destinatari.</translation>
-    </message>
-    <message>
         <source>Adres e-mail</source>
         <translation>Indirizzo e-mail</translation>
     </message>
@@ -13001,8 +13850,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Errore durante l&apos;invio dell&apos;email di prova.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Sei sicuro di voler rimuovere </translation>
+        <source>Czy na pewno chcesz usunąć %1</source>
+        <translation>Sei sicuro di voler rimuovere %1</translation>
     </message>
     <message>
         <source>Darczyńcy</source>
@@ -13028,6 +13877,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>Dodano odbiorcę do bazy biuletynu!</source>
         <translation>Destinatario aggiunto alla lista del bollettino!</translation>
+    </message>
+    <message>
+        <source>Dodano w kancelarii</source>
+        <translation>Aggiunto in ufficio parrocchiale</translation>
     </message>
     <message>
         <source>Dzisiaj</source>
@@ -13078,6 +13931,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Importa da Anagrafica</translation>
     </message>
     <message>
+        <source>Kartoteka Parafialna</source>
+        <translation>Schedario parrocchiale</translation>
+    </message>
+    <message>
         <source>Nie znaleziono odbiorców odpowiadających podanym kryteriom.</source>
         <translation>Nessun destinatario corrisponde ai criteri di ricerca impostati.</translation>
     </message>
@@ -13102,8 +13959,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Cerca destinatario per nome, email o gruppo...</translation>
     </message>
     <message>
-        <source>Usunięto </source>
-        <translation>Rimosso </translation>
+        <source>Usunięto %1 z listy odbiorców.</source>
+        <translation>Rimosso %1 dall&apos;elenco dei destinatari.</translation>
     </message>
     <message>
         <source>Usunąć odbiorcę?</source>
@@ -13139,8 +13996,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Tutti</translation>
     </message>
     <message>
-        <source>Wysłano wiadomość testową na adres: </source>
-        <translation>Email di prova inviata a: </translation>
+        <source>Wysłano wiadomość testową na adres: %1</source>
+        <translation>Email di prova inviata a: %1</translation>
     </message>
     <message>
         <source>Wyślij testowy biuletyn do tego odbiorcy</source>
@@ -13153,6 +14010,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>Zapisz</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Zarządzanie kancelarii</source>
+        <translation>Gestione dell’ufficio parrocchiale</translation>
     </message>
     <message>
         <source>Zgoda RODO potwierdzona przez odbiorcę</source>
@@ -13233,12 +14094,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
 <context>
     <name>MarriagePreviewDialog</name>
     <message>
-        <source> i </source>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source> • Data ślubu: </source>
-        <translation> • Data del matrimonio: </translation>
+        <source>%1 i %2</source>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>Adnotacje metrykalne, dyspensy i licencje</source>
@@ -13249,8 +14106,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Atto di matrimonio</translation>
     </message>
     <message>
-        <source>Akt małżeństwa nr </source>
-        <translation>Atto di matrimonio n. </translation>
+        <source>Akt małżeństwa nr %1 • Data ślubu: %2</source>
+        <translation>Atto di matrimonio n. %1 • Data del matrimonio: %2</translation>
     </message>
     <message>
         <source>Akt małżeństwa został zsynchronizowany z bazą w chmurze.</source>
@@ -13261,8 +14118,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Atto di matrimonio sincronizzato con il database online</translation>
     </message>
     <message>
-        <source>Akt nr: </source>
-        <translation>Atto n.: </translation>
+        <source>Akt nr: %1</source>
+        <translation>Atto n.: %1</translation>
     </message>
     <message>
         <source>Brak odnotowanych dat zapowiedzi</source>
@@ -13337,8 +14194,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Pubblicazioni e annotazioni canoniche</translation>
     </message>
     <message>
-        <source>Ślub: </source>
-        <translation>Matrimonio: </translation>
+        <source>Ślub: %1</source>
+        <translation>Matrimonio: %1</translation>
     </message>
     <message>
         <source>Świadek męża</source>
@@ -13382,16 +14239,44 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
 <context>
     <name>MarriagesListPage</name>
     <message>
+        <source>Brak małżeństw do wydruku.</source>
+        <translation>Nessun matrimonio da stampare.</translation>
+    </message>
+    <message>
         <source>Brak małżeństw do wyeksportowania.</source>
         <translation>Nessun matrimonio da esportare.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Errore di generazione: %1</translation>
     </message>
     <message>
         <source>Dane małżeństw nie są jeszcze załadowane.</source>
         <translation>I matrimoni non sono ancora caricati.</translation>
     </message>
     <message>
+        <source>Data ślubu: %1</source>
+        <translation>Data del matrimonio: %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Sacerdote: %1</translation>
+    </message>
+    <message>
         <source>Lista małżeństw (PDF)</source>
         <translation>Elenco dei matrimoni (PDF)</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
+    </message>
+    <message>
+        <source>Mąż: %1</source>
+        <translation>Marito: %1</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa: %1</source>
+        <translation>Numero dell’atto di matrimonio: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
@@ -13415,6 +14300,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Elenco di tutto lo schedario (A4)</translation>
+    </message>
+    <message>
+        <source>Żona: %1</source>
+        <translation>Moglie: %1</translation>
     </message>
 </context>
 <context>
@@ -13473,8 +14362,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Nessuna parrocchia scelta</translation>
     </message>
     <message>
-        <source>Błąd zapisu: </source>
-        <translation>Salvataggio non riuscito: </translation>
+        <source>Błąd zapisu: %1</source>
+        <translation>Salvataggio non riuscito: %1</translation>
     </message>
     <message>
         <source>Czw</source>
@@ -13572,8 +14461,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Nessuna parrocchia scelta</translation>
     </message>
     <message>
-        <source>Błąd zapisu: </source>
-        <translation>Salvataggio non riuscito: </translation>
+        <source>Błąd zapisu: %1</source>
+        <translation>Salvataggio non riuscito: %1</translation>
     </message>
     <message>
         <source>Data do (opcjonalnie)</source>
@@ -13732,10 +14621,6 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
 <context>
     <name>MassesManagementDialog</name>
     <message>
-        <source>   Do </source>
-        <translation>   Fino al </translation>
-    </message>
-    <message>
         <source>Brak Mszy spełniających wybrane kryterium filtra.</source>
         <translation>Nessuna messa corrisponde al filtro scelto.</translation>
     </message>
@@ -13752,6 +14637,10 @@ Verrà tolta dall&apos;orario della parrocchia.</translation>
     <message>
         <source>Dni powszednie</source>
         <translation>Giorni feriali</translation>
+    </message>
+    <message>
+        <source>Do %1</source>
+        <translation>Fino al %1</translation>
     </message>
     <message>
         <source>Dodaj pierwszą Mszę</source>
@@ -13849,10 +14738,6 @@ Verrà tolta dall&apos;orario della parrocchia.</translation>
 <context>
     <name>MassesStep</name>
     <message>
-        <source> do </source>
-        <translation> al </translation>
-    </message>
-    <message>
         <source>Brak wybranej parafii</source>
         <translation>Nessuna parrocchia scelta</translation>
     </message>
@@ -13873,8 +14758,8 @@ Verrà tolta dall&apos;orario della parrocchia.</translation>
         <translation>Orari delle Messe</translation>
     </message>
     <message>
-        <source>Od </source>
-        <translation>Dal </translation>
+        <source>Od %1</source>
+        <translation>Dal %1</translation>
     </message>
     <message>
         <source>Skonfiguruj stały porządek nabożeństw i mszy św. w parafii. Godziny posłużą jako baza do rezerwacji intencji mszalnych.</source>
@@ -13901,6 +14786,10 @@ Verrà tolta dall&apos;orario della parrocchia.</translation>
         <translation>Modifiche salvate</translation>
     </message>
     <message>
+        <source>do %1</source>
+        <translation>al %1</translation>
+    </message>
+    <message>
         <source>pl</source>
         <translation>it</translation>
     </message>
@@ -13908,8 +14797,8 @@ Verrà tolta dall&apos;orario della parrocchia.</translation>
 <context>
     <name>MinisterChoice</name>
     <message>
-        <source> (proboszcz)</source>
-        <translation> (parroco)</translation>
+        <source>(proboszcz)</source>
+        <translation>(parroco)</translation>
     </message>
 </context>
 <context>
@@ -13932,14 +14821,6 @@ Fai clic su &quot;Aggiungi destinatario&quot; qui sopra per inserire i destinata
 Po zatwierdzeniu i wysłaniu biuletynu w zakładce &quot;Edytor&quot; jego statystyki pojawią się w tym miejscu.</source>
         <translation>
 Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Editor&quot;, le sue statistiche compariranno qui.</translation>
-    </message>
-    <message>
-        <source> | Kliknięcia: </source>
-        <translation> | Clic: </translation>
-    </message>
-    <message>
-        <source> • Status: </source>
-        <translation> • Stato: </translation>
     </message>
     <message>
         <source>1. Liturgia</source>
@@ -13990,8 +14871,8 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Vuoi davvero inviare il bollettino a %1 destinatari attivi?</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Data: </translation>
+        <source>Data: %1 • Status: %2</source>
+        <translation>Data: %1 • Stato: %2</translation>
     </message>
     <message>
         <source>Dodaj odbiorcę</source>
@@ -14038,6 +14919,10 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Nome e cognome</translation>
     </message>
     <message>
+        <source>Lektorzy</source>
+        <translation>Lettori</translation>
+    </message>
+    <message>
         <source>Nagłówek / Tytuł</source>
         <translation>Intestazione / Titolo</translation>
     </message>
@@ -14058,16 +14943,20 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Destinatari</translation>
     </message>
     <message>
-        <source>Odbiorcy: </source>
-        <translation>Destinatari: </translation>
+        <source>Odbiorcy: %1</source>
+        <translation>Destinatari: %1</translation>
     </message>
     <message>
         <source>Ogłoszenia KEP</source>
         <translation>Annunci</translation>
     </message>
     <message>
-        <source>Otwartość: </source>
-        <translation>Tasso di apertura: </translation>
+        <source>Otwartość: %1 | Kliknięcia: %2</source>
+        <translation>Tasso di apertura: %1 | Clic: %2</translation>
+    </message>
+    <message>
+        <source>Parafianie</source>
+        <translation>Parrocchiani</translation>
     </message>
     <message>
         <source>Podgląd biuletynu</source>
@@ -14086,12 +14975,20 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Pulsante d&apos;azione / Link</translation>
     </message>
     <message>
-        <source>Przycisk akcji: </source>
-        <translation>Pulsante d&apos;azione: </translation>
+        <source>Przycisk akcji: %1</source>
+        <translation>Pulsante d&apos;azione: %1</translation>
     </message>
     <message>
-        <source>Stopka RODO: </source>
-        <translation>Piè di pagina GDPR: </translation>
+        <source>Rada Parafialna</source>
+        <translation>Consiglio parrocchiale</translation>
+    </message>
+    <message>
+        <source>Schola</source>
+        <translation>Schola</translation>
+    </message>
+    <message>
+        <source>Stopka RODO: %1</source>
+        <translation>Piè di pagina GDPR: %1</translation>
     </message>
     <message>
         <source>Szukaj subskrybenta po nazwisku, e-mailu lub grupie...</source>
@@ -14102,8 +14999,8 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Oggetto e-mail per i parrocchiani</translation>
     </message>
     <message>
-        <source>Temat: </source>
-        <translation>Oggetto: </translation>
+        <source>Temat: %1</source>
+        <translation>Oggetto: %1</translation>
     </message>
     <message>
         <source>Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)...</source>
@@ -14153,6 +15050,10 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     <message>
         <source>Zrealizowane Kampanie i Statystyki</source>
         <translation>Campagne completate e statistiche</translation>
+    </message>
+    <message>
+        <source>Żywy Różaniec</source>
+        <translation>Rosario vivente</translation>
     </message>
     <message>
         <source>📋 Wklej przykładowe punkty</source>
@@ -14269,8 +15170,8 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 <context>
     <name>NewsletterTemplatesDialog</name>
     <message>
-        <source> gotowych wzorów</source>
-        <translation> modelli pronti</translation>
+        <source>%1 gotowych wzorów</source>
+        <translation>%1 modelli pronti</translation>
     </message>
     <message>
         <source>Baza Gotowych Newsletterów</source>
@@ -14285,8 +15186,8 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Caritas e aiuto</translation>
     </message>
     <message>
-        <source>Cel: </source>
-        <translation>Obiettivo: </translation>
+        <source>Cel: %1</source>
+        <translation>Obiettivo: %1</translation>
     </message>
     <message>
         <source>Duszpasterstwo</source>
@@ -14360,8 +15261,8 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Configurazione SMTP</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać haseł w pęku kluczy systemu: </source>
-        <translation>Impossibile salvare le password nel portachiavi di sistema: </translation>
+        <source>Nie udało się zapisać haseł w pęku kluczy systemu: %1</source>
+        <translation>Impossibile salvare le password nel portachiavi di sistema: %1</translation>
     </message>
     <message>
         <source>Otwiera domyślny program pocztowy lub systemową aplikację wiadomości na telefonie z przygotowaną treścią.</source>
@@ -14442,23 +15343,23 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 <context>
     <name>OcrRecognitionService</name>
     <message>
-        <source>Błąd przetwarzania: </source>
-        <translation>Errore di elaborazione: </translation>
+        <source>Błąd przetwarzania: %1</source>
+        <translation>Errore di elaborazione: %1</translation>
     </message>
 </context>
 <context>
     <name>OcrRemoteDatasource</name>
     <message>
-        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. </source>
-        <translation>Non è impostato alcun server OCR né una chiave del modello di visione. </translation>
+        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. %1</source>
+        <translation>Non è impostato alcun server OCR né una chiave del modello di visione. %1</translation>
     </message>
     <message>
         <source>Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY w zmiennych środowiskowych lub w pęku kluczy systemu.</source>
         <translation>Inserisci l&apos;indirizzo del server OCR in Impostazioni (OCR), oppure imposta GEMINI_API_KEY o OPENROUTER_API_KEY nell&apos;ambiente o nel portachiavi di sistema.</translation>
     </message>
     <message>
-        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. </source>
-        <translation>Il server OCR non risponde e non è impostata alcuna chiave del modello di visione. </translation>
+        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. %1</source>
+        <translation>Il server OCR non risponde e non è impostata alcuna chiave del modello di visione. %1</translation>
     </message>
 </context>
 <context>
@@ -14468,8 +15369,8 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Configurazione</translation>
     </message>
     <message>
-        <source>Odczyt: serwer OCR </source>
-        <translation>Lettura: server OCR </translation>
+        <source>Odczyt: serwer OCR %1</source>
+        <translation>Lettura: server OCR %1</translation>
     </message>
     <message>
         <source>Odczyt: wbudowany silnik wizyjny (Gemini / OpenRouter)</source>
@@ -14587,8 +15488,8 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Padre</translation>
     </message>
     <message>
-        <source>Pewność </source>
-        <translation>Affidabilità </translation>
+        <source>Pewność %1</source>
+        <translation>Affidabilità %1</translation>
     </message>
     <message>
         <source>Pokaż surowy tekst odczytany z księgi</source>
@@ -14676,24 +15577,20 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 <context>
     <name>OfferingFormDialog</name>
     <message>
-        <source> a </source>
-        <translation> e il </translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Data ofiary</source>
         <translation>Data dell&apos;offerta</translation>
     </message>
     <message>
-        <source>Data ofiary musi być między </source>
-        <translation>La data dell&apos;offerta deve essere tra il </translation>
+        <source>Data ofiary musi być między %1 a %2</source>
+        <translation>La data dell&apos;offerta deve essere tra il %1 e il %2</translation>
     </message>
     <message>
         <source>Dodaj</source>
@@ -14775,12 +15672,12 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Nessun risultato</translation>
     </message>
     <message>
-        <source>Błąd eksportu ofiar: </source>
-        <translation>Errore nell&apos;esportazione delle offerte: </translation>
+        <source>Błąd eksportu ofiar: %1</source>
+        <translation>Errore nell&apos;esportazione delle offerte: %1</translation>
     </message>
     <message>
-        <source>Błąd eksportu szablonu ofiar: </source>
-        <translation>Errore nell&apos;esportazione del modello: </translation>
+        <source>Błąd eksportu szablonu ofiar: %1</source>
+        <translation>Errore nell&apos;esportazione del modello: %1</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import ofiar (%n rekordów)</source>
@@ -14886,12 +15783,12 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Detta a voce una nuova offerta</translation>
     </message>
     <message>
-        <source>Pomyślnie wyeksportowano ofiar do: </source>
-        <translation>Offerte esportate in: </translation>
+        <source>Pomyślnie wyeksportowano ofiar do: %1</source>
+        <translation>Offerte esportate in: %1</translation>
     </message>
     <message>
-        <source>Pomyślnie wyeksportowano szablonu ofiar do: </source>
-        <translation>Modello delle offerte esportato in: </translation>
+        <source>Pomyślnie wyeksportowano szablonu ofiar do: %1</source>
+        <translation>Modello delle offerte esportato in: %1</translation>
     </message>
     <message>
         <source>Przelew bankowy</source>
@@ -15008,24 +15905,16 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 <context>
     <name>ParishDataTransferDialog</name>
     <message>
-        <source> (zaimportowano rekordów: </source>
-        <translation> (record importati: </translation>
-    </message>
-    <message>
-        <source> — inna niż docelowa (</source>
-        <translation> — diversa da quella di destinazione (</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Błąd eksportu: </source>
-        <translation>Esportazione non riuscita: </translation>
+        <source>Błąd eksportu: %1</source>
+        <translation>Esportazione non riuscita: %1</translation>
     </message>
     <message>
-        <source>Błąd importu: </source>
-        <translation>Importazione non riuscita: </translation>
+        <source>Błąd importu: %1</source>
+        <translation>Importazione non riuscita: %1</translation>
     </message>
     <message>
         <source>Eksport</source>
@@ -15056,8 +15945,8 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Importazione dei dati</translation>
     </message>
     <message>
-        <source>Import zakończony sukcesem! </source>
-        <translation>Importazione riuscita. </translation>
+        <source>Import zakończony sukcesem! %1 (zaimportowano rekordów: %2</source>
+        <translation>Importazione riuscita. %1 (record importati: %2</translation>
     </message>
     <message>
         <source>Importuj</source>
@@ -15068,12 +15957,12 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Copia JSON</translation>
     </message>
     <message>
-        <source>Niepoprawny format JSON: </source>
-        <translation>JSON non valido: </translation>
+        <source>Niepoprawny format JSON: %1</source>
+        <translation>JSON non valido: %1</translation>
     </message>
     <message>
-        <source>Parafia zrzutu: </source>
-        <translation>Parrocchia dell&apos;esportazione: </translation>
+        <source>Parafia zrzutu: %1</source>
+        <translation>Parrocchia dell&apos;esportazione: %1</translation>
     </message>
     <message>
         <source>Pomyślnie wygenerowano pakiet danych!
@@ -15122,6 +16011,10 @@ Tabelle: %1, data: %2</translation>
         <translation>L&apos;esportazione proviene da un&apos;altra parrocchia. Per salvarla nella parrocchia «%1», scrivi il suo nome completo:</translation>
     </message>
     <message>
+        <source>inna niż docelowa (</source>
+        <translation>diversa da quella di destinazione (</translation>
+    </message>
+    <message>
         <source>⚠️ Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie.</source>
         <translation>⚠️ Attenzione: l&apos;importazione sovrascrive o unisce i record in base ai loro UUID.</translation>
     </message>
@@ -15129,16 +16022,16 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>ParishDetailsStep</name>
     <message>
-        <source>   Wybierz</source>
-        <translation>   Scegli</translation>
+        <source>%1   Wybierz</source>
+        <translation>%1   Scegli</translation>
     </message>
     <message>
         <source>Adres i lokalizacja</source>
         <translation>Indirizzo e posizione</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Dane podstawowe</source>
@@ -15177,8 +16070,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Dopo la verifica del decreto del vescovo o della tua identità, il superamministratore Sarvel sblocca la registrazione dell&apos;account della parrocchia per il tuo indirizzo e-mail.</translation>
     </message>
     <message>
-        <source>Uzupełniono dane: </source>
-        <translation>Dati compilati: </translation>
+        <source>Uzupełniono dane: %1</source>
+        <translation>Dati compilati: %1</translation>
     </message>
     <message>
         <source>Weryfikacja parafii</source>
@@ -15479,8 +16372,8 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>ParishRecordProcessNotifier</name>
     <message>
-        <source>Błąd przetwarzania: </source>
-        <translation>Errore di elaborazione: </translation>
+        <source>Błąd przetwarzania: %1</source>
+        <translation>Errore di elaborazione: %1</translation>
     </message>
     <message>
         <source>Błąd przetwarzania: nieznany błąd</source>
@@ -15517,12 +16410,8 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>ParishSetupStepperPage</name>
     <message>
-        <source> Zapisywanie...</source>
-        <translation> Salvataggio...</translation>
-    </message>
-    <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Dane parafii</source>
@@ -15543,6 +16432,10 @@ Tabelle: %1, data: %2</translation>
     <message>
         <source>Zapisano ustawienia parafii</source>
         <translation>Impostazioni della parrocchia salvate</translation>
+    </message>
+    <message>
+        <source>Zapisywanie...</source>
+        <translation>Salvataggio...</translation>
     </message>
     <message>
         <source>Zapisz zmiany</source>
@@ -15639,12 +16532,12 @@ Tabelle: %1, data: %2</translation>
         <translation>Nessuna parrocchia configurata</translation>
     </message>
     <message>
-        <source>Błąd podczas tworzenia parafii: </source>
-        <translation>Errore durante la creazione della parrocchia: </translation>
+        <source>Błąd podczas tworzenia parafii: %1</source>
+        <translation>Errore durante la creazione della parrocchia: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania listy parafii: </source>
-        <translation>Errore nel caricamento dell&apos;elenco delle parrocchie: </translation>
+        <source>Błąd ładowania listy parafii: %1</source>
+        <translation>Errore nel caricamento dell&apos;elenco delle parrocchie: %1</translation>
     </message>
     <message>
         <source>DANE GŁÓWNE</source>
@@ -15679,8 +16572,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Sarà creata un&apos;unità pastorale separata con i propri registri.</translation>
     </message>
     <message>
-        <source>Przełączono parafię na: </source>
-        <translation>Parrocchia cambiata in: </translation>
+        <source>Przełączono parafię na: %1</source>
+        <translation>Parrocchia cambiata in: %1</translation>
     </message>
     <message>
         <source>Szukaj parafii lub miejscowości...</source>
@@ -15709,18 +16602,6 @@ Tabelle: %1, data: %2</translation>
 </context>
 <context>
     <name>ParishWebsiteSyncCard</name>
-    <message>
-        <source> · Kanały: BLIK, szybkie przelewy, karty płatnicze</source>
-        <translation> · Canali: BLIK, bonifici istantanei, carte di pagamento</translation>
-    </message>
-    <message>
-        <source> · Ostatni test: </source>
-        <translation> · Ultima verifica: </translation>
-    </message>
-    <message>
-        <source> · Zgodność z bankowym standardem szyfrowania SSL</source>
-        <translation> · Conforme allo standard di cifratura SSL bancario</translation>
-    </message>
     <message numerus="yes">
         <source>%n transakcji</source>
         <translation>
@@ -15765,6 +16646,10 @@ Tabelle: %1, data: %2</translation>
         <translation>Offerte online questo mese:</translation>
     </message>
     <message>
+        <source>Ostatni test: %1</source>
+        <translation>Ultima verifica: %1</translation>
+    </message>
+    <message>
         <source>Połączono</source>
         <translation>Connesso</translation>
     </message>
@@ -15793,12 +16678,12 @@ Tabelle: %1, data: %2</translation>
         <translation>Sincronizzazione con il sito parrocchiale</translation>
     </message>
     <message>
-        <source>Witryna docelowa: </source>
-        <translation>Sito di destinazione: </translation>
+        <source>Witryna docelowa: %1 · Zgodność z bankowym standardem szyfrowania SSL</source>
+        <translation>Sito di destinazione: %1 · Conforme allo standard di cifratura SSL bancario</translation>
     </message>
     <message>
-        <source>Witryna: </source>
-        <translation>Sito: </translation>
+        <source>Witryna: %1 · Kanały: BLIK, szybkie przelewy, karty płatnicze</source>
+        <translation>Sito: %1 · Canali: BLIK, bonifici istantanei, carte di pagamento</translation>
     </message>
     <message>
         <source>Wpływy internetowe:</source>
@@ -15914,8 +16799,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Confessione</translation>
     </message>
     <message>
-        <source>Szaty: </source>
-        <translation>Paramenti: </translation>
+        <source>Szaty: %1</source>
+        <translation>Paramenti: %1</translation>
     </message>
     <message>
         <source>Szybkie sprawy parafialne</source>
@@ -15965,10 +16850,6 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>ParishionerIntentionsAndSacramentsPage</name>
     <message>
-        <source> • Złożono: </source>
-        <translation> • Inviata: </translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
@@ -15981,8 +16862,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Nessuna richiesta inviata</translation>
     </message>
     <message>
-        <source>Dla: </source>
-        <translation>Per: </translation>
+        <source>Dla: %1 • Złożono: %2</source>
+        <translation>Per: %1 • Inviata: %2</translation>
     </message>
     <message>
         <source>Elektroniczne zgłoszenie do kancelarii parafialnej</source>
@@ -16005,8 +16886,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Ad esempio: Mario Rossi</translation>
     </message>
     <message>
-        <source>Nie udało się złożyć wniosku: </source>
-        <translation>Impossibile inviare la richiesta: </translation>
+        <source>Nie udało się złożyć wniosku: %1</source>
+        <translation>Impossibile inviare la richiesta: %1</translation>
     </message>
     <message>
         <source>Oczekuje na przygotowanie w kancelarii</source>
@@ -16029,8 +16910,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Tipo di certificato</translation>
     </message>
     <message>
-        <source>Status: </source>
-        <translation>Stato: </translation>
+        <source>Status: %1</source>
+        <translation>Stato: %1</translation>
     </message>
     <message>
         <source>Twoje zamówione i opłacone intencje mszalne pojawią się tutaj wraz ze statusem ich zatwierdzenia przez kancelarię.</source>
@@ -16127,8 +17008,8 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>ParishionerRequestsOfficePage</name>
     <message>
-        <source>Dla: </source>
-        <translation>Per: </translation>
+        <source>Dla: %1</source>
+        <translation>Per: %1</translation>
     </message>
     <message>
         <source>Intencja mszalna</source>
@@ -16139,12 +17020,12 @@ Tabelle: %1, data: %2</translation>
         <translation>Intenzioni di Messa e certificati richiesti dai parrocchiani tramite il portale della parrocchia.</translation>
     </message>
     <message>
-        <source>Nie udało się wczytać wniosków: </source>
-        <translation>Impossibile caricare le richieste: </translation>
+        <source>Nie udało się wczytać wniosków: %1</source>
+        <translation>Impossibile caricare le richieste: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zmienić wniosku: </source>
-        <translation>Impossibile modificare la richiesta: </translation>
+        <source>Nie udało się zmienić wniosku: %1</source>
+        <translation>Impossibile modificare la richiesta: %1</translation>
     </message>
     <message>
         <source>Nie wybrano parafii.</source>
@@ -16167,16 +17048,20 @@ Tabelle: %1, data: %2</translation>
         <translation>Accetta</translation>
     </message>
     <message>
-        <source>Termin: </source>
-        <translation>Data: </translation>
+        <source>Termin: %1</source>
+        <translation>Data: %1</translation>
     </message>
     <message>
         <source>Wczytaj wnioski ponownie</source>
         <translation>Ricarica le richieste</translation>
     </message>
     <message>
-        <source>Wniosek: </source>
-        <translation>Richiesta: </translation>
+        <source>Wczytywanie…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>Wniosek: %1</source>
+        <translation>Richiesta: %1</translation>
     </message>
     <message>
         <source>Wnioski parafian</source>
@@ -16191,12 +17076,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Richieste inviate (%1)</translation>
     </message>
     <message>
-        <source>Złożono: </source>
-        <translation>Inviata: </translation>
-    </message>
-    <message>
-        <source>Wczytywanie…</source>
-        <translation>Caricamento…</translation>
+        <source>Złożono: %1</source>
+        <translation>Inviata: %1</translation>
     </message>
 </context>
 <context>
@@ -16213,8 +17094,8 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>PasswordChangeRequiredPage</name>
     <message>
-        <source>Hasło jest zbyt słabe: </source>
-        <translation>La password è troppo debole: </translation>
+        <source>Hasło jest zbyt słabe: %1</source>
+        <translation>La password è troppo debole: %1</translation>
     </message>
     <message>
         <source>Hasło zostało zmienione. Zaloguj się nowym hasłem.</source>
@@ -16229,8 +17110,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Almeno 8 caratteri, una maiuscola, una minuscola e una cifra</translation>
     </message>
     <message>
-        <source>Nie udało się zmienić hasła: </source>
-        <translation>Impossibile cambiare la password: </translation>
+        <source>Nie udało się zmienić hasła: %1</source>
+        <translation>Impossibile cambiare la password: %1</translation>
     </message>
     <message>
         <source>Nowe hasło musi się różnić od hasła otrzymanego od administratora.</source>
@@ -16252,8 +17133,8 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>PastoralVisitsPage</name>
     <message>
-        <source>, Odmowy: </source>
-        <translation>, rifiuti: </translation>
+        <source>, Odmowy: %1</source>
+        <translation>, rifiuti: %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -16328,8 +17209,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Assenti / Rifiuti</translation>
     </message>
     <message>
-        <source>Nieobecni: </source>
-        <translation>Assenti: </translation>
+        <source>Nieobecni: %1</source>
+        <translation>Assenti: %1</translation>
     </message>
     <message>
         <source>Nieparzyste -&gt; Parzyste</source>
@@ -16340,8 +17221,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Nota pastorale</translation>
     </message>
     <message>
-        <source>Notatka: </source>
-        <translation>Nota: </translation>
+        <source>Notatka: %1</source>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>Oczekuje</source>
@@ -16352,8 +17233,8 @@ Tabelle: %1, data: %2</translation>
         <translation>In attesa (</translation>
     </message>
     <message>
-        <source>Od </source>
-        <translation>Dalle </translation>
+        <source>Od %1</source>
+        <translation>Dalle %1</translation>
     </message>
     <message>
         <source>Odmowa</source>
@@ -16448,8 +17329,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Scegli un&apos;altra via o aggiungi indirizzi nello schedario delle famiglie.</translation>
     </message>
     <message>
-        <source>Wyeksportowano plan trasy do: </source>
-        <translation>Piano del percorso esportato in: </translation>
+        <source>Wyeksportowano plan trasy do: %1</source>
+        <translation>Piano del percorso esportato in: %1</translation>
     </message>
     <message>
         <source>Zapisz</source>
@@ -16460,8 +17341,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Salva la nota pastorale</translation>
     </message>
     <message>
-        <source>nr </source>
-        <translation>n. </translation>
+        <source>nr %1</source>
+        <translation>n. %1</translation>
     </message>
     <message>
         <source>✎ Notatka</source>
@@ -16502,12 +17383,12 @@ Tabelle: %1, data: %2</translation>
         <translation>Nessun documento PDF generato</translation>
     </message>
     <message>
-        <source>Błąd drukowania: </source>
-        <translation>Errore di stampa: </translation>
+        <source>Błąd drukowania: %1</source>
+        <translation>Errore di stampa: %1</translation>
     </message>
     <message>
-        <source>Błąd udostępniania: </source>
-        <translation>Errore di condivisione: </translation>
+        <source>Błąd udostępniania: %1</source>
+        <translation>Errore di condivisione: %1</translation>
     </message>
     <message>
         <source>Dokument</source>
@@ -16526,8 +17407,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Generazione documento...</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać pliku: </source>
-        <translation>Impossibile salvare il file: </translation>
+        <source>Nie udało się zapisać pliku: %1</source>
+        <translation>Impossibile salvare il file: %1</translation>
     </message>
     <message>
         <source>Pobierz</source>
@@ -16554,8 +17435,8 @@ Tabelle: %1, data: %2</translation>
         <translation>Chiudi anteprima (Esc)</translation>
     </message>
     <message>
-        <source>Zapisano: </source>
-        <translation>Salvato: </translation>
+        <source>Zapisano: %1</source>
+        <translation>Salvato: %1</translation>
     </message>
     <message>
         <source>Załączam wygenerowany dokument PDF (</source>
@@ -16720,14 +17601,6 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>PriestsManagementDialog</name>
     <message>
-        <source>?
-
-Ta operacja przeniesie wpis do kosza.</source>
-        <translation>?
-
-Questa azione sposterà la voce nel cestino.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
@@ -16744,8 +17617,12 @@ Otrzyma on pełne uprawnienia autoryzacji metryk i zostanie wyznaczony jako domy
 Riceverà pieni diritti di convalida degli atti e diventerà il firmatario predefinito.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć księdza </source>
-        <translation>Sei sicuro di voler rimuovere il sacerdote </translation>
+        <source>Czy na pewno chcesz usunąć księdza %1?
+
+Ta operacja przeniesie wpis do kosza.</source>
+        <translation>Sei sicuro di voler rimuovere il sacerdote %1?
+
+Questa azione sposterà la voce nel cestino.</translation>
     </message>
     <message>
         <source>Dodaj duszpasterza</source>
@@ -16856,8 +17733,8 @@ Riceverà pieni diritti di convalida degli atti e diventerà il firmatario prede
         <translation>★ Parroco (amministratore)</translation>
     </message>
     <message>
-        <source>⚠ Błąd: </source>
-        <translation>⚠ Errore: </translation>
+        <source>⚠ Błąd: %1</source>
+        <translation>⚠ Errore: %1</translation>
     </message>
 </context>
 <context>
@@ -16871,12 +17748,12 @@ Riceverà pieni diritti di convalida degli atti e diventerà il firmatario prede
         <translation>Nessun altro sacerdote.</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisywania: </source>
-        <translation>Errore durante il salvataggio: </translation>
+        <source>Błąd podczas zapisywania: %1</source>
+        <translation>Errore durante il salvataggio: %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć księdza %1?
@@ -17002,8 +17879,8 @@ La voce finisce nel cestino.</translation>
         <translation>Nessuna parrocchia configurata.</translation>
     </message>
     <message>
-        <source>Błąd generowania PDF: </source>
-        <translation>Errore di generazione del PDF: </translation>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Errore di generazione del PDF: %1</translation>
     </message>
     <message>
         <source>Co tydzień</source>
@@ -17105,6 +17982,10 @@ La voce finisce nel cestino.</translation>
 <context>
     <name>PrintoutsPage</name>
     <message>
+        <source>A4 Poziom</source>
+        <translation>A4 orizzontale</translation>
+    </message>
+    <message>
         <source>Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach.</source>
         <translation>Per utilizzare il generatore di documenti, completa prima i dati della parrocchia nelle impostazioni.</translation>
     </message>
@@ -17167,6 +18048,10 @@ La voce finisce nel cestino.</translation>
     <message>
         <source>Księgi Kancelaryjne</source>
         <translation>Registri parrocchiali</translation>
+    </message>
+    <message>
+        <source>Kurialny A4</source>
+        <translation>Curia A4</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
@@ -17253,6 +18138,10 @@ La voce finisce nel cestino.</translation>
         <translation>Cerca un documento o un registro...</translation>
     </message>
     <message>
+        <source>Tekst / ISKK</source>
+        <translation>Testo / ISKK</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>Tutti</translation>
     </message>
@@ -17334,6 +18223,216 @@ La voce finisce nel cestino.</translation>
     </message>
 </context>
 <context>
+    <name>QuickAssetTestWidget</name>
+    <message>
+        <source>Brak</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Dodaj testowe logo</source>
+        <translation>Aggiungi un logo di prova</translation>
+    </message>
+    <message>
+        <source>Dodaj testowy podpis</source>
+        <translation>Aggiungi una firma di prova</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo: %1</translation>
+    </message>
+    <message>
+        <source>Po dodaniu assetów, wygeneruj dokument aby zobaczyć czy logo i podpis się pojawiają.</source>
+        <translation>Dopo aver aggiunto le immagini, genera un documento per vedere se logo e firma compaiono.</translation>
+    </message>
+    <message>
+        <source>Podpis: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>Przywrócono poprzednie logo i podpis.</source>
+        <translation>Il logo e la firma precedenti sono stati ripristinati.</translation>
+    </message>
+    <message>
+        <source>Przywróć poprzednie</source>
+        <translation>Ripristina i precedenti</translation>
+    </message>
+    <message>
+        <source>Status konfiguracji: %1</source>
+        <translation>Stato della configurazione: %1</translation>
+    </message>
+    <message>
+        <source>Testowe logo</source>
+        <translation>Logo di prova</translation>
+    </message>
+    <message>
+        <source>Testowy podpis</source>
+        <translation>Firma di prova</translation>
+    </message>
+    <message>
+        <source>Zapisz test</source>
+        <translation>Salva il test</translation>
+    </message>
+    <message>
+        <source>✅ Testowe logo dodane!</source>
+        <translation>✅ Logo di prova aggiunto!</translation>
+    </message>
+    <message>
+        <source>✅ Testowy podpis dodany!</source>
+        <translation>✅ Firma di prova aggiunta!</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Errore: %1</translation>
+    </message>
+    <message>
+        <source>🧪 Szybkie testowanie assetów</source>
+        <translation>🧪 Test rapido delle immagini</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeSyncTestWidget</name>
+    <message>
+        <source>%1 temu • %2</source>
+        <translation>%1 fa • %2</translation>
+    </message>
+    <message>
+        <source>BRAK POŁĄCZENIA</source>
+        <translation>NON CONNESSO</translation>
+    </message>
+    <message>
+        <source>Brak zdarzeń</source>
+        <translation>Nessun evento</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji: %1</source>
+        <translation>Errore di aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>Błąd czyszczenia danych: %1</source>
+        <translation>Errore di pulizia dei dati: %1</translation>
+    </message>
+    <message>
+        <source>Błąd połączenia: %1</source>
+        <translation>Errore di connessione: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji dokumentów: %1</source>
+        <translation>Errore di sincronizzazione dei documenti: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji modułów: %1</source>
+        <translation>Errore di sincronizzazione dei moduli: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji: %1</source>
+        <translation>Errore di sincronizzazione: %1</translation>
+    </message>
+    <message>
+        <source>Dane Zdarzenia</source>
+        <translation>Dati dell’evento</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Integracja</source>
+        <translation>Integrazione</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację konfiguracji</source>
+        <translation>Aggiornamento della configurazione ricevuto</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację modułów</source>
+        <translation>Aggiornamento dei moduli ricevuto</translation>
+    </message>
+    <message>
+        <source>POŁĄCZONO</source>
+        <translation>CONNESSO</translation>
+    </message>
+    <message>
+        <source>Połączono z bazą danych</source>
+        <translation>Connesso al database</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test aktualizacji konfiguracji...</source>
+        <translation>Avvio del test di aggiornamento della configurazione...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji dokumentów...</source>
+        <translation>Avvio del test di sincronizzazione dei documenti...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji modułów...</source>
+        <translation>Avvio del test di sincronizzazione dei moduli...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Sincronizzazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>Szczegóły payloadu synchronizacji w czasie rzeczywistym</source>
+        <translation>Dettagli del contenuto della sincronizzazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>Test Dokumentów</source>
+        <translation>Test dei documenti</translation>
+    </message>
+    <message>
+        <source>Test Konfiguracji</source>
+        <translation>Test della configurazione</translation>
+    </message>
+    <message>
+        <source>Test Modułów</source>
+        <translation>Test dei moduli</translation>
+    </message>
+    <message>
+        <source>Urządzenie: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Wyczyszczono dane testowe</source>
+        <translation>Dati di prova cancellati</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację konfiguracji</source>
+        <translation>Aggiornamento della configurazione inviato</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację modułów</source>
+        <translation>Aggiornamento dei moduli inviato</translation>
+    </message>
+    <message>
+        <source>Wysłano ustawienia dokumentów</source>
+        <translation>Impostazioni dei documenti inviate</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Zasoby</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Zdarzenia Synchronizacji:</source>
+        <translation>Eventi di sincronizzazione:</translation>
+    </message>
+</context>
+<context>
     <name>RecentSacramentListView</name>
     <message>
         <source>Brak danych.</source>
@@ -17347,12 +18446,12 @@ La voce finisce nel cestino.</translation>
 <context>
     <name>RecordHistoryDialog</name>
     <message>
-        <source>   Bieżąca</source>
-        <translation>   Attuale</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Bieżąca</source>
+        <translation>Attuale</translation>
     </message>
     <message>
         <source>Brak szczegółowych danych pól dla tego wpisu.</source>
@@ -17363,12 +18462,12 @@ La voce finisce nel cestino.</translation>
         <translation>Nessuna versione precedente registrata per questo record.</translation>
     </message>
     <message>
-        <source>Błąd cofania wersji: </source>
-        <translation>Ripristino della versione non riuscito: </translation>
+        <source>Błąd cofania wersji: %1</source>
+        <translation>Ripristino della versione non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd pobierania historii: </source>
-        <translation>Caricamento della cronologia non riuscito: </translation>
+        <source>Błąd pobierania historii: %1</source>
+        <translation>Caricamento della cronologia non riuscito: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz przywrócić stan rekordu z dnia %1?
@@ -17407,16 +18506,16 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Caricamento della cronologia...</translation>
     </message>
     <message>
-        <source>Wersja #</source>
-        <translation>Versione n. </translation>
+        <source>Wersja #%1</source>
+        <translation>Versione n. %1</translation>
     </message>
     <message>
         <source>Zapisany stan pól w tej wersji:</source>
         <translation>I campi come salvati in questa versione:</translation>
     </message>
     <message>
-        <source>Zmodyfikowano przez: </source>
-        <translation>Modificato da: </translation>
+        <source>Zmodyfikowano przez: %1</source>
+        <translation>Modificato da: %1</translation>
     </message>
 </context>
 <context>
@@ -17880,8 +18979,8 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Nessun&apos;altra nota nel registro.</translation>
     </message>
     <message>
-        <source>Skopiowano: </source>
-        <translation>Copiato: </translation>
+        <source>Skopiowano: %1</source>
+        <translation>Copiato: %1</translation>
     </message>
 </context>
 <context>
@@ -17918,8 +19017,8 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Nessun dato storico conservato per questa versione.</translation>
     </message>
     <message>
-        <source>Błąd przywracania wersji: </source>
-        <translation>Ripristino della versione non riuscito: </translation>
+        <source>Błąd przywracania wersji: %1</source>
+        <translation>Ripristino della versione non riuscito: %1</translation>
     </message>
     <message>
         <source>Błąd przywracania wersji: nieznany błąd</source>
@@ -17949,18 +19048,6 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
 <context>
     <name>RecordScanService</name>
     <message>
-        <source> jest uszkodzony lub pusty (mniej niż 32 bajty).</source>
-        <translation> è danneggiato o vuoto (meno di 32 byte).</translation>
-    </message>
-    <message>
-        <source> ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.</source>
-        <translation> ha una firma binaria non valida o un formato interno non corrispondente.</translation>
-    </message>
-    <message>
-        <source> przekracza dopuszczalny limit 25 MB.</source>
-        <translation> supera il limite di 25 MB.</translation>
-    </message>
-    <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
         <translation>. Formati consentiti: PDF, JPG, PNG, WEBP, HEIC.</translation>
     </message>
@@ -17977,36 +19064,44 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Nessun atto riconosciuto nelle scansioni caricate. Assicurati che le pagine siano ben illuminate e leggibili.</translation>
     </message>
     <message>
-        <source>Nie udało się odczytać zdjęcia: </source>
-        <translation>Impossibile leggere la foto: </translation>
+        <source>Nie udało się odczytać zdjęcia: %1</source>
+        <translation>Impossibile leggere la foto: %1</translation>
     </message>
     <message>
-        <source>Nie udało się przetworzyć pliku: </source>
-        <translation>Impossibile elaborare il file: </translation>
+        <source>Nie udało się przetworzyć pliku: %1</source>
+        <translation>Impossibile elaborare il file: %1</translation>
     </message>
     <message>
         <source>Nie wybrano żadnych plików do przetworzenia.</source>
         <translation>Nessun file scelto per l&apos;elaborazione.</translation>
     </message>
     <message>
-        <source>Niedozwolone rozszerzenie pliku </source>
-        <translation>Estensione del file non consentita: </translation>
+        <source>Niedozwolone rozszerzenie pliku %1</source>
+        <translation>Estensione del file non consentita: %1</translation>
     </message>
     <message>
         <source>Odczytano tekst zdjęcia, ale nie rozpoznano w nim pól aktu. Wpisz dane ręcznie albo zeskanuj sam akt.</source>
         <translation>Il testo della foto è stato letto, ma non vi sono stati trovati i campi di un atto. Inserisci i dati a mano o scansiona solo l&apos;atto.</translation>
     </message>
     <message>
-        <source>Plik </source>
-        <translation>Il file </translation>
+        <source>Plik %1 jest uszkodzony lub pusty (mniej niż 32 bajty).</source>
+        <translation>Il file %1 è danneggiato o vuoto (meno di 32 byte).</translation>
+    </message>
+    <message>
+        <source>Plik %1 ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.</source>
+        <translation>Il file %1 ha una firma binaria non valida o un formato interno non corrispondente.</translation>
+    </message>
+    <message>
+        <source>Plik %1 przekracza dopuszczalny limit 25 MB.</source>
+        <translation>Il file %1 supera il limite di 25 MB.</translation>
     </message>
     <message>
         <source>Przetwarzanie księgi parafialnej</source>
         <translation>Elaborazione del registro parrocchiale</translation>
     </message>
     <message>
-        <source>Przetwarzanie: </source>
-        <translation>Elaborazione: </translation>
+        <source>Przetwarzanie: %1</source>
+        <translation>Elaborazione: %1</translation>
     </message>
     <message>
         <source>Strona: %1 / %2 (%3%)</source>
@@ -18169,16 +19264,16 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Data dal</translation>
     </message>
     <message>
-        <source>Do: </source>
-        <translation>Al: </translation>
+        <source>Do: %1</source>
+        <translation>Al: %1</translation>
     </message>
     <message>
         <source>Filtruj</source>
         <translation>Filtra</translation>
     </message>
     <message>
-        <source>Od: </source>
-        <translation>Dal: </translation>
+        <source>Od: %1</source>
+        <translation>Dal: %1</translation>
     </message>
     <message>
         <source>Resetuj wszystkie kryteria filtrów</source>
@@ -18247,20 +19342,16 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
 <context>
     <name>RegisterFormFields</name>
     <message>
-        <source> ma nieprawidłowy format (dd.MM.rrrr)</source>
-        <translation> ha un formato non valido (gg.MM.aaaa)</translation>
-    </message>
-    <message>
         <source>%1 jest wymagane</source>
         <translation>%1 è obbligatorio</translation>
+    </message>
+    <message>
+        <source>%1 ma nieprawidłowy format (dd.MM.rrrr)</source>
+        <translation>%1 ha un formato non valido (gg.MM.aaaa)</translation>
     </message>
 </context>
 <context>
     <name>RegisterListPage</name>
-    <message>
-        <source> do: </source>
-        <translation> in: </translation>
-    </message>
     <message>
         <source>Brak rekordów do wyeksportowania.</source>
         <translation>Nessun record da esportare.</translation>
@@ -18270,8 +19361,8 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Nessun atto</translation>
     </message>
     <message>
-        <source>Błąd eksportu szablonu </source>
-        <translation>Impossibile esportare il modello dei </translation>
+        <source>Błąd eksportu szablonu %1</source>
+        <translation>Impossibile esportare il modello dei %1</translation>
     </message>
     <message numerus="yes">
         <source>Czy na pewno chcesz usunąć %n rekordów?</source>
@@ -18312,8 +19403,8 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>L&apos;atto è stato eliminato.</translation>
     </message>
     <message>
-        <source>Wyeksportowano szablon </source>
-        <translation>Modello esportato: </translation>
+        <source>Wyeksportowano szablon %1 do: %2</source>
+        <translation>Modello esportato: %1 in: %2</translation>
     </message>
 </context>
 <context>
@@ -18326,12 +19417,12 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
 <context>
     <name>RegisterPageTexts</name>
     <message>
-        <source> i </source>
-        <translation> e </translation>
+        <source>%1 i %2</source>
+        <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>Akt: </source>
-        <translation>Atto: </translation>
+        <source>Akt: %1</source>
+        <translation>Atto: %1</translation>
     </message>
     <message>
         <source>Brak biskupa</source>
@@ -18399,14 +19490,269 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     </message>
 </context>
 <context>
-    <name>RegisteredParishionersPage</name>
+    <name>RegisterTexts</name>
     <message>
-        <source>Adres: </source>
-        <translation>Indirizzo: </translation>
+        <source>Błąd aktualizacji bierzmowania</source>
+        <translation>Errore di aggiornamento della cresima</translation>
     </message>
     <message>
-        <source>Aktywne intencje: 0 • Karta: </source>
-        <translation>Intenzioni attive: 0 • Scheda: </translation>
+        <source>Błąd aktualizacji chrztu</source>
+        <translation>Errore di aggiornamento del battesimo</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji członka rodziny</source>
+        <translation>Errore di aggiornamento del membro della famiglia</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji intencji</source>
+        <translation>Errore di aggiornamento dell’intenzione</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji małżeństwa</source>
+        <translation>Errore di aggiornamento del matrimonio</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji ofiary</source>
+        <translation>Errore di aggiornamento dell’offerta</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji pogrzebu</source>
+        <translation>Errore di aggiornamento del funerale</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji rodziny</source>
+        <translation>Errore di aggiornamento della famiglia</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji wpisu I Komunii</source>
+        <translation>Errore di aggiornamento della voce di Prima Comunione</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania bierzmowania</source>
+        <translation>Errore di aggiunta della cresima</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania chrztu</source>
+        <translation>Errore di aggiunta del battesimo</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania członka rodziny</source>
+        <translation>Errore di aggiunta del membro della famiglia</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania intencji</source>
+        <translation>Errore di aggiunta dell’intenzione</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania małżeństwa</source>
+        <translation>Errore di aggiunta del matrimonio</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania ofiary</source>
+        <translation>Errore di aggiunta dell’offerta</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania pogrzebu</source>
+        <translation>Errore di aggiunta del funerale</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania rodziny</source>
+        <translation>Errore di aggiunta della famiglia</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu bierzmowań</source>
+        <translation>Errore di aggiunta di più cresime</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu chrztów</source>
+        <translation>Errore di aggiunta di più battesimi</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu małżeństw</source>
+        <translation>Errore di aggiunta di più matrimoni</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu ofiar</source>
+        <translation>Errore di aggiunta di più offerte</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu pogrzebów</source>
+        <translation>Errore di aggiunta di più funerali</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wielu wpisów I Komunii</source>
+        <translation>Errore di aggiunta di più voci di Prima Comunione</translation>
+    </message>
+    <message>
+        <source>Błąd dodawania wpisu I Komunii</source>
+        <translation>Errore di aggiunta della voce di Prima Comunione</translation>
+    </message>
+    <message>
+        <source>Błąd importu rodzin</source>
+        <translation>Errore di importazione delle famiglie</translation>
+    </message>
+    <message>
+        <source>Błąd liczenia sum według formy płatności</source>
+        <translation>Errore di calcolo dei totali per metodo di pagamento</translation>
+    </message>
+    <message>
+        <source>Błąd liczenia sum według kategorii</source>
+        <translation>Errore di calcolo dei totali per categoria</translation>
+    </message>
+    <message>
+        <source>Błąd liczenia sumy ofiar</source>
+        <translation>Errore di calcolo del totale delle offerte</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania bierzmowań</source>
+        <translation>Errore di eliminazione multipla delle cresime</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania chrztów</source>
+        <translation>Errore di eliminazione multipla dei battesimi</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania małżeństw</source>
+        <translation>Errore di eliminazione multipla dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania pogrzebów</source>
+        <translation>Errore di eliminazione multipla dei funerali</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania rodzin</source>
+        <translation>Errore di eliminazione multipla delle famiglie</translation>
+    </message>
+    <message>
+        <source>Błąd masowego usuwania wpisów I Komunii</source>
+        <translation>Errore di eliminazione multipla delle voci di Prima Comunione</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania bierzmowania</source>
+        <translation>Errore di lettura della cresima</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania chrztu</source>
+        <translation>Errore di lettura del battesimo</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania członków</source>
+        <translation>Errore di lettura dei membri</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji</source>
+        <translation>Errore di lettura dell’intenzione</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji dnia</source>
+        <translation>Errore di lettura delle intenzioni del giorno</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji z okresu</source>
+        <translation>Errore di lettura delle intenzioni del periodo</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania kategorii ofiar</source>
+        <translation>Errore di lettura delle categorie di offerte</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania małżeństwa</source>
+        <translation>Errore di lettura del matrimonio</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania najbliższych intencji</source>
+        <translation>Errore di lettura delle prossime intenzioni</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania ofiary</source>
+        <translation>Errore di lettura dell’offerta</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania pogrzebu</source>
+        <translation>Errore di lettura del funerale</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania rodziny</source>
+        <translation>Errore di lettura della famiglia</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania wpisu I Komunii</source>
+        <translation>Errore di lettura della voce di Prima Comunione</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania wszystkich intencji</source>
+        <translation>Errore di lettura di tutte le intenzioni</translation>
+    </message>
+    <message>
+        <source>Błąd tworzenia serii intencji: %1</source>
+        <translation>Errore di creazione della serie di intenzioni: %1</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania bierzmowania</source>
+        <translation>Errore di eliminazione della cresima</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania chrztu</source>
+        <translation>Errore di eliminazione del battesimo</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania członka</source>
+        <translation>Errore di eliminazione del membro</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania intencji</source>
+        <translation>Errore di eliminazione dell’intenzione</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania małżeństwa</source>
+        <translation>Errore di eliminazione del matrimonio</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania ofiary</source>
+        <translation>Errore di eliminazione dell’offerta</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania rodziny</source>
+        <translation>Errore di eliminazione della famiglia</translation>
+    </message>
+    <message>
+        <source>Błąd usuwania wpisu I Komunii</source>
+        <translation>Errore di eliminazione della voce di Prima Comunione</translation>
+    </message>
+    <message>
+        <source>Błąd zakładania kategorii systemowych</source>
+        <translation>Errore di creazione delle categorie di sistema</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Il numero di atto di battesimo «%1» esiste già in questo registro parrocchiale. Ogni numero di atto della parrocchia deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Il numero di atto di matrimonio «%1» esiste già in questo registro parrocchiale. Ogni numero di atto della parrocchia deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Numer aktu zgonu / pogrzebu &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Il numero di atto di morte / funerale «%1» esiste già in questo registro parrocchiale. Ogni numero di atto della parrocchia deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Numer zaświadczenia / aktu I Komunii &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Il numero di certificato / atto di Prima Comunione «%1» esiste già in questo registro parrocchiale. Ogni numero di atto della parrocchia deve essere unico.</translation>
+    </message>
+    <message>
+        <source>Numer świadectwa bierzmowania &quot;%1&quot; już istnieje w tej kartotece parafialnej. Każdy numer aktu w parafii musi być unikalny.</source>
+        <translation>Il numero di certificato di cresima «%1» esiste già in questo registro parrocchiale. Ogni numero di atto della parrocchia deve essere unico.</translation>
+    </message>
+</context>
+<context>
+    <name>RegisteredParishionersPage</name>
+    <message>
+        <source>Adres: %1</source>
+        <translation>Indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>Aktywne intencje: 0 • Karta: %1</source>
+        <translation>Intenzioni attive: 0 • Scheda: %1</translation>
     </message>
     <message>
         <source>Brak adresu e-mail</source>
@@ -18425,6 +19771,10 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
 Wszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancelarii.</source>
         <translation>Nessuna famiglia registrata nello schedario parrocchiale.
 Tutti i dati provengono dal database locale e cloud della segreteria.</translation>
+    </message>
+    <message>
+        <source>Domownicy (%1): %2</source>
+        <translation>Familiari (%1): %2</translation>
     </message>
     <message>
         <source>Eksport CSV</source>
@@ -18465,6 +19815,10 @@ Cambia la ricerca o i filtri.</translation>
         <translation>In attesa</translation>
     </message>
     <message>
+        <source>Oczekujący (%1)</source>
+        <translation>In attesa (%1)</translation>
+    </message>
+    <message>
         <source>Otwórz Kartotekę Rodzin</source>
         <translation>Apri lo schedario delle famiglie</translation>
     </message>
@@ -18481,8 +19835,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Collegati allo schedario della segreteria</translation>
     </message>
     <message>
-        <source>Rodzina </source>
-        <translation>Famiglia </translation>
+        <source>Rodzina %1</source>
+        <translation>Famiglia %1</translation>
     </message>
     <message>
         <source>Status rekordu zweryfikowany w kartotece parafialnej.</source>
@@ -18509,12 +19863,16 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Parrocchiani registrati</translation>
     </message>
     <message>
-        <source>Zarejestrowany: </source>
-        <translation>Registrato: </translation>
+        <source>Zarejestrowany: %1</source>
+        <translation>Registrato: %1</translation>
     </message>
     <message>
         <source>Zweryfikowani</source>
         <translation>Verificati</translation>
+    </message>
+    <message>
+        <source>Zweryfikowani (%1)</source>
+        <translation>Verificati (%1)</translation>
     </message>
     <message>
         <source>Zweryfikowany</source>
@@ -18524,24 +19882,12 @@ Cambia la ricerca o i filtri.</translation>
         <source>Zweryfikuj</source>
         <translation>Verifica</translation>
     </message>
-    <message>
-        <source>Domownicy (%1): %2</source>
-        <translation>Familiari (%1): %2</translation>
-    </message>
-    <message>
-        <source>Zweryfikowani (%1)</source>
-        <translation>Verificati (%1)</translation>
-    </message>
-    <message>
-        <source>Oczekujący (%1)</source>
-        <translation>In attesa (%1)</translation>
-    </message>
 </context>
 <context>
     <name>ReportYearDialogs</name>
     <message>
-        <source>Rok %1   ›</source>
-        <translation>Anno %1   ›</translation>
+        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
+        <translation>Analisi canonico-statistica per il %1 · Parrocchia %2</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -18556,48 +19902,48 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Battesimi di neonati</translation>
     </message>
     <message>
-        <source>Zmarli zaopatrzeni sakramentami</source>
-        <translation>Defunti muniti dei sacramenti</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Chiudi</translation>
+        <source>Drukuj PDF</source>
+        <translation>Stampa PDF</translation>
     </message>
     <message>
         <source>Kopiuj tekst</source>
         <translation>Copia il testo</translation>
     </message>
     <message>
-        <source>Synteza duszpasterska została skopiowana do schowka</source>
-        <translation>La sintesi pastorale è stata copiata negli appunti</translation>
-    </message>
-    <message>
-        <source>Drukuj PDF</source>
-        <translation>Stampa PDF</translation>
-    </message>
-    <message>
-        <source>Synteza duszpasterska do Kurii</source>
-        <translation>Sintesi pastorale per la Curia</translation>
-    </message>
-    <message>
-        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
-        <translation>Analisi canonico-statistica per il %1 · Parrocchia %2</translation>
+        <source>Rok %1   ›</source>
+        <translation>Anno %1   ›</translation>
     </message>
     <message>
         <source>Rok sprawozdawczy</source>
         <translation>Anno del rendiconto</translation>
     </message>
     <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Sintesi pastorale per la Curia</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska została skopiowana do schowka</source>
+        <translation>La sintesi pastorale è stata copiata negli appunti</translation>
+    </message>
+    <message>
         <source>Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych</source>
         <translation>Scegli l&apos;anno solare per le statistiche diocesane</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
+        <translation>Scegli l&apos;anno solare per la sintesi pastorale</translation>
     </message>
     <message>
         <source>Wybór roku sprawozdawczego</source>
         <translation>Scelta dell&apos;anno del rendiconto</translation>
     </message>
     <message>
-        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
-        <translation>Scegli l&apos;anno solare per la sintesi pastorale</translation>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Zmarli zaopatrzeni sakramentami</source>
+        <translation>Defunti muniti dei sacramenti</translation>
     </message>
 </context>
 <context>
@@ -18614,20 +19960,20 @@ Cambia la ricerca o i filtri.</translation>
 <context>
     <name>SacramentLinkDialog</name>
     <message>
-        <source>Akt bierzmowania nr: </source>
-        <translation>Atto di cresima n.: </translation>
+        <source>Akt bierzmowania nr: %1</source>
+        <translation>Atto di cresima n.: %1</translation>
     </message>
     <message>
-        <source>Akt chrztu nr: </source>
-        <translation>Atto di battesimo n.: </translation>
+        <source>Akt chrztu nr: %1</source>
+        <translation>Atto di battesimo n.: %1</translation>
     </message>
     <message>
-        <source>Akt małżeństwa nr: </source>
-        <translation>Atto di matrimonio n.: </translation>
+        <source>Akt małżeństwa nr: %1</source>
+        <translation>Atto di matrimonio n.: %1</translation>
     </message>
     <message>
-        <source>Akt zgonu / pogrzebu nr: </source>
-        <translation>Atto di morte / funerale n.: </translation>
+        <source>Akt zgonu / pogrzebu nr: %1</source>
+        <translation>Atto di morte / funerale n.: %1</translation>
     </message>
     <message>
         <source>Bierzmowania</source>
@@ -18666,28 +20012,28 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Battesimi</translation>
     </message>
     <message>
-        <source>Cmentarz / Miejsce spoczynku: </source>
-        <translation>Cimitero / luogo di sepoltura: </translation>
+        <source>Cmentarz / Miejsce spoczynku: %1</source>
+        <translation>Cimitero / luogo di sepoltura: %1</translation>
     </message>
     <message>
-        <source>Data chrztu: </source>
-        <translation>Data del battesimo: </translation>
+        <source>Data chrztu: %1</source>
+        <translation>Data del battesimo: %1</translation>
     </message>
     <message>
-        <source>Data pogrzebu: </source>
-        <translation>Data del funerale: </translation>
+        <source>Data pogrzebu: %1</source>
+        <translation>Data del funerale: %1</translation>
     </message>
     <message>
-        <source>Data zgonu w kartotece: </source>
-        <translation>Data del decesso nella scheda: </translation>
+        <source>Data zgonu w kartotece: %1</source>
+        <translation>Data del decesso nella scheda: %1</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Data del matrimonio: </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Data del matrimonio: %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Data: </translation>
+        <source>Data: %1</source>
+        <translation>Data: %1</translation>
     </message>
     <message>
         <source>I Komunia</source>
@@ -18698,28 +20044,28 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Prima Comunione</translation>
     </message>
     <message>
-        <source>Imię z bierzmowania: </source>
-        <translation>Nome di cresima: </translation>
+        <source>Imię z bierzmowania: %1</source>
+        <translation>Nome di cresima: %1</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
         <translation>Matrimoni</translation>
     </message>
     <message>
-        <source>Miejsce urodzenia: </source>
-        <translation>Luogo di nascita: </translation>
+        <source>Miejsce urodzenia: %1</source>
+        <translation>Luogo di nascita: %1</translation>
     </message>
     <message>
-        <source>Miejsce zgonu: </source>
-        <translation>Luogo del decesso: </translation>
+        <source>Miejsce zgonu: %1</source>
+        <translation>Luogo del decesso: %1</translation>
     </message>
     <message>
-        <source>Miejsce ślubu: </source>
-        <translation>Luogo del matrimonio: </translation>
+        <source>Miejsce ślubu: %1</source>
+        <translation>Luogo del matrimonio: %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Luogo: </translation>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
     </message>
     <message>
         <source>Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi.</source>
@@ -18746,24 +20092,24 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Funerali</translation>
     </message>
     <message>
-        <source>Przyczyna zgonu: </source>
-        <translation>Causa del decesso: </translation>
+        <source>Przyczyna zgonu: %1</source>
+        <translation>Causa del decesso: %1</translation>
     </message>
     <message>
         <source>Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis.</source>
         <translation>Il sacramento può essere stato ricevuto in un&apos;altra parrocchia, o attende di essere registrato.</translation>
     </message>
     <message>
-        <source>Sakramenty: </source>
-        <translation>Sacramenti: </translation>
+        <source>Sakramenty: %1</source>
+        <translation>Sacramenti: %1</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministro: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministro: %1</translation>
     </message>
     <message>
-        <source>Uwagi: </source>
-        <translation>Note: </translation>
+        <source>Uwagi: %1</source>
+        <translation>Note: %1</translation>
     </message>
     <message>
         <source>Wczytywanie...</source>
@@ -18774,8 +20120,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Zaświadczenie nr: </source>
-        <translation>Certificato n.: </translation>
+        <source>Zaświadczenie nr: %1</source>
+        <translation>Certificato n.: %1</translation>
     </message>
     <message>
         <source>Zgon / Pogrzeb</source>
@@ -18794,24 +20140,24 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Il matrimonio religioso può essere stato celebrato in un&apos;altra parrocchia, o la persona è nubile/celibe.</translation>
     </message>
     <message>
-        <source>Świadek: </source>
-        <translation>Padrino: </translation>
+        <source>Świadek: %1</source>
+        <translation>Padrino: %1</translation>
     </message>
     <message>
-        <source>• Data urodzenia: </source>
-        <translation>• Data di nascita: </translation>
+        <source>• Data urodzenia: %1</source>
+        <translation>• Data di nascita: %1</translation>
     </message>
     <message>
-        <source>• Data zgonu: </source>
-        <translation>• Data del decesso: </translation>
+        <source>• Data zgonu: %1</source>
+        <translation>• Data del decesso: %1</translation>
     </message>
     <message>
-        <source>• Małżonkowie: </source>
-        <translation>• Coniugi: </translation>
+        <source>• Małżonkowie: %1</source>
+        <translation>• Coniugi: %1</translation>
     </message>
     <message>
-        <source>• Rodzice: </source>
-        <translation>• Genitori: </translation>
+        <source>• Rodzice: %1</source>
+        <translation>• Genitori: %1</translation>
     </message>
 </context>
 <context>
@@ -18996,12 +20342,8 @@ Cambia la ricerca o i filtri.</translation>
 <context>
     <name>ScanCard</name>
     <message>
-        <source>   Bezpieczny kontener: </source>
-        <translation>   Contenitore sicuro: </translation>
-    </message>
-    <message>
-        <source> • Zaszyfrowano AES-256</source>
-        <translation> • Cifrato AES-256</translation>
+        <source>%1 • Zaszyfrowano AES-256</source>
+        <translation>%1 • Cifrato AES-256</translation>
     </message>
     <message>
         <source>&lt;span style=&apos;color:#c62828;font-size:28px&apos;&gt;PDF&lt;/span&gt;&lt;br&gt;Dokument PDF</source>
@@ -19012,8 +20354,16 @@ Cambia la ricerca o i filtri.</translation>
         <translation>&lt;span style=&apos;font-size:28px&apos;&gt;🖼&lt;/span&gt;&lt;br&gt;Anteprima della scansione</translation>
     </message>
     <message>
+        <source>Bezpieczny kontener: %1</source>
+        <translation>Contenitore sicuro: %1</translation>
+    </message>
+    <message>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Errore di visualizzazione dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Masowe (%1)</source>
+        <translation>In blocco (%1)</translation>
     </message>
     <message numerus="yes">
         <source>Odczytano %n pozycji z tego skanu.</source>
@@ -19023,8 +20373,8 @@ Cambia la ricerca o i filtri.</translation>
         </translation>
     </message>
     <message>
-        <source>Plik typu </source>
-        <translation>File di tipo </translation>
+        <source>Plik typu %1</source>
+        <translation>File di tipo %1</translation>
     </message>
     <message>
         <source>Pobierz kopię</source>
@@ -19062,10 +20412,6 @@ Cambia la ricerca o i filtri.</translation>
         <source>🔍 Powiększ</source>
         <translation>🔍 Ingrandisci</translation>
     </message>
-    <message>
-        <source>Masowe (%1)</source>
-        <translation>In blocco (%1)</translation>
-    </message>
 </context>
 <context>
     <name>ScanDownloadAuthDialog</name>
@@ -19086,12 +20432,12 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Autorizzazione all&apos;esportazione di una scansione riservata del registro parrocchiale</translation>
     </message>
     <message>
-        <source>Błąd biometrii: </source>
-        <translation>Errore della biometria: </translation>
+        <source>Błąd biometrii: %1</source>
+        <translation>Errore della biometria: %1</translation>
     </message>
     <message>
-        <source>Błąd uwierzytelnienia: </source>
-        <translation>Errore di autenticazione: </translation>
+        <source>Błąd uwierzytelnienia: %1</source>
+        <translation>Errore di autenticazione: %1</translation>
     </message>
     <message>
         <source>Duszpasterz (zalogowany)</source>
@@ -19150,12 +20496,12 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Autorizzazione richiesta</translation>
     </message>
     <message>
-        <source>Wystąpił błąd podczas sprawdzania hasła: </source>
-        <translation>Si è verificato un errore durante la verifica della password: </translation>
+        <source>Wystąpił błąd podczas sprawdzania hasła: %1</source>
+        <translation>Si è verificato un errore durante la verifica della password: %1</translation>
     </message>
     <message>
-        <source>Zbyt wiele nieudanych prób. Spróbuj ponownie za </source>
-        <translation>Troppi tentativi falliti. Riprova tra </translation>
+        <source>Zbyt wiele nieudanych prób. Spróbuj ponownie za %1</source>
+        <translation>Troppi tentativi falliti. Riprova tra %1</translation>
     </message>
     <message>
         <source>” (</source>
@@ -19171,10 +20517,6 @@ Cambia la ricerca o i filtri.</translation>
 </context>
 <context>
     <name>SecuritySettingsPage</name>
-    <message>
-        <source> • Ostatnio: </source>
-        <translation> • Ultimo uso: </translation>
-    </message>
     <message>
         <source>&quot;? Nie będzie można użyć go do logowania.</source>
         <translation>»? Non potrà più essere usata per accedere.</translation>
@@ -19232,12 +20574,12 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Nessuna passkey registrata. Fai clic su «Nuova chiave» per aggiungere questo dispositivo.</translation>
     </message>
     <message>
-        <source>Błąd odczytu kluczy: </source>
-        <translation>Impossibile leggere le chiavi: </translation>
+        <source>Błąd odczytu kluczy: %1</source>
+        <translation>Impossibile leggere le chiavi: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas weryfikacji: </source>
-        <translation>Errore durante la verifica: </translation>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Errore durante la verifica: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć klucz &quot;</source>
@@ -19252,8 +20594,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Aggiungi una chiave di autenticazione hardware (FIDO2 / WebAuthn) legata alla biometria del dispositivo o a un token fisico.</translation>
     </message>
     <message>
-        <source>Dodano: </source>
-        <translation>Aggiunta: </translation>
+        <source>Dodano: %1</source>
+        <translation>Aggiunta: %1</translation>
     </message>
     <message>
         <source>Dziennik aktywności i audyt</source>
@@ -19304,8 +20646,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Nome della chiave / del dispositivo</translation>
     </message>
     <message>
-        <source>Nie udało się zarejestrować klucza: </source>
-        <translation>Impossibile registrare la chiave: </translation>
+        <source>Nie udało się zarejestrować klucza: %1</source>
+        <translation>Impossibile registrare la chiave: %1</translation>
     </message>
     <message>
         <source>Niepoprawny kod 2FA. Spróbuj ponownie.</source>
@@ -19322,6 +20664,10 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>Nowy klucz</source>
         <translation>Nuova chiave</translation>
+    </message>
+    <message>
+        <source>Ostatnio: %1</source>
+        <translation>Ultimo uso: %1</translation>
     </message>
     <message>
         <source>Potwierdź</source>
@@ -19400,8 +20746,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Disattivare la 2FA?</translation>
     </message>
     <message>
-        <source>Włącz </source>
-        <translation>Attiva </translation>
+        <source>Włącz %1</source>
+        <translation>Attiva %1</translation>
     </message>
     <message>
         <source>Zabezpiecz aplikację w razie odejścia od stanowiska</source>
@@ -19443,36 +20789,60 @@ Cambia la ricerca o i filtri.</translation>
 <context>
     <name>SelectRecordDialogs</name>
     <message>
-        <source> • Cmentarz: </source>
-        <translation> • Cimitero: </translation>
+        <source>%1 i %2</source>
+        <translation>%1 e %2</translation>
     </message>
     <message>
-        <source> • Miejsce: </source>
-        <translation> • Luogo: </translation>
+        <source>Akt nr %1</source>
+        <translation>Atto n. %1</translation>
     </message>
     <message>
-        <source>Akt nr </source>
-        <translation>Atto n. </translation>
+        <source>Brak aktów chrztu w księdze</source>
+        <translation>Nessun atto di battesimo nel registro</translation>
     </message>
     <message>
         <source>Brak aktów małżeństwa w księdze</source>
         <translation>Nessun atto di matrimonio nel registro</translation>
     </message>
     <message>
+        <source>Brak aktów zgonu w księdze</source>
+        <translation>Nessun atto di morte nel registro</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań w księdze</source>
         <translation>Nessun atto di cresima nel registro</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Data del matrimonio: </translation>
+        <source>Cmentarz: %1</source>
+        <translation>Cimitero: %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Data: </translation>
+        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
+        <translation>Data del battesimo: %1 • Genitori: %2 e %3</translation>
+    </message>
+    <message>
+        <source>Data ślubu: %1</source>
+        <translation>Data del matrimonio: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów chrztu</source>
+        <translation>Nessun atto di battesimo corrispondente trovato</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących aktów małżeństwa</source>
         <translation>Nessun atto di matrimonio corrispondente trovato</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów zgonu</source>
+        <translation>Nessun atto di morte corrispondente trovato</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
@@ -19483,16 +20853,16 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Parrocchia della cresima</translation>
     </message>
     <message>
-        <source>Pogrzeb: </source>
-        <translation>Funerale: </translation>
+        <source>Pogrzeb: %1</source>
+        <translation>Funerale: %1</translation>
     </message>
     <message>
         <source>Spróbuj zmienić zapytanie wyszukiwania</source>
         <translation>Prova a modificare la ricerca</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministro: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministro: %1</translation>
     </message>
     <message>
         <source>Szukaj po imieniu, nazwisku lub numerze aktu...</source>
@@ -19511,12 +20881,24 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Inserisci un nuovo atto nel modulo Cresime</translation>
     </message>
     <message>
+        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
+        <translation>Inserisci un nuovo atto nel modulo Battesimi</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
+        <translation>Inserisci un nuovo atto nel modulo Funerali</translation>
+    </message>
+    <message>
         <source>Wprowadź nowy akt ślubu w module Ślubów</source>
         <translation>Inserisci un nuovo atto nel modulo Matrimoni</translation>
     </message>
     <message>
         <source>Wybierz akt bierzmowania do wygenerowania zaświadczenia lub świadectwa</source>
         <translation>Seleziona l&apos;atto di cresima per generare il certificato</translation>
+    </message>
+    <message>
+        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
+        <translation>Seleziona l&apos;atto di battesimo dal registro parrocchiale per generare il documento</translation>
     </message>
     <message>
         <source>Wybierz akt małżeństwa z księgi parafialnej do wygenerowania dokumentu</source>
@@ -19531,6 +20913,10 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Seleziona Cresima</translation>
     </message>
     <message>
+        <source>Wybierz chrzest</source>
+        <translation>Seleziona Battesimo</translation>
+    </message>
+    <message>
         <source>Wybierz małżeństwo</source>
         <translation>Seleziona Matrimonio</translation>
     </message>
@@ -19543,52 +20929,12 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Decesso: </translation>
+        <source>Zgon: %1</source>
+        <translation>Decesso: %1</translation>
     </message>
     <message>
-        <source>imię: </source>
-        <translation>nome: </translation>
-    </message>
-    <message>
-        <source>Wybierz chrzest</source>
-        <translation>Seleziona Battesimo</translation>
-    </message>
-    <message>
-        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
-        <translation>Seleziona l&apos;atto di battesimo dal registro parrocchiale per generare il documento</translation>
-    </message>
-    <message>
-        <source>Nie znaleziono pasujących aktów chrztu</source>
-        <translation>Nessun atto di battesimo corrispondente trovato</translation>
-    </message>
-    <message>
-        <source>Brak aktów chrztu w księdze</source>
-        <translation>Nessun atto di battesimo nel registro</translation>
-    </message>
-    <message>
-        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
-        <translation>Inserisci un nuovo atto nel modulo Battesimi</translation>
-    </message>
-    <message>
-        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
-        <translation>Data del battesimo: %1 • Genitori: %2 e %3</translation>
-    </message>
-    <message>
-        <source>%1 i %2</source>
-        <translation>%1 e %2</translation>
-    </message>
-    <message>
-        <source>Nie znaleziono pasujących aktów zgonu</source>
-        <translation>Nessun atto di morte corrispondente trovato</translation>
-    </message>
-    <message>
-        <source>Brak aktów zgonu w księdze</source>
-        <translation>Nessun atto di morte nel registro</translation>
-    </message>
-    <message>
-        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
-        <translation>Inserisci un nuovo atto nel modulo Funerali</translation>
+        <source>imię: %1</source>
+        <translation>nome: %1</translation>
     </message>
 </context>
 <context>
@@ -19809,8 +21155,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>L&apos;autenticazione a due fattori è attiva!</translation>
     </message>
     <message>
-        <source>Błąd podczas weryfikacji: </source>
-        <translation>Errore durante la verifica: </translation>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Errore durante la verifica: %1</translation>
     </message>
     <message>
         <source>Dwuskładnikowa autoryzacja</source>
@@ -19833,8 +21179,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Copia i codici</translation>
     </message>
     <message>
-        <source>Nie udało się przygotować 2FA na serwerze: </source>
-        <translation>Impossibile preparare la 2FA sul server: </translation>
+        <source>Nie udało się przygotować 2FA na serwerze: %1</source>
+        <translation>Impossibile preparare la 2FA sul server: %1</translation>
     </message>
     <message>
         <source>Nieprawidłowy kod. Spróbuj ponownie.</source>
@@ -20238,8 +21584,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Disponibile</translation>
     </message>
     <message>
-        <source>Email: </source>
-        <translation>E-mail: </translation>
+        <source>Email: %1</source>
+        <translation>E-mail: %1</translation>
     </message>
     <message>
         <source>G  Zaloguj przez Google</source>
@@ -20354,8 +21700,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Nome breve</translation>
     </message>
     <message>
-        <source>Tel: </source>
-        <translation>Tel.: </translation>
+        <source>Tel: %1</source>
+        <translation>Tel.: %1</translation>
     </message>
     <message>
         <source>Ulica i numer</source>
@@ -20506,8 +21852,8 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
         <translation>Cancella</translation>
     </message>
     <message>
-        <source>Wystąpił błąd wyszukiwania: </source>
-        <translation>Si è verificato un errore di ricerca: </translation>
+        <source>Wystąpił błąd wyszukiwania: %1</source>
+        <translation>Si è verificato un errore di ricerca: %1</translation>
     </message>
     <message>
         <source>Wyszukiwanie...</source>
@@ -20529,48 +21875,20 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
 <context>
     <name>SpotlightSearchService</name>
     <message>
-        <source> (Św. </source>
-        <translation> (S. </translation>
+        <source>%1 Data chrztu: %2</source>
+        <translation>%1 Data del battesimo: %2</translation>
     </message>
     <message>
-        <source> Data chrztu: </source>
-        <translation> Data del battesimo: </translation>
+        <source>(Św. %1)</source>
+        <translation>(S. %1)</translation>
     </message>
     <message>
-        <source> o godz. </source>
-        <translation> alle </translation>
+        <source>Adres: %1</source>
+        <translation>Indirizzo: %1</translation>
     </message>
     <message>
-        <source> • Cmentarz: </source>
-        <translation> • Cimitero: </translation>
-    </message>
-    <message>
-        <source> • Rodzice: </source>
-        <translation> • Genitori: </translation>
-    </message>
-    <message>
-        <source> • Szafarz: </source>
-        <translation> • Ministro: </translation>
-    </message>
-    <message>
-        <source> • Szkoła: </source>
-        <translation> • Scuola: </translation>
-    </message>
-    <message>
-        <source> • Tel/Kontakt: </source>
-        <translation> • Tel./contatto: </translation>
-    </message>
-    <message>
-        <source> • Zamawia: </source>
-        <translation> • Richiesta da: </translation>
-    </message>
-    <message>
-        <source>Adres: </source>
-        <translation>Indirizzo: </translation>
-    </message>
-    <message>
-        <source>Akt: </source>
-        <translation>Atto: </translation>
+        <source>Akt: %1</source>
+        <translation>Atto: %1</translation>
     </message>
     <message>
         <source>Bierzmowanie</source>
@@ -20585,20 +21903,24 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
         <translation>Battesimo</translation>
     </message>
     <message>
-        <source>Data I Komunii: </source>
-        <translation>Data della Prima Comunione: </translation>
+        <source>Cmentarz: %1</source>
+        <translation>Cimitero: %1</translation>
     </message>
     <message>
-        <source>Data zgonu: </source>
-        <translation>Data del decesso: </translation>
+        <source>Data I Komunii: %1</source>
+        <translation>Data della Prima Comunione: %1</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Data del matrimonio: </translation>
+        <source>Data zgonu: %1</source>
+        <translation>Data del decesso: %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Data: </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Data del matrimonio: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Data: %1</translation>
     </message>
     <message>
         <source>Dodaj nowy wpis do Księgi Ochrzczonych</source>
@@ -20681,16 +22003,16 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
         <translation>Registri e certificati (stampe PDF)</translation>
     </message>
     <message>
-        <source>Mieszkaniec • Data ur.: </source>
-        <translation>Residente • Nato/a il: </translation>
+        <source>Mieszkaniec • Data ur.: %1</source>
+        <translation>Residente • Nato/a il: %1</translation>
     </message>
     <message>
         <source>Msza</source>
         <translation>Messa</translation>
     </message>
     <message>
-        <source>Msza Święta o godz. </source>
-        <translation>Santa Messa alle </translation>
+        <source>Msza Święta o godz. %1</source>
+        <translation>Santa Messa alle %1</translation>
     </message>
     <message>
         <source>Narzędzie</source>
@@ -20773,12 +22095,16 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
         <translation>Cruscotto</translation>
     </message>
     <message>
+        <source>Rodzice: %1</source>
+        <translation>Genitori: %1</translation>
+    </message>
+    <message>
         <source>Rodzina</source>
         <translation>Famiglia</translation>
     </message>
     <message>
-        <source>Rodzina </source>
-        <translation>Famiglia </translation>
+        <source>Rodzina %1</source>
+        <translation>Famiglia %1</translation>
     </message>
     <message>
         <source>Skanuj bazy parafialne w poszukiwaniu anomalii i napraw błędy</source>
@@ -20795,6 +22121,18 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
     <message>
         <source>Struktura rodzin, wielkość gospodarstw i kolęda</source>
         <translation>Composizione delle famiglie, dimensioni dei nuclei e visite</translation>
+    </message>
+    <message>
+        <source>Szafarz: %1</source>
+        <translation>Ministro: %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>Scuola: %1</translation>
+    </message>
+    <message>
+        <source>Tel/Kontakt: %1</source>
+        <translation>Tel./contatto: %1</translation>
     </message>
     <message>
         <source>Terminarz intencji i grafiki celebracji</source>
@@ -20817,12 +22155,20 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
         <translation>Grafici di sacramenti, intenzioni, offerte e famiglie</translation>
     </message>
     <message>
+        <source>Zamawia: %1</source>
+        <translation>Richiesta da: %1</translation>
+    </message>
+    <message>
         <source>Zapisz nową intencję mszalną w kalendarzu</source>
         <translation>Registra una nuova intenzione di Messa nel calendario</translation>
     </message>
     <message>
-        <source>m. </source>
-        <translation>int. </translation>
+        <source>m. %1</source>
+        <translation>int. %1</translation>
+    </message>
+    <message>
+        <source>o godz. %1</source>
+        <translation>alle %1</translation>
     </message>
     <message>
         <source>Ślub</source>
@@ -20893,8 +22239,8 @@ Crea un file .env o imposta le variabili di sistema.</translation>
         <translation>Nessuna Messa prevista</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Dane parafii</source>
@@ -20961,8 +22307,8 @@ Crea un file .env o imposta le variabili di sistema.</translation>
         <translation>Salvataggio e sincronizzazione...</translation>
     </message>
     <message>
-        <source>Więcej informacji o wdrożeniach i ofercie na </source>
-        <translation>Altre informazioni su installazioni e offerta su </translation>
+        <source>Więcej informacji o wdrożeniach i ofercie na %1</source>
+        <translation>Altre informazioni su installazioni e offerta su %1</translation>
     </message>
     <message>
         <source>Zespół duszpasterski</source>
@@ -20976,20 +22322,16 @@ Crea un file .env o imposta le variabili di sistema.</translation>
 <context>
     <name>SuperadminDashboardPage</name>
     <message>
-        <source> (dekanat </source>
-        <translation> (decanato </translation>
-    </message>
-    <message>
-        <source> rekordów • Kopie: %1/7 dni</source>
-        <translation> record • Backup: %1/7 giorni</translation>
-    </message>
-    <message>
         <source>%1 parafii</source>
         <translation>%1 parrocchie</translation>
     </message>
     <message>
         <source>%1 parafii w Sarvel (%2 aktywnych, %3 wdrożenie) • Sakramenty: %4 • Rodziny: %5</source>
         <translation>%1 parrocchie in Sarvel (%2 attive, %3 in implementazione) • Sacramenti: %4 • Famiglie: %5</translation>
+    </message>
+    <message>
+        <source>%1 rekordów • Kopie: %2/7 dni</source>
+        <translation>%1 record • Backup: %1/7 giorni</translation>
     </message>
     <message>
         <source>%1 wdrożenia • %2 aktywnych</source>
@@ -21000,12 +22342,16 @@ Crea un file .env o imposta le variabili di sistema.</translation>
         <translation>%1 su %2 con 2FA attiva</translation>
     </message>
     <message>
-        <source>, Dekanat </source>
-        <translation>, decanato </translation>
+        <source>(dekanat %1)</source>
+        <translation>(decanato %1)</translation>
     </message>
     <message>
-        <source>, ul. </source>
-        <translation>, </translation>
+        <source>, Dekanat %1</source>
+        <translation>, decanato %1</translation>
+    </message>
+    <message>
+        <source>, ul. %1</source>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>2FA włączone</source>
@@ -21040,8 +22386,8 @@ Crea un file .env o imposta le variabili di sistema.</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Baza danych podłączona • Aktywne bazy parafii: </source>
-        <translation>Database connesso • Database parrocchiali attivi: </translation>
+        <source>Baza danych podłączona • Aktywne bazy parafii: %1</source>
+        <translation>Database connesso • Database parrocchiali attivi: %1</translation>
     </message>
     <message>
         <source>Brak</source>
@@ -21064,36 +22410,36 @@ Crea un file .env o imposta le variabili di sistema.</translation>
         <translation>Nessun telefono</translation>
     </message>
     <message>
-        <source>Błąd incydentów: </source>
-        <translation>Caricamento degli incidenti non riuscito: </translation>
+        <source>Błąd incydentów: %1</source>
+        <translation>Caricamento degli incidenti non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas czyszczenia: </source>
-        <translation>Eliminazione non riuscita: </translation>
+        <source>Błąd podczas czyszczenia: %1</source>
+        <translation>Eliminazione non riuscita: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas porządkowania: </source>
-        <translation>Pulizia non riuscita: </translation>
+        <source>Błąd podczas porządkowania: %1</source>
+        <translation>Pulizia non riuscita: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas tworzenia kopii: </source>
-        <translation>Backup non riuscito: </translation>
+        <source>Błąd podczas tworzenia kopii: %1</source>
+        <translation>Backup non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania danych administratora: </source>
-        <translation>Caricamento dei dati di amministrazione non riuscito: </translation>
+        <source>Błąd ładowania danych administratora: %1</source>
+        <translation>Caricamento dei dati di amministrazione non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania danych finansowych: </source>
-        <translation>Caricamento dei dati finanziari non riuscito: </translation>
+        <source>Błąd ładowania danych finansowych: %1</source>
+        <translation>Caricamento dei dati finanziari non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd ładowania kont: </source>
-        <translation>Caricamento degli account non riuscito: </translation>
+        <source>Błąd ładowania kont: %1</source>
+        <translation>Caricamento degli account non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz uporządkować instancje parafii?
@@ -21108,8 +22454,8 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
         <translation>Vuoi davvero creare subito un&apos;istantanea dei database di tutte le parrocchie attive nel registro di ripristino a 7 giorni?</translation>
     </message>
     <message>
-        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: </source>
-        <translation>Punti di ripristino a 7 giorni: %1/7 • Ultima istantanea: </translation>
+        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: %2</source>
+        <translation>Punti di ripristino a 7 giorni: %1/7 • Ultima istantanea: %2</translation>
     </message>
     <message>
         <source>Eksport / Import danych</source>
@@ -21454,8 +22800,8 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
         <translation>Implementazione: %1%</translation>
     </message>
     <message>
-        <source>Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: </source>
-        <translation>Verifica della telemetria del cluster PostgreSQL... • Database parrocchiali: </translation>
+        <source>Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: %1</source>
+        <translation>Verifica della telemetria del cluster PostgreSQL... • Database parrocchiali: %1</translation>
     </message>
     <message>
         <source>Wolumen Stripe</source>
@@ -21558,8 +22904,8 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
         <translation>Caricamento degli account...</translation>
     </message>
     <message>
-        <source>Łącznie rekordów w bazie: </source>
-        <translation>Record nel database: </translation>
+        <source>Łącznie rekordów w bazie: %1</source>
+        <translation>Record nel database: %1</translation>
     </message>
     <message>
         <source>Łączny wolumen</source>
@@ -21577,20 +22923,12 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> • Administrator: </source>
-        <translation> • Amministratore: </translation>
-    </message>
-    <message>
-        <source> • Kod: </source>
-        <translation> • Codice: </translation>
-    </message>
-    <message>
-        <source> • Utworzył: </source>
-        <translation> • Creato da: </translation>
-    </message>
-    <message>
         <source>%1 dni temu</source>
         <translation>%1 giorni fa</translation>
+    </message>
+    <message>
+        <source>Administrator: %1</source>
+        <translation>Amministratore: %1</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -21617,32 +22955,32 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
         <translation>Nessun incidente registrato per questa parrocchia</translation>
     </message>
     <message>
-        <source>Błąd dziennika: </source>
-        <translation>Caricamento del registro non riuscito: </translation>
+        <source>Błąd dziennika: %1</source>
+        <translation>Caricamento del registro non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd incydentów: </source>
-        <translation>Caricamento degli incidenti non riuscito: </translation>
+        <source>Błąd incydentów: %1</source>
+        <translation>Caricamento degli incidenti non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd pobierania punktów przywracania: </source>
-        <translation>Caricamento dei punti di ripristino non riuscito: </translation>
+        <source>Błąd pobierania punktów przywracania: %1</source>
+        <translation>Caricamento dei punti di ripristino non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas odblokowywania: </source>
-        <translation>Sblocco non riuscito: </translation>
+        <source>Błąd podczas odblokowywania: %1</source>
+        <translation>Sblocco non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas przepisania konta: </source>
-        <translation>Trasferimento dell&apos;account non riuscito: </translation>
+        <source>Błąd podczas przepisania konta: %1</source>
+        <translation>Trasferimento dell&apos;account non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd podczas tworzenia kopii: </source>
-        <translation>Backup non riuscito: </translation>
+        <source>Błąd podczas tworzenia kopii: %1</source>
+        <translation>Backup non riuscito: %1</translation>
     </message>
     <message>
-        <source>Błąd: </source>
-        <translation>Errore: </translation>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Czy chcesz zdjąć blokadę pojedynczej rejestracji dla parafii &quot;%1&quot; w ogólnopolskim katalogu?</source>
@@ -21685,12 +23023,12 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Modifica i dati della parrocchia</translation>
     </message>
     <message>
-        <source>Godzina zrzutu: </source>
-        <translation>Ora dell&apos;istantanea: </translation>
+        <source>Godzina zrzutu: %1 • Utworzył: %2</source>
+        <translation>Ora dell&apos;istantanea: %1 • Creato da: %2</translation>
     </message>
     <message>
-        <source>ID Parafii: </source>
-        <translation>ID della parrocchia: </translation>
+        <source>ID Parafii: %1 • Kod: %2</source>
+        <translation>ID della parrocchia: %1 • Codice: %2</translation>
     </message>
     <message>
         <source>Incydent został pomyślnie oznaczony jako rozwiązany.</source>
@@ -21769,8 +23107,8 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>La proprietà della parrocchia è stata trasferita.</translation>
     </message>
     <message>
-        <source>Pomyślnie utworzono natychmiastowy snapshot dla: </source>
-        <translation>Istantanea creata per: </translation>
+        <source>Pomyślnie utworzono natychmiastowy snapshot dla: %1</source>
+        <translation>Istantanea creata per: %1</translation>
     </message>
     <message>
         <source>Potwierdzenie przepisania parafii</source>
@@ -21829,8 +23167,8 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Tutte le operazioni, l&apos;integrità e la sincronizzazione procedono regolarmente.</translation>
     </message>
     <message>
-        <source>Właściciel bazy: </source>
-        <translation>Proprietario del database: </translation>
+        <source>Właściciel bazy: %1</source>
+        <translation>Proprietario del database: %1</translation>
     </message>
     <message>
         <source>Zarejestrowana</source>
@@ -21861,8 +23199,8 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>ad es. nuovo.parroco@parrocchia.it</translation>
     </message>
     <message>
-        <source>przez </source>
-        <translation>da </translation>
+        <source>przez %1</source>
+        <translation>da %1</translation>
     </message>
     <message>
         <source>Ładowanie...</source>
@@ -21907,8 +23245,8 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Contatto diretto con gli ingegneri e l&apos;amministratore di sistema di turno</translation>
     </message>
     <message>
-        <source>Błąd wysyłania: </source>
-        <translation>Invio non riuscito: </translation>
+        <source>Błąd wysyłania: %1</source>
+        <translation>Invio non riuscito: %1</translation>
     </message>
     <message>
         <source>Do wiadomości zostanie dołączony stan techniczny aplikacji (wersja, status bazy lokalnej, nazwa parafii), co pozwala inżynierom błyskawicznie rozwiązać problem.</source>
@@ -22146,14 +23484,6 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
 <context>
     <name>UploadedScansArchiveDialog</name>
     <message>
-        <source> skanów</source>
-        <translation> scansioni</translation>
-    </message>
-    <message>
-        <source> skanów w archiwum parafii.</source>
-        <translation> scansioni nell&apos;archivio della parrocchia.</translation>
-    </message>
-    <message>
         <source>. Każdy plik zostanie zaszyfrowany dedykowanym kluczem Twojej parafii przed zapisem na dysk.</source>
         <translation>. Ogni file verrà cifrato con la chiave dedicata della tua parrocchia prima del salvataggio su disco.</translation>
     </message>
@@ -22162,20 +23492,20 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Bezpiecznie wyeksportowano plik: </source>
-        <translation>File esportato in modo sicuro: </translation>
+        <source>Bezpiecznie wyeksportowano plik: %1</source>
+        <translation>File esportato in modo sicuro: %1</translation>
     </message>
     <message>
         <source>Brak wgranych skanów spełniających wybrane kryteria</source>
         <translation>Nessuna scansione caricata corrisponde ai criteri scelti</translation>
     </message>
     <message>
-        <source>Błąd podczas zapisywania skanów: </source>
-        <translation>Errore durante il salvataggio delle scansioni: </translation>
+        <source>Błąd podczas zapisywania skanów: %1</source>
+        <translation>Errore durante il salvataggio delle scansioni: %1</translation>
     </message>
     <message>
-        <source>Błąd zapisu pliku: </source>
-        <translation>Errore di scrittura del file: </translation>
+        <source>Błąd zapisu pliku: %1</source>
+        <translation>Errore di scrittura del file: %1</translation>
     </message>
     <message>
         <source>Cyfrowe archiwum skanów i zdjęć przetworzonych w kartotekach kancelaryjnych parafii.</source>
@@ -22226,12 +23556,12 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Singola (modulo)</translation>
     </message>
     <message>
-        <source>Pomyślnie zaszyfrowano i zapisano </source>
-        <translation>Cifrate e salvate </translation>
+        <source>Pomyślnie zaszyfrowano i zapisano %1 skanów w archiwum parafii.</source>
+        <translation>Cifrate e salvate %1 scansioni nell&apos;archivio della parrocchia.</translation>
     </message>
     <message>
-        <source>Razem: </source>
-        <translation>Totale: </translation>
+        <source>Razem: %1 skanów</source>
+        <translation>Totale: %1 scansioni</translation>
     </message>
     <message>
         <source>Skan został usunięty z archiwum.</source>
@@ -22260,6 +23590,10 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
     <message>
         <source>Tryb wgrania:</source>
         <translation>Modalità di caricamento:</translation>
+    </message>
+    <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Eliminare la scansione dall’archivio?</translation>
     </message>
     <message>
         <source>Usuń skan</source>
@@ -22292,6 +23626,10 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>L&apos;archivio delle scansioni della parrocchia è stato svuotato.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Svuotare l’intero archivio delle scansioni?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>
@@ -22334,8 +23672,8 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>📖 Doppia pagina (3-8)</translation>
     </message>
     <message>
-        <source>🔒 Wybrano plików do wgrania: </source>
-        <translation>🔒 File scelti per il caricamento: </translation>
+        <source>🔒 Wybrano plików do wgrania: %1</source>
+        <translation>🔒 File scelti per il caricamento: %1</translation>
     </message>
     <message>
         <source>🔒 Zaszyfrowano AES-256 (Klucz parafii)</source>
@@ -22407,8 +23745,8 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
 <context>
     <name>ValidatedReligionSelectField</name>
     <message>
-        <source> (inne)</source>
-        <translation> (altra)</translation>
+        <source>%1 (inne)</source>
+        <translation>%1 (altra)</translation>
     </message>
     <message>
         <source>Grekokatolickie</source>
@@ -22464,8 +23802,8 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
 <context>
     <name>Verify2faPage</name>
     <message>
-        <source>Błąd podczas weryfikacji: </source>
-        <translation>Errore durante la verifica: </translation>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Errore durante la verifica: %1</translation>
     </message>
     <message>
         <source>Kod TOTP musi mieć 6 cyfr</source>

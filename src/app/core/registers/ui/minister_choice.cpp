@@ -48,7 +48,7 @@ QString MinisterChoice::itemText(const MinisterOption &p) {
   QString text;
   if (p.title && !p.title->isEmpty()) text = *p.title + QLatin1Char(' ');
   text += p.firstName + QLatin1Char(' ') + p.lastName;
-  if (p.isMain) text += QCoreApplication::translate("MinisterChoice", " (proboszcz)");
+  if (p.isMain) text += QLatin1Char(' ') + QCoreApplication::translate("MinisterChoice", "(proboszcz)");
   return text;
 }
 

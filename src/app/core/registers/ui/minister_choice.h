@@ -44,7 +44,7 @@ class MinisterChoice {
   static std::vector<MinisterOption> sorted(std::vector<MinisterOption> priests);
   // Title, first and last name, each trimmed, joined by one space.
   static QString fullName(const MinisterOption &p);
-  // The list item: title and a space, the names, " (proboszcz)" for the main priest.
+  // The list item: title and a space, the names, "(proboszcz)" after a space for the main priest.
   static QString itemText(const MinisterOption &p);
   // The first main priest, else the first of the list.
   static std::optional<MinisterOption> defaultPriest(const std::vector<MinisterOption> &priests);

@@ -26,12 +26,12 @@ QDate filterToday() { return platform::system::nowUtc().toLocalTime().date(); }
 }  // namespace
 
 QString RegisterFilterDialog::fromLabel(const std::optional<QDate> &d) {
-  return d ? QCoreApplication::translate("RegisterFilterDialog", "Od: ") + d->toString(QStringLiteral("dd.MM.yyyy"))
+  return d ? QCoreApplication::translate("RegisterFilterDialog", "Od: %1").arg(d->toString(QStringLiteral("dd.MM.yyyy")))
            : QCoreApplication::translate("RegisterFilterDialog", "Data od");
 }
 
 QString RegisterFilterDialog::toLabel(const std::optional<QDate> &d) {
-  return d ? QCoreApplication::translate("RegisterFilterDialog", "Do: ") + d->toString(QStringLiteral("dd.MM.yyyy"))
+  return d ? QCoreApplication::translate("RegisterFilterDialog", "Do: %1").arg(d->toString(QStringLiteral("dd.MM.yyyy")))
            : QCoreApplication::translate("RegisterFilterDialog", "Data do");
 }
 

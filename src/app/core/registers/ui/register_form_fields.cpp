@@ -90,7 +90,7 @@ QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingContro
     const QString label = field.label;
     const Validator readable = [label](const std::optional<QString> &v) -> std::optional<QString> {
       if (!v || v->trimmed().isEmpty()) return QCoreApplication::translate("RegisterFormFields", "%1 jest wymagane").arg(label);
-      if (!RegisterFormSupport::parseFlexibleDate(*v).date) return label + QCoreApplication::translate("RegisterFormFields", " ma nieprawidłowy format (dd.MM.rrrr)");
+      if (!RegisterFormSupport::parseFlexibleDate(*v).date) return QCoreApplication::translate("RegisterFormFields", "%1 ma nieprawidłowy format (dd.MM.rrrr)").arg(label);
       return std::nullopt;
     };
     return new ValidatedDateField(field.key, field.label, c, readable);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/error/database_error_handler.h"
 #include "core/commands/undo_redo_service.h"
 #include "core/composition/feature_registry.h"
 #include "core/error/exceptions.h"
@@ -478,11 +479,11 @@ QCoro::Task<> RegisterListPage::downloadTemplate() {
     co_return;
   }
   if (!error.isEmpty()) {
-    showFeedback(QCoreApplication::translate("RegisterListPage", "Błąd eksportu szablonu ") + pickDescribed(d_.pluralWord) + QStringLiteral(": ") + error, red());
+    showFeedback(QCoreApplication::translate("RegisterListPage", "Błąd eksportu szablonu %1").arg(pickDescribed(d_.pluralWord)) + QStringLiteral(": ") + error, red());
     co_return;
   }
   if (path && !path->isEmpty())
-    showFeedback(QCoreApplication::translate("RegisterListPage", "Wyeksportowano szablon ") + pickDescribed(d_.pluralWord) + QCoreApplication::translate("RegisterListPage", " do: ") + *path,
+    showFeedback(QCoreApplication::translate("RegisterListPage", "Wyeksportowano szablon %1 do: %2").arg(pickDescribed(d_.pluralWord), *path),
                  green());
 }
 
@@ -548,8 +549,7 @@ QCoro::Task<> RegisterListPage::importCsv() {
     RegisterRecords records = co_await parsing;
     // Not one row read: say why instead of ending without a word.
     if (d->listsRowErrors && records.empty() && !rowErrors->isEmpty())
-      throw FormatException(QStringLiteral("Nie wczytano żadnego wiersza pliku.\n") +
-                            rowErrors->join(QLatin1Char('\n')));
+      throw FormatException(DatabaseErrorHandler::noRowImported(*rowErrors));
     co_return records;
   };
   std::function<RegisterRecord(const RegisterRecord &, const QString &)> assign = [d](const RegisterRecord &e,

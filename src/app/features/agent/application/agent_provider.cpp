@@ -467,7 +467,7 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
   if (action.type == QLatin1String("create_tasks")) {
     const Proposal<AgentTask> tasks = readTaskProposal(params);
     if (!tasks.ok()) {
-      appendAssistant(QCoreApplication::translate("AgentProvider", "⚠️ Nie dodano zadań: ") + tasks.error);
+      appendAssistant(QCoreApplication::translate("AgentProvider", "⚠️ Nie dodano zadań: %1").arg(tasks.error));
       co_return;
     }
     ref().container().notifier(agentTaskProvider).addTasks(tasks.entries);
@@ -532,7 +532,7 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
   if (!self) co_return;
   self->running_.remove(key);
   if (!outcome.ok) {
-    self->appendAssistant(QCoreApplication::translate("AgentProvider", "⚠️ Nie zapisano: ") + outcome.message);
+    self->appendAssistant(QCoreApplication::translate("AgentProvider", "⚠️ Nie zapisano: %1").arg(outcome.message));
     co_return;
   }
   self->markAction(messageId, actionId, AgentActionState::executed);

@@ -65,8 +65,8 @@ void IntentionNotificationDialog::build() {
   outer->setContentsMargins(0, 0, 0, 0);
   if (!parish_) {
     AppDialog::Params params;
-    params.title = QStringLiteral("Brak danych parafii");
-    auto *text = new QLabel(QStringLiteral("Nie odnaleziono aktywnej konfiguracji parafii."));
+    params.title = QCoreApplication::translate("IntentionNotificationDialog", "Brak danych parafii");
+    auto *text = new QLabel(QCoreApplication::translate("IntentionNotificationDialog", "Nie odnaleziono aktywnej konfiguracji parafii."));
     text->setObjectName(QLatin1StringView("noticeNoParish"));
     params.content = text;
     outer->addWidget(new AppDialog(std::move(params)));
@@ -85,12 +85,13 @@ void IntentionNotificationDialog::build() {
   auto *header = new QHBoxLayout;
   header->addWidget(new SarvelCircleLogo(40));
   auto *titles = new QVBoxLayout;
-  auto *title = new QLabel(QStringLiteral("✉ Powiadomienia i Potwierdzenia Intencji"));
+  auto *title = new QLabel(QCoreApplication::translate("IntentionNotificationDialog", "✉ Powiadomienia i Potwierdzenia Intencji"));
   title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
   titles->addWidget(title);
-  auto *term = new QLabel(QStringLiteral("Termin: ") + Notices::shortDate(intention_.intentionDate) + QLatin1Char(' ') +
-                          intention_.time.value_or(QString()) + QStringLiteral(" · ") +
-                          (intention_.orderedBy.isEmpty() ? QStringLiteral("Parafianin") : intention_.orderedBy));
+  auto *term = new QLabel(QCoreApplication::translate("IntentionNotificationDialog", "Termin: %1 %2 · %3")
+                              .arg(Notices::shortDate(intention_.intentionDate), intention_.time.value_or(QString()),
+                                   intention_.orderedBy.isEmpty() ? QCoreApplication::translate("IntentionNotificationDialog", "Parafianin")
+                                                                  : intention_.orderedBy));
   term->setObjectName(QLatin1StringView("noticeTerm"));
   titles->addWidget(term);
   header->addLayout(titles, 1);
@@ -106,14 +107,14 @@ void IntentionNotificationDialog::build() {
   phone_->setObjectName(QLatin1StringView("noticePhone"));
   phone_->setPlaceholderText(QStringLiteral("+48 000 000 000"));
   phone_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-  phone_->setToolTip(QStringLiteral("Nr telefonu zamawiającego"));
+  phone_->setToolTip(QCoreApplication::translate("IntentionNotificationDialog", "Nr telefonu zamawiającego"));
   mail_ = new QLineEdit;
   mail_->setObjectName(QLatin1StringView("noticeEmail"));
-  mail_->setPlaceholderText(QStringLiteral("np. jan.kowalski@example.com"));
+  mail_->setPlaceholderText(QCoreApplication::translate("IntentionNotificationDialog", "np. jan.kowalski@example.com"));
   mail_->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-  mail_->setToolTip(QStringLiteral("E-mail zamawiającego"));
-  for (auto [label, edit] : {std::pair{QStringLiteral("Nr telefonu zamawiającego"), phone_},
-                             std::pair{QStringLiteral("E-mail zamawiającego"), mail_}}) {
+  mail_->setToolTip(QCoreApplication::translate("IntentionNotificationDialog", "E-mail zamawiającego"));
+  for (auto [label, edit] : {std::pair{QCoreApplication::translate("IntentionNotificationDialog", "Nr telefonu zamawiającego"), phone_},
+                             std::pair{QCoreApplication::translate("IntentionNotificationDialog", "E-mail zamawiającego"), mail_}}) {
     auto *box = new QVBoxLayout;
     box->addWidget(new QLabel(label));
     box->addWidget(edit);
@@ -127,21 +128,21 @@ void IntentionNotificationDialog::build() {
 
   auto *reminder = new QWidget;
   auto *reminderColumn = new QVBoxLayout(reminder);
-  reminderColumn->addWidget(previewBox(QStringLiteral("Treść przypomnienia (SMS / Komunikator):"), smsLabel, smsPreview_,
+  reminderColumn->addWidget(previewBox(QCoreApplication::translate("IntentionNotificationDialog", "Treść przypomnienia (SMS / Komunikator):"), smsLabel, smsPreview_,
                                        QStringLiteral("noticeSmsPreview")));
   auto *reminderButtons = new QHBoxLayout;
-  auto *copySms = noticeButton(QStringLiteral("Kopiuj treść"), QStringLiteral("noticeCopySms"));
+  auto *copySms = noticeButton(QCoreApplication::translate("IntentionNotificationDialog", "Kopiuj treść"), QStringLiteral("noticeCopySms"));
   auto *whatsApp = noticeButton(QStringLiteral("WhatsApp"), QStringLiteral("noticeWhatsApp"));
-  auto *sendSms = noticeButton(QStringLiteral("Wyślij SMS"), QStringLiteral("noticeSendSms"), true);
+  auto *sendSms = noticeButton(QCoreApplication::translate("IntentionNotificationDialog", "Wyślij SMS"), QStringLiteral("noticeSendSms"), true);
   connect(copySms, &QPushButton::clicked, this, [this] {
     Notices::copyToClipboard(sms_);
-    toast(QStringLiteral("Skopiowano treść przypomnienia do schowka."));
+    toast(QCoreApplication::translate("IntentionNotificationDialog", "Skopiowano treść przypomnienia do schowka."));
   });
   connect(whatsApp, &QPushButton::clicked, this, [this] { Notices::launchWhatsApp(whatsApp_, phone_->text().trimmed()); });
   connect(sendSms, &QPushButton::clicked, this, [this] {
     if (!Notices::launchSms(sms_, phone_->text().trimmed())) {
       Notices::copyToClipboard(sms_);
-      toast(QStringLiteral("Skopiowano SMS do schowka (brak domyślnej aplikacji SMS)."));
+      toast(QCoreApplication::translate("IntentionNotificationDialog", "Skopiowano SMS do schowka (brak domyślnej aplikacji SMS)."));
     }
   });
   reminderButtons->addWidget(copySms);
@@ -149,19 +150,19 @@ void IntentionNotificationDialog::build() {
   reminderButtons->addStretch();
   reminderButtons->addWidget(sendSms);
   reminderColumn->addLayout(reminderButtons);
-  tabs->addTab(reminder, QStringLiteral("Przypomnienie przed Mszą"));
+  tabs->addTab(reminder, QCoreApplication::translate("IntentionNotificationDialog", "Przypomnienie przed Mszą"));
 
   auto *confirmation = new QWidget;
   auto *confirmationColumn = new QVBoxLayout(confirmation);
   confirmationColumn->addWidget(
       previewBox(QString(), subjectLabel_, emailPreview_, QStringLiteral("noticeEmailPreview")));
   auto *mailButtons = new QHBoxLayout;
-  auto *copyMail = noticeButton(QStringLiteral("Kopiuj E-mail"), QStringLiteral("noticeCopyEmail"));
-  auto *program = noticeButton(QStringLiteral("Program pocztowy"), QStringLiteral("noticeMailProgram"));
-  auto *cloud = noticeButton(QStringLiteral("Wyślij przez Chmurę Sarvel"), QStringLiteral("noticeCloudSend"), true);
+  auto *copyMail = noticeButton(QCoreApplication::translate("IntentionNotificationDialog", "Kopiuj E-mail"), QStringLiteral("noticeCopyEmail"));
+  auto *program = noticeButton(QCoreApplication::translate("IntentionNotificationDialog", "Program pocztowy"), QStringLiteral("noticeMailProgram"));
+  auto *cloud = noticeButton(QCoreApplication::translate("IntentionNotificationDialog", "Wyślij przez Chmurę Sarvel"), QStringLiteral("noticeCloudSend"), true);
   connect(copyMail, &QPushButton::clicked, this, [this] {
-    Notices::copyToClipboard(QStringLiteral("Temat: ") + email_.subject + QStringLiteral("\n\n") + email_.body);
-    toast(QStringLiteral("Skopiowano treść wiadomości e-mail."));
+    Notices::copyToClipboard(QCoreApplication::translate("IntentionNotificationDialog", "Temat: %1").arg(email_.subject) + QStringLiteral("\n\n") + email_.body);
+    toast(QCoreApplication::translate("IntentionNotificationDialog", "Skopiowano treść wiadomości e-mail."));
   });
   connect(program, &QPushButton::clicked, this,
           [this] { Notices::launchEmail(email_.body, mail_->text().trimmed(), email_.subject); });
@@ -171,11 +172,11 @@ void IntentionNotificationDialog::build() {
   mailButtons->addStretch();
   mailButtons->addWidget(cloud);
   confirmationColumn->addLayout(mailButtons);
-  tabs->addTab(confirmation, QStringLiteral("Potwierdzenie i Ofiara"));
+  tabs->addTab(confirmation, QCoreApplication::translate("IntentionNotificationDialog", "Potwierdzenie i Ofiara"));
 
   auto *receipt = new QWidget;
   auto *receiptColumn = new QVBoxLayout(receipt);
-  auto *receiptTitle = new QLabel(QStringLiteral("Elektroniczne potwierdzenie intencji"));
+  auto *receiptTitle = new QLabel(QCoreApplication::translate("IntentionNotificationDialog", "Elektroniczne potwierdzenie intencji"));
   receiptTitle->setStyleSheet(QStringLiteral("font-weight:700;"));
   receiptColumn->addWidget(receiptTitle);
   auto *receiptText = new QLabel(QStringLiteral(
@@ -183,10 +184,10 @@ void IntentionNotificationDialog::build() {
   receiptText->setWordWrap(true);
   receiptColumn->addWidget(receiptText);
   auto *formats = new QHBoxLayout;
-  auto *a6 = new QRadioButton(QStringLiteral("Format A6 (Karta)"));
+  auto *a6 = new QRadioButton(QCoreApplication::translate("IntentionNotificationDialog", "Format A6 (Karta)"));
   a6->setObjectName(QLatin1StringView("noticeFormatA6"));
   a6->setChecked(true);
-  auto *strip = new QRadioButton(QStringLiteral("Termiczny 80mm"));
+  auto *strip = new QRadioButton(QCoreApplication::translate("IntentionNotificationDialog", "Termiczny 80mm"));
   strip->setObjectName(QLatin1StringView("noticeFormat80"));
   connect(strip, &QRadioButton::toggled, this, [this](bool on) { thermal_ = on; });
   formats->addWidget(a6);
@@ -194,8 +195,8 @@ void IntentionNotificationDialog::build() {
   formats->addStretch();
   receiptColumn->addLayout(formats);
   auto *receiptButtons = new QHBoxLayout;
-  auto *print = noticeButton(QStringLiteral("Drukuj bezpośrednio"), QStringLiteral("noticePrintDirect"));
-  auto *preview = noticeButton(QStringLiteral("Podgląd PDF"), QStringLiteral("noticePdfPreview"), true);
+  auto *print = noticeButton(QCoreApplication::translate("IntentionNotificationDialog", "Drukuj bezpośrednio"), QStringLiteral("noticePrintDirect"));
+  auto *preview = noticeButton(QCoreApplication::translate("IntentionNotificationDialog", "Podgląd PDF"), QStringLiteral("noticePdfPreview"), true);
   connect(print, &QPushButton::clicked, this, [this] {
     if (const auto &hook = receiptHook()) hook(this, intention_, thermal_, false);
     else printIntentionReceipt(this, container_, intention_, parish_, thermal_, false);
@@ -209,7 +210,7 @@ void IntentionNotificationDialog::build() {
   receiptButtons->addWidget(preview);
   receiptColumn->addLayout(receiptButtons);
   receiptColumn->addStretch();
-  tabs->addTab(receipt, QStringLiteral("Bilet / Bloczek PDF"));
+  tabs->addTab(receipt, QCoreApplication::translate("IntentionNotificationDialog", "Bilet / Bloczek PDF"));
   column->addWidget(tabs, 1);
   regenerate();
 }
@@ -241,7 +242,7 @@ void IntentionNotificationDialog::regenerate() {
   email_ = Notices::generateBookingConfirmationEmail(intention_, *parish_);
   smsPreview_->setPlainText(sms_);
   emailPreview_->setPlainText(email_.body);
-  subjectLabel_->setText(QStringLiteral("Temat: ") + email_.subject);
+  subjectLabel_->setText(QCoreApplication::translate("IntentionNotificationDialog", "Temat: %1").arg(email_.subject));
 }
 
 QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
@@ -249,7 +250,7 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
   QPointer<IntentionNotificationDialog> self(this);
   const QString to = mail_->text().trimmed();
   if (to.isEmpty()) {
-    toast(QStringLiteral("Podaj adres e-mail zamawiającego."));
+    toast(QCoreApplication::translate("IntentionNotificationDialog", "Podaj adres e-mail zamawiającego."));
     co_return;
   }
   sending_ = true;
@@ -265,20 +266,19 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
   if (!self) co_return;
   sending_ = false;
   if (failure) {
-    SarvelToast::error(this, QStringLiteral("Nie udało się wysłać potwierdzenia: ") + *failure);
+    SarvelToast::error(this, QCoreApplication::translate("IntentionNotificationDialog", "Nie udało się wysłać potwierdzenia: %1").arg(*failure));
     co_return;
   }
   if (delivery == IntentionConfirmationSender::Delivery::failed) {
-    SarvelToast::error(this, QStringLiteral("Serwer poczty nie przyjął potwierdzenia dla ") + to +
-                                 (delivery.error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + delivery.error));
+    SarvelToast::error(this, delivery.error.isEmpty()
+                                 ? QCoreApplication::translate("IntentionNotificationDialog", "Serwer poczty nie przyjął potwierdzenia dla %1.").arg(to)
+                                 : QCoreApplication::translate("IntentionNotificationDialog", "Serwer poczty nie przyjął potwierdzenia dla %1: %2").arg(to, delivery.error));
     co_return;
   }
   if (delivery == IntentionConfirmationSender::Delivery::sent)
-    toast(QStringLiteral("Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres ") + to +
-          QStringLiteral("."));
+    toast(QCoreApplication::translate("IntentionNotificationDialog", "Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres %1.").arg(to));
   else
-    toast(QStringLiteral("Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres ") + to +
-          QStringLiteral("."));
+    toast(QCoreApplication::translate("IntentionNotificationDialog", "Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres %1.").arg(to));
   close();
 }
 

@@ -388,7 +388,7 @@ QCoro::Task<> PrintIntentionReceiptDialog::generateAndPreview() {
     bytes = co_await drawing;
   } catch (...) {
     if (!self) co_return;
-    SarvelToast::error(this, QCoreApplication::translate("PrintIntentionReceiptDialog", "Błąd generowania PDF: ") + seriesDialogErrorText(std::current_exception()));
+    SarvelToast::error(this, QCoreApplication::translate("PrintIntentionReceiptDialog", "Błąd generowania PDF: %1").arg(seriesDialogErrorText(std::current_exception())));
     generating_ = false;
     refresh();
     co_return;

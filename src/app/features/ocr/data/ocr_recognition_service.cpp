@@ -99,7 +99,7 @@ QCoro::Task<ScanRecognitionOutcome> OcrRecognitionService::recognise(QString fil
       outcome.records = HandwrittenParishRecordSegmenter::segmentAndParse(response.rawOcr.text, 8, registerCode);
   } catch (const std::exception &e) {
     outcome.records.clear();
-    outcome.errorText = QCoreApplication::translate("OcrRecognitionService", "Błąd przetwarzania: ") + QString::fromUtf8(e.what());
+    outcome.errorText = QCoreApplication::translate("OcrRecognitionService", "Błąd przetwarzania: %1").arg(QString::fromUtf8(e.what()));
   }
   co_return outcome;
 }

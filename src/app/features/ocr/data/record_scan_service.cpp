@@ -152,7 +152,7 @@ class ScanBatchProgress : public QWidget {
     QObject::connect(stop, &QPushButton::clicked, this, [onCancel] { onCancel(); });
     column->addWidget(stop, 0, Qt::AlignRight);
     title_ = parishName.isEmpty() ? QCoreApplication::translate("RecordScanService", "Przetwarzanie księgi parafialnej")
-                                  : QCoreApplication::translate("RecordScanService", "Przetwarzanie: ") + parishName;
+                                  : QCoreApplication::translate("RecordScanService", "Przetwarzanie: %1").arg(parishName);
     update(0, QString(), 0, 0.0);
   }
   const QString &title() const { return title_; }
@@ -382,8 +382,7 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
   SarvelToast::hideCurrentBar();
   if (life.expired()) co_return;
   if (thrown) {
-    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się przetworzyć pliku: ") +
-                                  *thrown);
+    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się przetworzyć pliku: %1").arg(*thrown));
     co_return;
   }
   if (!outcome.records.empty()) {
@@ -391,8 +390,7 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
     co_return;
   }
   if (outcome.errorText) {
-    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się odczytać zdjęcia: ") +
-                                  *outcome.errorText);
+    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się odczytać zdjęcia: %1").arg(*outcome.errorText));
     co_return;
   }
   // Nothing came of the page: the form stays as it was, and the user is told why.
@@ -448,15 +446,14 @@ std::optional<QString> validateScanBatch(const std::vector<PickedScanData> &file
     const QString ext = f.fileName.contains(QLatin1Char('.')) ? f.fileName.section(QLatin1Char('.'), -1).toLower() : QString();
     const QString quoted = QStringLiteral("\"") + f.fileName + QStringLiteral("\"");
     if (!scanBatchExtensions().contains(ext))
-      return QCoreApplication::translate("RecordScanService", "Niedozwolone rozszerzenie pliku ") + quoted +
+      return QCoreApplication::translate("RecordScanService", "Niedozwolone rozszerzenie pliku %1").arg(quoted) +
              QCoreApplication::translate("RecordScanService", ". Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.");
     if (f.bytes.size() < 32)
-      return QCoreApplication::translate("RecordScanService", "Plik ") + quoted + QCoreApplication::translate("RecordScanService", " jest uszkodzony lub pusty (mniej niż 32 bajty).");
+      return QCoreApplication::translate("RecordScanService", "Plik %1 jest uszkodzony lub pusty (mniej niż 32 bajty).").arg(quoted);
     if (f.bytes.size() > kScanMaxFileBytes)
-      return QCoreApplication::translate("RecordScanService", "Plik ") + quoted + QCoreApplication::translate("RecordScanService", " przekracza dopuszczalny limit 25 MB.");
+      return QCoreApplication::translate("RecordScanService", "Plik %1 przekracza dopuszczalny limit 25 MB.").arg(quoted);
     if (!isValidScanSignature(f.bytes, f.fileName))
-      return QCoreApplication::translate("RecordScanService", "Plik ") + quoted +
-             QCoreApplication::translate("RecordScanService", " ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.");
+      return QCoreApplication::translate("RecordScanService", "Plik %1 ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.").arg(quoted);
     total += f.bytes.size();
   }
   if (total > kScanMaxBatchBytes) return QCoreApplication::translate("RecordScanService", "Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.");

@@ -74,7 +74,7 @@ QString dateAt(const sql::ResultRow &row, int i) {
 }
 
 QString actPrefix(const sql::ResultRow &row, int i) {
-  return has(row, i) ? QCoreApplication::translate("SpotlightSearchService", "Akt: ") + textAt(row, i) + QStringLiteral(" • ") : QString();
+  return has(row, i) ? QCoreApplication::translate("SpotlightSearchService", "Akt: %1").arg(textAt(row, i)) + QStringLiteral(" • ") : QString();
 }
 
 QString person(const QString &first, const QString &last) { return (first + QLatin1Char(' ') + last).trimmed(); }
@@ -112,8 +112,8 @@ const std::vector<SearchedTable> &searchedTables() {
          QStringList parents;
          if (has(r, 5) || has(r, 6)) parents << person(textAt(r, 5), textAt(r, 6));
          if (has(r, 7) || has(r, 8)) parents << person(textAt(r, 7), textAt(r, 8));
-         item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", " Data chrztu: ") + dateAt(r, 4) +
-                         (parents.isEmpty() ? QString() : QCoreApplication::translate("SpotlightSearchService", " • Rodzice: ") + parents.join(QStringLiteral(", ")));
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "%1 Data chrztu: %2").arg(actPrefix(r, 3), dateAt(r, 4)) +
+                         (parents.isEmpty() ? QString() : QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Rodzice: %1").arg(parents.join(QStringLiteral(", "))));
          item.icon = AppIcon::waterDrop;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Chrzest");
          item.color = kBlue;
@@ -127,8 +127,8 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("communion_"), QStringLiteral("firstCommunions"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
-         item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", "Data I Komunii: ") + dateAt(r, 4) +
-                         (has(r, 5) ? QCoreApplication::translate("SpotlightSearchService", " • Szkoła: ") + textAt(r, 5) : QString());
+         item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", "Data I Komunii: %1").arg(dateAt(r, 4)) +
+                         (has(r, 5) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Szkoła: %1").arg(textAt(r, 5)) : QString());
          item.icon = AppIcon::menuBook;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "I Komunia");
          item.color = kYellow;
@@ -140,9 +140,9 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("confirmation_"), QStringLiteral("confirmations"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2) +
-                      (has(r, 3) ? QCoreApplication::translate("SpotlightSearchService", " (Św. ") + textAt(r, 3) + QLatin1Char(')') : QString());
-         item.subtitle = actPrefix(r, 4) + QCoreApplication::translate("SpotlightSearchService", "Data: ") + dateAt(r, 5) +
-                         (has(r, 6) ? QCoreApplication::translate("SpotlightSearchService", " • Szafarz: ") + textAt(r, 6) : QString());
+                      (has(r, 3) ? QLatin1Char(' ') + QCoreApplication::translate("SpotlightSearchService", "(Św. %1)").arg(textAt(r, 3)) : QString());
+         item.subtitle = actPrefix(r, 4) + QCoreApplication::translate("SpotlightSearchService", "Data: %1").arg(dateAt(r, 5)) +
+                         (has(r, 6) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Szafarz: %1").arg(textAt(r, 6)) : QString());
          item.icon = AppIcon::fireDepartment;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Bierzmowanie");
          item.color = kOrange;
@@ -155,7 +155,7 @@ const std::vector<SearchedTable> &searchedTables() {
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2) + QStringLiteral(" & ") + textAt(r, 3) +
                       QLatin1Char(' ') + textAt(r, 4);
-         item.subtitle = actPrefix(r, 5) + QCoreApplication::translate("SpotlightSearchService", "Data ślubu: ") + dateAt(r, 6);
+         item.subtitle = actPrefix(r, 5) + QCoreApplication::translate("SpotlightSearchService", "Data ślubu: %1").arg(dateAt(r, 6));
          item.icon = AppIcon::favoriteBorder;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Ślub");
          item.color = kPink;
@@ -168,8 +168,8 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("funeral_"), QStringLiteral("funerals"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
-         item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", "Data zgonu: ") + dateAt(r, 4) +
-                         (has(r, 5) ? QCoreApplication::translate("SpotlightSearchService", " • Cmentarz: ") + textAt(r, 5) : QString());
+         item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", "Data zgonu: %1").arg(dateAt(r, 4)) +
+                         (has(r, 5) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Cmentarz: %1").arg(textAt(r, 5)) : QString());
          item.icon = AppIcon::church;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Pogrzeb");
          item.color = kGrey;
@@ -179,14 +179,15 @@ const std::vector<SearchedTable> &searchedTables() {
        {"id", "family_name", "address_street", "address_house_number", "address_apartment_number", "address_city"},
        QStringLiteral("family_"), QStringLiteral("families"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
-         item.title = QCoreApplication::translate("SpotlightSearchService", "Rodzina ") + textAt(r, 1);
+         item.title = QCoreApplication::translate("SpotlightSearchService", "Rodzina %1").arg(textAt(r, 1));
          QStringList parts;
          for (int i : {2, 3}) if (!textAt(r, i).trimmed().isEmpty()) parts << textAt(r, i);
          // "m." stays whenever an apartment number is stored, even an empty one.
-         if (r.at(4).isText()) parts << QCoreApplication::translate("SpotlightSearchService", "m. ") + textAt(r, 4);
+         if (r.at(4).isText()) parts << QCoreApplication::translate("SpotlightSearchService", "m. %1").arg(textAt(r, 4));
          if (!textAt(r, 5).trimmed().isEmpty()) parts << textAt(r, 5);
          const QString address = parts.join(QLatin1Char(' '));
-         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Adres: ") + (address.isEmpty() ? QCoreApplication::translate("SpotlightSearchService", "Brak adresu") : address);
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Adres: %1")
+                             .arg(address.isEmpty() ? QCoreApplication::translate("SpotlightSearchService", "Brak adresu") : address);
          item.icon = AppIcon::familyRestroom;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Rodzina");
          item.color = kGreen;
@@ -197,8 +198,8 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("person_"), QStringLiteral("registeredParishioners"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
-         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Mieszkaniec • Data ur.: ") + dateAt(r, 3) +
-                         (has(r, 4) ? QCoreApplication::translate("SpotlightSearchService", " • Tel/Kontakt: ") + textAt(r, 4) : QString());
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Mieszkaniec • Data ur.: %1").arg(dateAt(r, 3)) +
+                         (has(r, 4) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Tel/Kontakt: %1").arg(textAt(r, 4)) : QString());
          item.icon = AppIcon::people;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Parafianin");
          item.color = kEmerald;
@@ -209,9 +210,9 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("intention_"), QStringLiteral("intentions"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1);
-         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Data: ") + dateAt(r, 2) +
-                         (has(r, 3) ? QCoreApplication::translate("SpotlightSearchService", " o godz. ") + textAt(r, 3) : QString()) +
-                         (has(r, 4) ? QCoreApplication::translate("SpotlightSearchService", " • Zamawia: ") + textAt(r, 4) : QString());
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Data: %1").arg(dateAt(r, 2)) +
+                         (has(r, 3) ? QLatin1Char(' ') + QCoreApplication::translate("SpotlightSearchService", "o godz. %1").arg(textAt(r, 3)) : QString()) +
+                         (has(r, 4) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Zamawia: %1").arg(textAt(r, 4)) : QString());
          item.icon = AppIcon::calendarMonth;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Intencja");
          item.color = kIndigo;
@@ -221,8 +222,8 @@ const std::vector<SearchedTable> &searchedTables() {
        {"id", "mass_time", "mass_date", "notes"},
        QStringLiteral("mass_"), QStringLiteral("masses"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
-         item.title = QCoreApplication::translate("SpotlightSearchService", "Msza Święta o godz. ") + textAt(r, 1);
-         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Data: ") + dateAt(r, 2) + (has(r, 3) ? QStringLiteral(" • ") + textAt(r, 3) : QString());
+         item.title = QCoreApplication::translate("SpotlightSearchService", "Msza Święta o godz. %1").arg(textAt(r, 1));
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Data: %1").arg(dateAt(r, 2)) + (has(r, 3) ? QStringLiteral(" • ") + textAt(r, 3) : QString());
          item.icon = AppIcon::church;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Msza");
          item.color = kViolet;

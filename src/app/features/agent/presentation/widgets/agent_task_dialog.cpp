@@ -222,7 +222,7 @@ QWidget *AgentTaskDialog::taskCard(const AgentTask &t) {
   QString first = QStringLiteral("<span style=\"color:%1\">%2 · %3</span>")
                       .arg(colour.name(), priorityLabel(t.priority).toHtmlEscaped(), categoryLabel(t.category).toHtmlEscaped());
   if (t.dueDate)
-    first += QCoreApplication::translate("AgentTaskDialog", " <span style=\"color:%1\">📅 Termin: %2</span>")
+    first += QLatin1Char(' ') + QCoreApplication::translate("AgentTaskDialog", "<span style=\"color:%1\">📅 Termin: %2</span>")
                  .arg(colour.name(), QStringLiteral("%1.%2").arg(t.dueDate->date().day()).arg(t.dueDate->date().month(), 2, 10, QLatin1Char('0')));
   auto *meta = new QLabel(first, card);
   meta->setObjectName(QStringLiteral("agentTaskMeta"));

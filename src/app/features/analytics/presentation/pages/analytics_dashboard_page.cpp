@@ -126,7 +126,7 @@ void AnalyticsTopBar::rebuild() {
   auto *year = new QComboBox;
   year->setObjectName(QStringLiteral("analyticsYear"));
   for (int y : years)
-    year->addItem(QCoreApplication::translate("AnalyticsDashboardPage", "Rok ") + QString::number(y) + (y == thisYear() ? QCoreApplication::translate("AnalyticsDashboardPage", "  • Bieżący") : QString()), y);
+    year->addItem(QCoreApplication::translate("AnalyticsDashboardPage", "Rok %1").arg(QString::number(y)) + (y == thisYear() ? QStringLiteral("  • ") + QCoreApplication::translate("AnalyticsDashboardPage", "Bieżący") : QString()), y);
   const auto held = std::find(years.begin(), years.end(), filter.selectedYear);
   year->setCurrentIndex(held != years.end() ? int(held - years.begin()) : 0);
   connect(year, &QComboBox::activated, this, [c, year](int index) {
@@ -218,7 +218,7 @@ QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platfor
         auto *chips = new QHBoxLayout;
         std::vector<QPushButton *> buttons;
         for (int y : years) {
-          auto *chip = new QPushButton(QCoreApplication::translate("AnalyticsDashboardPage", "Rok ") + QString::number(y));
+          auto *chip = new QPushButton(QCoreApplication::translate("AnalyticsDashboardPage", "Rok %1").arg(QString::number(y)));
           chip->setObjectName(QStringLiteral("dialogYearChip_%1").arg(y));
           chips->addWidget(chip);
           buttons.push_back(chip);
@@ -367,8 +367,7 @@ QWidget *AnalyticsDashboardPage::buildHeader(const QString &name, int year) {
   texts->addWidget(pageLabel(QCoreApplication::translate("AnalyticsDashboardPage", "Statystyki"),
                              QStringLiteral("font-size:26px;font-weight:900;color:%1;").arg(dark ? QLatin1String("#F1F5F9") : QLatin1String("#102C57")),
                              QStringLiteral("analyticsTitle")));
-  texts->addWidget(pageLabel(name + QCoreApplication::translate("AnalyticsDashboardPage", " • Rok ") + QString::number(year) +
-                                 QCoreApplication::translate("AnalyticsDashboardPage", " • Zestawienie posług duszpasterskich i kartotek"),
+  texts->addWidget(pageLabel(QCoreApplication::translate("AnalyticsDashboardPage", "%1 • Rok %2 • Zestawienie posług duszpasterskich i kartotek").arg(name, QString::number(year)),
                              QStringLiteral("font-size:12px;color:%1;").arg(dark ? QLatin1String("#94A3B8") : QLatin1String("#64748B")),
                              QStringLiteral("analyticsHeaderLine")));
   h->addLayout(texts, 1);

@@ -118,7 +118,7 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
                              [year](const YearMetricSnapshot &s) { return s.year == year; });
       perYear.push_back(it != comparison.snapshots.end() ? *it : comparison.snapshots.front());
       figure.barColors.push_back(yearColor(i));
-      figure.legend.emplace_back(yearColor(i), QCoreApplication::translate("AnalyticsCharts", "Rok ") + QString::number(year));
+      figure.legend.emplace_back(yearColor(i), QCoreApplication::translate("AnalyticsCharts", "Rok %1").arg(QString::number(year)));
     }
     figure.groupLabels = comparisonSeries();
     figure.groupColors = {AnalyticsThemeColors::navy, AnalyticsThemeColors::deepBlue, AnalyticsThemeColors::slate,
@@ -140,9 +140,8 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
     const auto values = figure.values;
     const QStringList series = comparisonSeries();
     figure.tooltip = [years, values, series](int group, int bar) {
-      return std::pair<QString, QString>(series[group] + QCoreApplication::translate("AnalyticsCharts", " (Rok ") +
-                                             QString::number(years[bar]) + QStringLiteral(")"),
-                                         analytics_format::cut(values[group][bar]) + QCoreApplication::translate("AnalyticsCharts", " aktów"));
+      return std::pair<QString, QString>(QCoreApplication::translate("AnalyticsCharts", "%1 (Rok %2").arg(series[group], QString::number(years[bar])) + QStringLiteral(")"),
+                                         QCoreApplication::translate("AnalyticsCharts", "%1 aktów").arg(analytics_format::cut(values[group][bar])));
     };
   }
   setFigure(std::move(figure));

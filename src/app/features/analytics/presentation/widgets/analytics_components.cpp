@@ -319,8 +319,7 @@ QString AnalyticsQuickStatsGrid::getMarriageDeltaText(const SacramentAnalyticsDa
   if (s.previousMarriagesCount && *s.previousMarriagesCount != 0)
     return changeText(double(s.marriagesCount - *s.previousMarriagesCount) / *s.previousMarriagesCount * 100.0);
   if (s.averageGroomAge > 0 && s.averageBrideAge > 0)
-    return QCoreApplication::translate("AnalyticsComponents", "Średnia ") + whole(s.averageGroomAge) + QStringLiteral(" / ") + whole(s.averageBrideAge) +
-           QCoreApplication::translate("AnalyticsComponents", " lat");
+    return QCoreApplication::translate("AnalyticsComponents", "Średnia %1").arg(whole(s.averageGroomAge)) + QStringLiteral(" / ") + QCoreApplication::translate("AnalyticsComponents", "%1 lat").arg(whole(s.averageBrideAge));
   const int concordat = int(s.concordatMarriagesCount);
   return QCoreApplication::translate("AnalyticsComponents", "%n konkordatowych", nullptr, concordat);
 }
@@ -331,7 +330,7 @@ std::vector<CategoryStatItem> AnalyticsQuickStatsGrid::secondStrip(const Compreh
                    QCoreApplication::translate("AnalyticsComponents", "%n mieszkańców", nullptr, data.demographics.membersCount), true,
                    AnalyticsThemeColors::gold, AppIcon::people});
   const auto growth = data.offerings.yoyGrowthPercent();
-  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Ofiary i darowizny"), whole(data.offerings.totalAmount) + QCoreApplication::translate("AnalyticsComponents", " zł"),
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Ofiary i darowizny"), QCoreApplication::translate("AnalyticsComponents", "%1 zł").arg(whole(data.offerings.totalAmount)),
                    growth ? (*growth >= 0 ? QStringLiteral("+") : QString()) + whole(*growth) + QStringLiteral("% r/r")
                           : QCoreApplication::translate("AnalyticsComponents", "%n wpłat", nullptr, data.offerings.offeringsCount),
                    !growth || *growth >= 0, AnalyticsThemeColors::gold, AppIcon::wallet});
@@ -344,8 +343,7 @@ std::vector<CategoryStatItem> AnalyticsQuickStatsGrid::secondStrip(const Compreh
   items.push_back({QCoreApplication::translate("AnalyticsComponents", "Wiadomości i biuletyn"),
                    c.campaignsCount == 0 ? QStringLiteral("0") : whole(c.averageOpenRatePercent) + QStringLiteral("%"),
                    c.campaignsCount == 0 ? QCoreApplication::translate("AnalyticsComponents", "Brak wysyłek")
-                                         : QCoreApplication::translate("AnalyticsComponents", "Wskaźnik otwarć (") + QString::number(c.campaignsCount) +
-                                               QCoreApplication::translate("AnalyticsComponents", " wysyłek)"),
+                                         : QCoreApplication::translate("AnalyticsComponents", "Wskaźnik otwarć (") + QCoreApplication::translate("AnalyticsComponents", "%1 wysyłek)").arg(QString::number(c.campaignsCount)),
                    c.campaignsCount == 0 || c.averageOpenRatePercent >= 40, AnalyticsThemeColors::navy,
                    AppIcon::markEmailRead});
   return items;

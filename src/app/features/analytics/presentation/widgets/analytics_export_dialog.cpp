@@ -103,13 +103,12 @@ void AnalyticsExportDialog::rebuildBody() {
     return;
   }
   if (value.hasError()) {
-    v->addWidget(dialogLabel(QCoreApplication::translate("AnalyticsExportDialog", "Błąd ładowania danych: ") + value.errorText(),
+    v->addWidget(dialogLabel(QCoreApplication::translate("AnalyticsExportDialog", "Błąd ładowania danych: %1").arg(value.errorText()),
                              QStringLiteral("color:#DC2626;"), QStringLiteral("exportLoadError")));
     return;
   }
   const ComprehensiveAnalyticsData &data = *value.valueOrNull();
-  v->addWidget(dialogLabel(QCoreApplication::translate("AnalyticsExportDialog", "Wybierz format eksportu sprawozdania dla roku ") +
-                               QString::number(data.filter.selectedYear) + QStringLiteral(":"),
+  v->addWidget(dialogLabel(QCoreApplication::translate("AnalyticsExportDialog", "Wybierz format eksportu sprawozdania dla roku %1").arg(QString::number(data.filter.selectedYear)) + QStringLiteral(":"),
                            QStringLiteral("font-size:12px;color:#334155;"), QStringLiteral("exportIntro")));
   QPointer<AnalyticsExportDialog> self(this);
   const auto option = [&](const QString &name, WidgetIcon icon, const QColor &colour, const QString &title,
@@ -197,8 +196,8 @@ void AnalyticsExportDialog::exportPdf() {
     if (!self) co_return;
     self->busy_ = false;
     self->success_ = error.isEmpty();
-    self->message_ = !error.isEmpty() ? QCoreApplication::translate("AnalyticsExportDialog", "Błąd generowania PDF: ") + error
-                     : path           ? QCoreApplication::translate("AnalyticsExportDialog", "Wygenerowano raport PDF: ") + *path
+    self->message_ = !error.isEmpty() ? QCoreApplication::translate("AnalyticsExportDialog", "Błąd generowania PDF: %1").arg(error)
+                     : path           ? QCoreApplication::translate("AnalyticsExportDialog", "Wygenerowano raport PDF: %1").arg(*path)
                                       : QCoreApplication::translate("AnalyticsExportDialog", "Raport PDF został wygenerowany pomyślnie.");
     self->rebuildBody();
   }(self, *value.valueOrNull(), *configuration));
@@ -226,8 +225,8 @@ void AnalyticsExportDialog::exportSheet() {
     if (!self) co_return;
     self->busy_ = false;
     self->success_ = error.isEmpty();
-    self->message_ = !error.isEmpty() ? QCoreApplication::translate("AnalyticsExportDialog", "Błąd eksportu: ") + error
-                     : path           ? QCoreApplication::translate("AnalyticsExportDialog", "Pomyślnie wyeksportowano do: ") + *path
+    self->message_ = !error.isEmpty() ? QCoreApplication::translate("AnalyticsExportDialog", "Błąd eksportu: %1").arg(error)
+                     : path           ? QCoreApplication::translate("AnalyticsExportDialog", "Pomyślnie wyeksportowano do: %1").arg(*path)
                                       : QCoreApplication::translate("AnalyticsExportDialog", "Eksport CSV ukończony.");
     self->rebuildBody();
   }(self, *value.valueOrNull(), parishName()));

@@ -136,15 +136,15 @@ AnalyticsSacramentsTab::AnalyticsSacramentsTab(AnalyticsTabInput in, QWidget *pa
   const int without = std::clamp(s.funeralsCount - s.funeralsWithSacramentsCount, 0, 9999);
   v->addWidget(analyticsPair(
       panel(QCoreApplication::translate("AnalyticsTabs", "Pogrzeby według wieku zmarłych"),
-            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łącznie: ") + num(s.funeralsCount) + QCoreApplication::translate("AnalyticsTabs", " pogrzebów chrześcijańskich")
-                       : QCoreApplication::translate("AnalyticsTabs", "Łącznie: ") + num(s.funeralsCount) + QCoreApplication::translate("AnalyticsTabs", " pogrzebów"),
+            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łącznie: %1 pogrzebów chrześcijańskich").arg(num(s.funeralsCount))
+                       : QCoreApplication::translate("AnalyticsTabs", "Łącznie: %1 pogrzebów").arg(num(s.funeralsCount)),
             new LuxuryPieDonutChart({{QCoreApplication::translate("AnalyticsTabs", "Dzieci (do 18 lat)"), double(s.childFuneralsCount), C::gold},
                                      {QCoreApplication::translate("AnalyticsTabs", "Dorośli (18–65 lat)"), double(s.adultFuneralsCount), C::lightBlue},
                                      {QCoreApplication::translate("AnalyticsTabs", "Seniorzy (powyżej 65 lat)"), double(s.seniorFuneralsCount), C::slate}},
                                     std::nullopt, QCoreApplication::translate("AnalyticsTabs", "Zgony")),
             C::slate),
       panel(QCoreApplication::translate("AnalyticsTabs", "Zaopatrzenie sakramentami chorych przed śmiercią"),
-            QCoreApplication::translate("AnalyticsTabs", "Wskaźnik zaopatrzenia: ") + whole(s.sacramentCoveragePercent()) + QStringLiteral("%"),
+            QCoreApplication::translate("AnalyticsTabs", "Wskaźnik zaopatrzenia: %1").arg(whole(s.sacramentCoveragePercent())) + QStringLiteral("%"),
             new LuxuryPieDonutChart({{QCoreApplication::translate("AnalyticsTabs", "Z sakramentami"), double(s.funeralsWithSacramentsCount), C::green},
                                      {QCoreApplication::translate("AnalyticsTabs", "Bez sakramentów"), double(without), C::red}},
                                     std::nullopt, QCoreApplication::translate("AnalyticsTabs", "Sakramenty")),
@@ -165,12 +165,12 @@ AnalyticsFamiliesTab::AnalyticsFamiliesTab(AnalyticsTabInput in, QWidget *parent
   const QString average = f.familiesCount == 0 ? QStringLiteral("0.00") : fixed(double(f.membersCount) / f.familiesCount, 2);
   v->addWidget(analyticsPair(
       panel(QCoreApplication::translate("AnalyticsTabs", "Struktura wiekowa parafian"),
-            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łącznie: ") + p + QCoreApplication::translate("AnalyticsTabs", " parafian w kartotece")
-                       : QCoreApplication::translate("AnalyticsTabs", "Łącznie: ") + p + QCoreApplication::translate("AnalyticsTabs", " parafian"),
+            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łącznie: %1 parafian w kartotece").arg(p)
+                       : QCoreApplication::translate("AnalyticsTabs", "Łącznie: %1 parafian").arg(p),
             new InteractiveBarChart(mapPoints(f.ageGroups), C::gold, std::nullopt, QStringLiteral("parafian")), C::gold),
       panel(QCoreApplication::translate("AnalyticsTabs", "Wielkość gospodarstw domowych"),
-            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Średnia: ") + average + QCoreApplication::translate("AnalyticsTabs", " osoby na rodzinę")
-                       : QCoreApplication::translate("AnalyticsTabs", "Średnia: ") + average + QCoreApplication::translate("AnalyticsTabs", " os./rodzinę"),
+            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Średnia: %1 osoby na rodzinę").arg(average)
+                       : QCoreApplication::translate("AnalyticsTabs", "Średnia: %1 os./rodzinę").arg(average),
             new LuxuryPieDonutChart(sectionsOf(f.householdSizes, {{QCoreApplication::translate("AnalyticsTabs", "1 osoba"), QStringLiteral("1 osoba"), C::slate},
                                                                   {QCoreApplication::translate("AnalyticsTabs", "2 osoby"), QStringLiteral("2 osoby"), C::lightBlue},
                                                                   {QCoreApplication::translate("AnalyticsTabs", "3–4 osoby"), QStringLiteral("3-4 osoby"), C::gold},
@@ -232,8 +232,8 @@ AnalyticsIntentionsTab::AnalyticsIntentionsTab(AnalyticsTabInput in, QWidget *pa
   const QString t = whole(i.totalStipends);
   v->addWidget(analyticsPair(
       panel(QCoreApplication::translate("AnalyticsTabs", "Liczba intencji w ciągu roku"),
-            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łączna suma stypendiów w roku: ") + t + QCoreApplication::translate("AnalyticsTabs", " PLN")
-                       : QCoreApplication::translate("AnalyticsTabs", "Suma stypendiów: ") + t + QCoreApplication::translate("AnalyticsTabs", " PLN"),
+            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łączna suma stypendiów w roku: %1 PLN").arg(t)
+                       : QCoreApplication::translate("AnalyticsTabs", "Suma stypendiów: %1 PLN").arg(t),
             new SmoothAreaLineChart(monthlyPoints(i.byMonth), C::gold, QStringLiteral("intencji")), C::gold),
       panel(QCoreApplication::translate("AnalyticsTabs", "Obłożenie według duszpasterzy"),
             in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Podział intencji według kapłanów odprawiających") : QCoreApplication::translate("AnalyticsTabs", "Podział według kapłanów"),
@@ -253,8 +253,8 @@ AnalyticsOfferingsTab::AnalyticsOfferingsTab(AnalyticsTabInput in, QWidget *pare
   const QString t = whole(o.totalAmount), a = whole(o.averageAmount);
   v->addWidget(analyticsPair(
       panel(QCoreApplication::translate("AnalyticsTabs", "Dynamika wpływów i ofiar"),
-            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łączna suma: ") + t + QCoreApplication::translate("AnalyticsTabs", " PLN (Średnia: ") + a + QCoreApplication::translate("AnalyticsTabs", " zł na wpłatę)")
-                       : QCoreApplication::translate("AnalyticsTabs", "Łączna suma: ") + t + QCoreApplication::translate("AnalyticsTabs", " PLN"),
+            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łączna suma: %1 PLN (Średnia: %2 zł na wpłatę)").arg(t, a)
+                       : QCoreApplication::translate("AnalyticsTabs", "Łączna suma: %1 PLN").arg(t),
             new SmoothAreaLineChart(monthlyPoints(o.byMonth), C::gold, QCoreApplication::translate("AnalyticsTabs", "zł")), C::gold),
       panel(QCoreApplication::translate("AnalyticsTabs", "Podział według celów i kategorii"),
             in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Główne źródła wpływów parafialnych") : QCoreApplication::translate("AnalyticsTabs", "Główne źródła wpływów"),
@@ -264,7 +264,7 @@ AnalyticsOfferingsTab::AnalyticsOfferingsTab(AnalyticsTabInput in, QWidget *pare
                                                               {QCoreApplication::translate("AnalyticsTabs", "Intencje mszalne"), QStringLiteral("Intencje mszalne"), C::lightBlue},
                                                               {QCoreApplication::translate("AnalyticsTabs", "Zbiórki celowe"), QStringLiteral("Zbiórki celowe / Charytatywne"), C::deepBlue},
                                                               {QCoreApplication::translate("AnalyticsTabs", "Inne ofiary"), QStringLiteral("Inne ofiary"), C::slate}}),
-                                    t + QCoreApplication::translate("AnalyticsTabs", " zł"), QCoreApplication::translate("AnalyticsTabs", "Suma")),
+                                    QCoreApplication::translate("AnalyticsTabs", "%1 zł").arg(t), QCoreApplication::translate("AnalyticsTabs", "Suma")),
             C::gold),
       in.desktop, 3, 2));
   v->addWidget(analyticsPair(
@@ -329,7 +329,7 @@ AnalyticsCampaignsTab::AnalyticsCampaignsTab(AnalyticsTabInput in, QWidget *pare
   badges->addWidget(click);
   e->addLayout(badges);
   if (in.desktop)
-    e->addWidget(plainLabel(QCoreApplication::translate("AnalyticsTabs", "Łącznie dostarczonych wiadomości: ") + num(c.totalRecipients),
+    e->addWidget(plainLabel(QCoreApplication::translate("AnalyticsTabs", "Łącznie dostarczonych wiadomości: %1").arg(num(c.totalRecipients)),
                             QStringLiteral("font-size:11px;color:#102C57;background:rgba(16,44,87,0.06);border-radius:8px;padding:6px;"),
                             QStringLiteral("deliveredLine")));
   e->addStretch(1);
@@ -339,8 +339,8 @@ AnalyticsCampaignsTab::AnalyticsCampaignsTab(AnalyticsTabInput in, QWidget *pare
   v->addWidget(analyticsPair(
       engagementPanel,
       panel(QCoreApplication::translate("AnalyticsTabs", "Struktura tematyczna wiadomości"),
-            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łącznie ") + k + QCoreApplication::translate("AnalyticsTabs", " przygotowanych wysyłek i ogłoszeń")
-                       : QCoreApplication::translate("AnalyticsTabs", "Łącznie ") + k + QCoreApplication::translate("AnalyticsTabs", " przygotowanych wysyłek"),
+            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Łącznie %1 przygotowanych wysyłek i ogłoszeń").arg(k)
+                       : QCoreApplication::translate("AnalyticsTabs", "Łącznie %1 przygotowanych wysyłek").arg(k),
             new LuxuryPieDonutChart(sectionsOf(c.campaignsByType, {{QCoreApplication::translate("AnalyticsTabs", "Biuletyn i ogłoszenia"), QStringLiteral("Biuletyn / Newsletter"), C::navy},
                                                                    {QCoreApplication::translate("AnalyticsTabs", "Zbiórki celowe"), QStringLiteral("Zbiórka celowa"), C::gold},
                                                                    {QCoreApplication::translate("AnalyticsTabs", "Wsparcie stałe"), QStringLiteral("Wsparcie stałe"), C::green},
@@ -381,7 +381,7 @@ AnalyticsOverviewTab::AnalyticsOverviewTab(AnalyticsTabInput in, QWidget *parent
     QStringList years;
     for (int y : cmp.years) years << num(y);
     layout_->addWidget(panel(QCoreApplication::translate("AnalyticsTabs", "Wieloletnie zestawienie posług sakramentalnych"),
-                             QCoreApplication::translate("AnalyticsTabs", "Porównanie lat: ") + years.join(QStringLiteral(", ")),
+                             QCoreApplication::translate("AnalyticsTabs", "Porównanie lat: %1").arg(years.join(QStringLiteral(", "))),
                              new ComparisonGroupedBarChart(cmp), C::navy, 280));
   }
 }
@@ -494,8 +494,7 @@ QColor AnalyticsAiInsightsBanner::badgeColor(AiInsightType type) {
 QString AnalyticsAiInsightsBanner::clipboardText(const std::vector<AiInsightItem> &insights) {
   QStringList blocks;
   for (const AiInsightItem &i : insights)
-    blocks << QStringLiteral("• ") + i.title + QStringLiteral("\n  ") + i.description + QCoreApplication::translate("AnalyticsTabs", "\n  Wskazówka: ") +
-                  i.recommendation + QStringLiteral("\n");
+    blocks << QStringLiteral("• ") + i.title + QStringLiteral("\n  ") + i.description + QCoreApplication::translate("AnalyticsTabs", "\n  Wskazówka: %1").arg(i.recommendation) + QStringLiteral("\n");
   return blocks.join(QLatin1Char('\n'));
 }
 
@@ -623,7 +622,7 @@ std::vector<MetricComparisonRow> AnalyticsMultiYearTab::shownRows(const Comparat
 QString AnalyticsMultiYearTab::valueText(const MetricComparisonRow &row, int year) {
   if (!row.valuesByYear.contains(year)) return QStringLiteral("-");
   const double v = row.valuesByYear.value(year);
-  return row.unit == QLatin1String("PLN") ? whole(v) + QCoreApplication::translate("AnalyticsTabs", " zł") : analytics_format::cut(v);
+  return row.unit == QLatin1String("PLN") ? QCoreApplication::translate("AnalyticsTabs", "%1 zł").arg(whole(v)) : analytics_format::cut(v);
 }
 
 QString AnalyticsMultiYearTab::badgeText(const MetricComparisonRow &row, int year, int baseYear) {
@@ -671,7 +670,7 @@ AnalyticsMultiYearTab::AnalyticsMultiYearTab(AnalyticsTabInput in, QWidget *pare
   chips->setSpacing(6);
   for (int year : available) {
     const bool chosen = std::find(cmp.years.begin(), cmp.years.end(), year) != cmp.years.end();
-    auto *chip = new QPushButton(QCoreApplication::translate("AnalyticsTabs", "Rok ") + num(year) + (year == cmp.baseYear ? QCoreApplication::translate("AnalyticsTabs", " (baza)") : QString()));
+    auto *chip = new QPushButton((year == cmp.baseYear ? QCoreApplication::translate("AnalyticsTabs", "Rok %1 (baza)") : QCoreApplication::translate("AnalyticsTabs", "Rok %1")).arg(num(year)));
     chip->setObjectName(QStringLiteral("yearChip_%1").arg(year));
     chip->setProperty("selected", chosen);
     chip->setStyleSheet(chosen ? QStringLiteral("QPushButton{font-weight:bold;background:#102C57;color:white;border-radius:12px;padding:4px 10px;}")
@@ -688,7 +687,7 @@ AnalyticsMultiYearTab::AnalyticsMultiYearTab(AnalyticsTabInput in, QWidget *pare
   QStringList yearTexts;
   for (int y : cmp.years) yearTexts << num(y);
   v->addWidget(panel(QCoreApplication::translate("AnalyticsTabs", "Wieloletnie zestawienie posług sakramentalnych"),
-                     QCoreApplication::translate("AnalyticsTabs", "Porównanie wolumenu w latach: ") + yearTexts.join(QStringLiteral(", ")),
+                     QCoreApplication::translate("AnalyticsTabs", "Porównanie wolumenu w latach: %1").arg(yearTexts.join(QStringLiteral(", "))),
                      new ComparisonGroupedBarChart(cmp), C::navy, 300));
 
   auto *tablePanel = new QWidget;
@@ -751,7 +750,7 @@ void AnalyticsMultiYearTab::refreshTable() {
   table_->setColumnCount(int(cmp.years.size()) + 1);
   table_->setRowCount(int(rows.size()));
   QStringList headers = {QCoreApplication::translate("AnalyticsTabs", "Wskaźnik / metryka")};
-  for (int y : cmp.years) headers << QCoreApplication::translate("AnalyticsTabs", "Rok ") + num(y) + (y == cmp.baseYear ? QCoreApplication::translate("AnalyticsTabs", " (baza)") : QString());
+  for (int y : cmp.years) headers << (y == cmp.baseYear ? QCoreApplication::translate("AnalyticsTabs", "Rok %1 (baza)") : QCoreApplication::translate("AnalyticsTabs", "Rok %1")).arg(num(y));
   table_->setHorizontalHeaderLabels(headers);
   for (int c = 1; c < table_->columnCount(); ++c)
     if (cmp.years[c - 1] == cmp.baseYear) table_->horizontalHeaderItem(c)->setForeground(C::navy);

@@ -185,7 +185,7 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
   try {
     plan = planFor(table, *version);
   } catch (const std::exception &e) {
-    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Błąd przywracania wersji: ") + QString::fromUtf8(e.what()));
+    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Błąd przywracania wersji: %1").arg(QString::fromUtf8(e.what())));
   }
 
   const AuditSessionUser user = AuditLogRepositoryImpl::customEventUser();
@@ -255,7 +255,7 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
   } catch (const RollbackRefused &refused) {
     co_return DatabaseFailure(refused.text());
   } catch (const std::exception &e) {
-    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Błąd przywracania wersji: ") + QString::fromUtf8(e.what()));
+    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Błąd przywracania wersji: %1").arg(QString::fromUtf8(e.what())));
   } catch (...) {
     co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Błąd przywracania wersji: nieznany błąd"));
   }

@@ -145,7 +145,7 @@ void RecordHistoryDialog::refresh() {
     return;
   }
   if (history.hasError()) {
-    message_->setText(QCoreApplication::translate("RecordHistoryDialog", "Błąd pobierania historii: ") + history.errorText());
+    message_->setText(QCoreApplication::translate("RecordHistoryDialog", "Błąd pobierania historii: %1").arg(history.errorText()));
     body_->setCurrentIndex(0);
     return;
   }
@@ -163,8 +163,8 @@ void RecordHistoryDialog::refresh() {
   for (int i = 0; i < n; ++i) {
     const auto &e = entries_[std::size_t(i)];
     const VersionLook look = lookOf(e.action);
-    QString text = QCoreApplication::translate("RecordHistoryDialog", "Wersja #") + QString::number(n - i);
-    if (i == 0) text += QCoreApplication::translate("RecordHistoryDialog", "   Bieżąca");
+    QString text = QCoreApplication::translate("RecordHistoryDialog", "Wersja #%1").arg(n - i);
+    if (i == 0) text += QStringLiteral("   ") + QCoreApplication::translate("RecordHistoryDialog", "Bieżąca");
     text += QLatin1Char('\n') + e.actionLabel() + QLatin1Char('\n') + historyTime(e.createdAt);
     auto *item = new QListWidgetItem(look.icon.icon(18, look.colour), text, timeline_);
     item->setForeground(look.colour.darker(110));
@@ -193,7 +193,7 @@ void RecordHistoryDialog::buildDetails() {
   QFont bold = h->font();
   bold.setBold(true);
   h->setFont(bold);
-  auto *by = new QLabel(QCoreApplication::translate("RecordHistoryDialog", "Zmodyfikowano przez: ") + selected->userLabel(), head);
+  auto *by = new QLabel(QCoreApplication::translate("RecordHistoryDialog", "Zmodyfikowano przez: %1").arg(selected->userLabel()), head);
   by->setObjectName(QStringLiteral("historyAuthor"));
   headTexts->addWidget(h);
   headTexts->addWidget(by);
@@ -266,7 +266,7 @@ QCoro::Task<> RecordHistoryDialog::confirmRollback(AuditLogEntry entry) {
   if (!self) co_return;
   if (result->isFailure()) {
     // Shown where the dialog is: its own page keeps the banner.
-    SarvelToast::error(this, QCoreApplication::translate("RecordHistoryDialog", "Błąd cofania wersji: ") + result->failure().message());
+    SarvelToast::error(this, QCoreApplication::translate("RecordHistoryDialog", "Błąd cofania wersji: %1").arg(result->failure().message()));
   } else {
     SarvelToast::success(this, QCoreApplication::translate("RecordHistoryDialog", "Pomyślnie przywrócono wybraną wersję rekordu!"), SarvelToast::kLongMs);
     invalidateRecordHistory(*container);

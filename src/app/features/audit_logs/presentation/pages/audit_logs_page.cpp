@@ -302,7 +302,7 @@ void AuditLogsPage::refresh() {
     message_->setText(QCoreApplication::translate("AuditLogsPage", "Ładowanie..."));
     body_->setCurrentIndex(0);
   } else if (logs.hasError()) {
-    message_->setText(QCoreApplication::translate("AuditLogsPage", "Błąd ładowania dziennika: ") + logs.errorText());
+    message_->setText(QCoreApplication::translate("AuditLogsPage", "Błąd ładowania dziennika: %1").arg(logs.errorText()));
     body_->setCurrentIndex(0);
   } else if (logs.requireValue().empty()) {
     message_->setText(QCoreApplication::translate("AuditLogsPage", "Brak wpisów w dzienniku zdarzeń dla wybranych filtrów."));
@@ -442,10 +442,10 @@ QCoro::Task<> AuditLogsPage::exportToCsv() {
     const QString name = exportFileName(platform::system::nowUtc().toLocalTime());
     auto saving = CrossPlatformFileSaver::saveCsv(exportCsvText(entries), name);
     const auto path = co_await saving;
-    if (path && self) SarvelToast::success(self, QCoreApplication::translate("AuditLogsPage", "Wyeksportowano dziennik zdarzeń: ") + name);
+    if (path && self) SarvelToast::success(self, QCoreApplication::translate("AuditLogsPage", "Wyeksportowano dziennik zdarzeń: %1").arg(name));
   } catch (const std::exception &e) {
     // Shown, not lost in the log: the page stays as it was.
-    if (self) SarvelToast::error(self, QCoreApplication::translate("AuditLogsPage", "Eksport dziennika nie powiódł się: ") + QString::fromUtf8(e.what()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("AuditLogsPage", "Eksport dziennika nie powiódł się: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 
@@ -512,8 +512,8 @@ QCoro::Task<> AuditLogsPage::showDiffDialog(AuditLogEntry entry) {
       if (!entry.oldValuesJson && !entry.newValuesJson)
         text->setText(QCoreApplication::translate("AuditLogsPage", "Brak zarejestrowanych szczegółów wartości dla tego wpisu."));
       else
-        text->setText(QCoreApplication::translate("AuditLogsPage", "Stare wartości: ") + entry.oldValuesJson.value_or(QStringLiteral("-")) +
-                      QCoreApplication::translate("AuditLogsPage", "\n\nNowe wartości: ") + entry.newValuesJson.value_or(QStringLiteral("-")));
+        text->setText(QCoreApplication::translate("AuditLogsPage", "Stare wartości: %1").arg(entry.oldValuesJson.value_or(QStringLiteral("-"))) +
+                      QCoreApplication::translate("AuditLogsPage", "\n\nNowe wartości: %1").arg(entry.newValuesJson.value_or(QStringLiteral("-"))));
       column->addWidget(text);
     }
     auto *close = new QPushButton(QCoreApplication::translate("AuditLogsPage", "Zamknij"));

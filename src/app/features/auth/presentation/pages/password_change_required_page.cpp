@@ -41,12 +41,10 @@ QString passwordRefusalText(const std::exception_ptr &error) {
     if (e.code() == QLatin1String("same_password"))
       return QCoreApplication::translate("PasswordChangeRequiredPage", "Nowe hasło musi się różnić od hasła otrzymanego od administratora.");
     if (e.code() == QLatin1String("weak_password"))
-      return QCoreApplication::translate("PasswordChangeRequiredPage", "Hasło jest zbyt słabe: ") +
-             e.message();
+      return QCoreApplication::translate("PasswordChangeRequiredPage", "Hasło jest zbyt słabe: %1").arg(e.message());
   } catch (...) {
   }
-  return QCoreApplication::translate("PasswordChangeRequiredPage", "Nie udało się zmienić hasła: ") +
-         describeError(error);
+  return QCoreApplication::translate("PasswordChangeRequiredPage", "Nie udało się zmienić hasła: %1").arg(describeError(error));
 }
 
 }  // namespace

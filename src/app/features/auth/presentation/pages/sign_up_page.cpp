@@ -60,8 +60,8 @@ QString optionLine(const ParishDirectoryEntry &e) {
 
 QString contactLine(const ParishDirectoryEntry &e) {
   QStringList parts;
-  if (e.phone && !e.phone->isEmpty()) parts << QCoreApplication::translate("SignUpPage", "Tel: ") + *e.phone;
-  if (e.email && !e.email->isEmpty()) parts << QCoreApplication::translate("SignUpPage", "Email: ") + *e.email;
+  if (e.phone && !e.phone->isEmpty()) parts << QCoreApplication::translate("SignUpPage", "Tel: %1").arg(*e.phone);
+  if (e.email && !e.email->isEmpty()) parts << QCoreApplication::translate("SignUpPage", "Email: %1").arg(*e.email);
   return parts.join(QStringLiteral(" • "));
 }
 

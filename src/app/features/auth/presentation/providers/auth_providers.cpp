@@ -529,7 +529,7 @@ QCoro::Task<> AuthNotifier::signInWithBiometrics(QString typedIdentifier, QStrin
     co_await signingIn;
   } catch (const std::exception &e) {
     if (r.mounted())
-      setState(errorState(UnknownFailure(QCoreApplication::translate("AuthProviders", "Błąd logowania biometrią: ") + QString::fromUtf8(e.what()))));
+      setState(errorState(UnknownFailure(QCoreApplication::translate("AuthProviders", "Błąd logowania biometrią: %1").arg(QString::fromUtf8(e.what())))));
   }
 }
 

@@ -133,29 +133,29 @@ RealtimeSyncTestWidget::RealtimeSyncTestWidget(std::shared_ptr<RealtimeTestSourc
   auto *header = new QHBoxLayout;
   icon_ = new QLabel;
   header->addWidget(icon_);
-  header->addWidget(panelText(QStringLiteral("Synchronizacja Realtime"), 15, 700, brandInk()), 1);
+  header->addWidget(panelText(QCoreApplication::translate("RealtimeSyncTestWidget", "Synchronizacja Realtime"), 15, 700, brandInk()), 1);
   pill_ = new QLabel;
   pill_->setObjectName(QStringLiteral("realtimePill"));
   header->addWidget(pill_);
   column->addLayout(header);
-  status_ = panelText(QStringLiteral("Urządzenie: ") + device_, 11, 500, currentTheme().scheme.onSurfaceVariant);
+  status_ = panelText(QCoreApplication::translate("RealtimeSyncTestWidget", "Urządzenie: %1").arg(device_), 11, 500, currentTheme().scheme.onSurfaceVariant);
   status_->setObjectName(QStringLiteral("realtimeDevice"));
   column->addWidget(status_);
   auto *buttons = new QHBoxLayout;
   QPointer<RealtimeSyncTestWidget> self(this);
-  auto *config = testButton(QStringLiteral("Test Konfiguracji"), QStringLiteral("#2563EB"), QStringLiteral("realtimeTestConfig"));
+  auto *config = testButton(QCoreApplication::translate("RealtimeSyncTestWidget", "Test Konfiguracji"), QStringLiteral("#2563EB"), QStringLiteral("realtimeTestConfig"));
   connect(config, &QPushButton::clicked, this, [self] {
     if (self) platform::state::detach(self->testConfigurationUpdate());
   });
-  auto *modules = testButton(QStringLiteral("Test Modułów"), QStringLiteral("#EA580C"), QStringLiteral("realtimeTestModules"));
+  auto *modules = testButton(QCoreApplication::translate("RealtimeSyncTestWidget", "Test Modułów"), QStringLiteral("#EA580C"), QStringLiteral("realtimeTestModules"));
   connect(modules, &QPushButton::clicked, this, [self] {
     if (self) platform::state::detach(self->testModuleSync());
   });
-  auto *documents = testButton(QStringLiteral("Test Dokumentów"), QStringLiteral("#16A34A"), QStringLiteral("realtimeTestDocuments"));
+  auto *documents = testButton(QCoreApplication::translate("RealtimeSyncTestWidget", "Test Dokumentów"), QStringLiteral("#16A34A"), QStringLiteral("realtimeTestDocuments"));
   connect(documents, &QPushButton::clicked, this, [self] {
     if (self) platform::state::detach(self->testDocumentSync());
   });
-  auto *clear = testButton(QStringLiteral("Wyczyść"), QStringLiteral("#64748B"), QStringLiteral("realtimeClear"));
+  auto *clear = testButton(QCoreApplication::translate("RealtimeSyncTestWidget", "Wyczyść"), QStringLiteral("#64748B"), QStringLiteral("realtimeClear"));
   connect(clear, &QPushButton::clicked, this, [self] {
     if (self) platform::state::detach(self->clearTestData());
   });
@@ -170,7 +170,7 @@ RealtimeSyncTestWidget::RealtimeSyncTestWidget(std::shared_ptr<RealtimeTestSourc
   auto *divider = new QFrame;
   divider->setFrameShape(QFrame::HLine);
   column->addWidget(divider);
-  column->addWidget(panelText(QStringLiteral("Zdarzenia Synchronizacji:"), 13, 700, brandInk()));
+  column->addWidget(panelText(QCoreApplication::translate("RealtimeSyncTestWidget", "Zdarzenia Synchronizacji:"), 13, 700, brandInk()));
   auto *scroll = new QScrollArea;
   scroll->setObjectName(QStringLiteral("realtimeEvents"));
   scroll->setWidgetResizable(true);
@@ -221,11 +221,11 @@ void RealtimeSyncTestWidget::showEventData(QWidget *context, const Json &data) {
     view->setReadOnly(true);
     view->setFont(QFont(QStringLiteral("monospace"), 9));
     view->setMaximumHeight(400);
-    auto *close = new QPushButton(QStringLiteral("Zamknij"));
+    auto *close = new QPushButton(QCoreApplication::translate("RealtimeSyncTestWidget", "Zamknij"));
     QObject::connect(close, &QPushButton::clicked, close, [route] { route->pop(); });
     AppDialog::Params params;
-    params.title = QStringLiteral("Dane Zdarzenia");
-    params.subtitle = QStringLiteral("Szczegóły payloadu synchronizacji w czasie rzeczywistym");
+    params.title = QCoreApplication::translate("RealtimeSyncTestWidget", "Dane Zdarzenia");
+    params.subtitle = QCoreApplication::translate("RealtimeSyncTestWidget", "Szczegóły payloadu synchronizacji w czasie rzeczywistym");
     params.icon = WidgetIcon::list;
     params.content = view;
     params.actions = std::vector<QWidget *>{close};
@@ -242,7 +242,7 @@ void RealtimeSyncTestWidget::redraw() {
   const QColor green = QColor::fromRgba(0xFF16A34A);
   const QColor red = QColor::fromRgba(0xFFDC2626);
   icon_->setPixmap(UiIcon(connected_ ? WidgetIcon::sync : WidgetIcon::errorOutline).pixmap(20, connected_ ? green : red, 2.0));
-  pill_->setText(connected_ ? QStringLiteral("POŁĄCZONO") : QStringLiteral("BRAK POŁĄCZENIA"));
+  pill_->setText(connected_ ? QCoreApplication::translate("RealtimeSyncTestWidget", "POŁĄCZONO") : QCoreApplication::translate("RealtimeSyncTestWidget", "BRAK POŁĄCZENIA"));
   pill_->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 9px; padding: 2px 8px; font-weight: 700;")
                            .arg(cssColor(connected_ ? green : red)));
   for (QWidget *b : testButtons_)
@@ -255,7 +255,7 @@ void RealtimeSyncTestWidget::redraw() {
     delete item;
   }
   if (events_.isEmpty()) {
-    QLabel *empty = panelText(QStringLiteral("Brak zdarzeń"), 12, 500, currentTheme().scheme.onSurfaceVariant);
+    QLabel *empty = panelText(QCoreApplication::translate("RealtimeSyncTestWidget", "Brak zdarzeń"), 12, 500, currentTheme().scheme.onSurfaceVariant);
     empty->setObjectName(QStringLiteral("realtimeNoEvents"));
     empty->setAlignment(Qt::AlignCenter);
     listLayout_->addWidget(empty, 1);
@@ -288,8 +288,7 @@ void RealtimeSyncTestWidget::redraw() {
     texts->addWidget(panelText(QString::fromStdString(e.value("message", std::string())), 12, 600, brandInk()));
     const QDateTime at = QDateTime::fromString(QString::fromStdString(e.value("timestamp", std::string())), Qt::ISODateWithMs);
     const qint64 age = at.isValid() ? std::max<qint64>(0, at.msecsTo(nowTime)) : 0;
-    texts->addWidget(panelText(formatDuration(age) + QStringLiteral(" temu • ") +
-                                   QString::fromStdString(e.value("device", std::string())),
+    texts->addWidget(panelText(QCoreApplication::translate("RealtimeSyncTestWidget", "%1 temu • %2").arg(formatDuration(age), QString::fromStdString(e.value("device", std::string()))),
                                10.5, 500, currentTheme().scheme.onSurfaceVariant));
     row->addLayout(texts, 1);
     if (e.contains("data") && !e["data"].is_null()) {
@@ -312,7 +311,7 @@ void RealtimeSyncTestWidget::redraw() {
 QCoro::Task<> RealtimeSyncTestWidget::testConfigurationUpdate() {
   std::weak_ptr<bool> alive = alive_;
   auto source = source_;
-  addEvent(QStringLiteral("Rozpoczynam test aktualizacji konfiguracji..."), QStringLiteral("test"), QStringLiteral("info"));
+  addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Rozpoczynam test aktualizacji konfiguracji..."), QStringLiteral("test"), QStringLiteral("info"));
   try {
     auto reading = source->readSingleConfiguration();
     const Json row = co_await reading;
@@ -321,10 +320,10 @@ QCoro::Task<> RealtimeSyncTestWidget::testConfigurationUpdate() {
     auto writing = source->updateConfiguration(QString::fromStdString(row.value("id", std::string())), values);
     co_await writing;
     if (alive.expired()) co_return;
-    addEvent(QStringLiteral("Wysłano aktualizację konfiguracji"), QStringLiteral("update"), QStringLiteral("success"), values);
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Wysłano aktualizację konfiguracji"), QStringLiteral("update"), QStringLiteral("success"), values);
   } catch (...) {
     if (alive.expired()) co_return;
-    addEvent(QStringLiteral("Błąd aktualizacji: ") + describe(std::current_exception()), QStringLiteral("error"),
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Błąd aktualizacji: %1").arg(describe(std::current_exception())), QStringLiteral("error"),
              QStringLiteral("error"));
   }
 }
@@ -332,7 +331,7 @@ QCoro::Task<> RealtimeSyncTestWidget::testConfigurationUpdate() {
 QCoro::Task<> RealtimeSyncTestWidget::testModuleSync() {
   std::weak_ptr<bool> alive = alive_;
   auto source = source_;
-  addEvent(QStringLiteral("Rozpoczynam test synchronizacji modułów..."), QStringLiteral("test"), QStringLiteral("info"));
+  addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Rozpoczynam test synchronizacji modułów..."), QStringLiteral("test"), QStringLiteral("info"));
   try {
     Json row = Json::object();
     row["modules_enabled"] = {{"sacraments", true}, {"registry", true}, {"finance", false}, {"printouts", true}, {"test_sync", true}};
@@ -341,10 +340,10 @@ QCoro::Task<> RealtimeSyncTestWidget::testModuleSync() {
     auto writing = source->insertRow(QStringLiteral("module_settings"), row);
     co_await writing;
     if (alive.expired()) co_return;
-    addEvent(QStringLiteral("Wysłano aktualizację modułów"), QStringLiteral("modules"), QStringLiteral("success"), row);
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Wysłano aktualizację modułów"), QStringLiteral("modules"), QStringLiteral("success"), row);
   } catch (...) {
     if (alive.expired()) co_return;
-    addEvent(QStringLiteral("Błąd synchronizacji modułów: ") + describe(std::current_exception()), QStringLiteral("error"),
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Błąd synchronizacji modułów: %1").arg(describe(std::current_exception())), QStringLiteral("error"),
              QStringLiteral("error"));
   }
 }
@@ -352,7 +351,7 @@ QCoro::Task<> RealtimeSyncTestWidget::testModuleSync() {
 QCoro::Task<> RealtimeSyncTestWidget::testDocumentSync() {
   std::weak_ptr<bool> alive = alive_;
   auto source = source_;
-  addEvent(QStringLiteral("Rozpoczynam test synchronizacji dokumentów..."), QStringLiteral("test"), QStringLiteral("info"));
+  addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Rozpoczynam test synchronizacji dokumentów..."), QStringLiteral("test"), QStringLiteral("info"));
   try {
     Json row = Json::object();
     row["logo_position"] = "top_left";
@@ -364,10 +363,10 @@ QCoro::Task<> RealtimeSyncTestWidget::testDocumentSync() {
     auto writing = source->insertRow(QStringLiteral("document_settings"), row);
     co_await writing;
     if (alive.expired()) co_return;
-    addEvent(QStringLiteral("Wysłano ustawienia dokumentów"), QStringLiteral("documents"), QStringLiteral("success"), row);
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Wysłano ustawienia dokumentów"), QStringLiteral("documents"), QStringLiteral("success"), row);
   } catch (...) {
     if (alive.expired()) co_return;
-    addEvent(QStringLiteral("Błąd synchronizacji dokumentów: ") + describe(std::current_exception()), QStringLiteral("error"),
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Błąd synchronizacji dokumentów: %1").arg(describe(std::current_exception())), QStringLiteral("error"),
              QStringLiteral("error"));
   }
 }
@@ -385,10 +384,10 @@ QCoro::Task<> RealtimeSyncTestWidget::clearTestData() {
     co_await documents;
     if (alive.expired()) co_return;
     events_.clear();
-    addEvent(QStringLiteral("Wyczyszczono dane testowe"), QStringLiteral("cleanup"), QStringLiteral("success"));
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Wyczyszczono dane testowe"), QStringLiteral("cleanup"), QStringLiteral("success"));
   } catch (...) {
     if (alive.expired()) co_return;
-    addEvent(QStringLiteral("Błąd czyszczenia danych: ") + describe(std::current_exception()), QStringLiteral("error"),
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Błąd czyszczenia danych: %1").arg(describe(std::current_exception())), QStringLiteral("error"),
              QStringLiteral("error"));
   }
 }
@@ -401,35 +400,35 @@ QCoro::Task<> RealtimeSyncTestWidget::initializeRealtimeSync() {
     co_await reading;
     if (alive.expired() || !*alive.lock()) co_return;
     connected_ = true;
-    addEvent(QStringLiteral("Połączono z bazą danych"), QStringLiteral("connection"), QStringLiteral("success"));
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Połączono z bazą danych"), QStringLiteral("connection"), QStringLiteral("success"));
     configurations_ = source->rows(QStringLiteral("parish_configurations"))
                           .listen(
                               [this, alive](const std::vector<Json> &rows) {
                                 if (alive.expired()) return;
-                                addEvent(QStringLiteral("Odebrano aktualizację konfiguracji"), QStringLiteral("sync"),
+                                addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Odebrano aktualizację konfiguracji"), QStringLiteral("sync"),
                                          QStringLiteral("info"), Json(rows));
                               },
                               [this, alive](std::exception_ptr e) {
                                 if (alive.expired()) return;
-                                addEvent(QStringLiteral("Błąd synchronizacji: ") + describe(e), QStringLiteral("error"),
+                                addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Błąd synchronizacji: %1").arg(describe(e)), QStringLiteral("error"),
                                          QStringLiteral("error"));
                               });
     modules_ = source->rows(QStringLiteral("module_settings")).listen([this, alive](const std::vector<Json> &rows) {
       if (alive.expired()) return;
-      addEvent(QStringLiteral("Odebrano aktualizację modułów"), QStringLiteral("modules"), QStringLiteral("info"),
+      addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Odebrano aktualizację modułów"), QStringLiteral("modules"), QStringLiteral("info"),
                Json(rows));
     });
   } catch (...) {
     if (alive.expired() || !*alive.lock()) co_return;
     connected_ = false;
-    addEvent(QStringLiteral("Błąd połączenia: ") + describe(std::current_exception()), QStringLiteral("connection"),
+    addEvent(QCoreApplication::translate("RealtimeSyncTestWidget", "Błąd połączenia: %1").arg(describe(std::current_exception())), QStringLiteral("connection"),
              QStringLiteral("error"));
   }
 }
 
 QStringList CrossPlatformTestTabs::tabTitles() {
-  return {QStringLiteral("Synchronizacja"), QStringLiteral("Integracja"), QStringLiteral("Zasoby"),
-          QStringLiteral("Dokumenty"), QStringLiteral("Diagnostyka")};
+  return {QCoreApplication::translate("RealtimeSyncTestWidget", "Synchronizacja"), QCoreApplication::translate("RealtimeSyncTestWidget", "Integracja"), QCoreApplication::translate("RealtimeSyncTestWidget", "Zasoby"),
+          QCoreApplication::translate("RealtimeSyncTestWidget", "Dokumenty"), QCoreApplication::translate("RealtimeSyncTestWidget", "Diagnostyka")};
 }
 
 CrossPlatformTestTabs::CrossPlatformTestTabs(std::shared_ptr<RealtimeTestSource> source,

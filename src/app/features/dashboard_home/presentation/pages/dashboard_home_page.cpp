@@ -317,8 +317,7 @@ QWidget *DashboardHomePage::errorView(const QString &error) {
   auto *icon = new QLabel;
   icon->setPixmap(UiIcon(WidgetIcon::errorOutline).pixmap(40, QColor::fromRgba(0xFFEF4444), 2.0));
   column->addWidget(icon, 0, Qt::AlignHCenter);
-  QLabel *message = pageText(QCoreApplication::translate("DashboardHomePage", "Błąd ładowania pulpitu: ") +
-                                 error,
+  QLabel *message = pageText(QCoreApplication::translate("DashboardHomePage", "Błąd ładowania pulpitu: %1").arg(error),
                              13, 500, brandInk());
   message->setObjectName(QStringLiteral("dashboardErrorText"));
   message->setWordWrap(true);

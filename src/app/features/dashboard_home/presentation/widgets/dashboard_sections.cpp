@@ -73,7 +73,7 @@ const std::array<SacramentType, 4> kTileTypes = {SacramentType::baptism, Sacrame
                                                  SacramentType::marriage, SacramentType::funeral};
 
 // The year chip and its menu ("Rok 2026").
-QString yearText(int year) { return QCoreApplication::translate("DashboardSections", "Rok ") + QString::number(year); }
+QString yearText(int year) { return QCoreApplication::translate("DashboardSections", "Rok %1").arg(QString::number(year)); }
 
 QLabel *dashText(const QString &text, double size, int weight, const QColor &color, QWidget *parent = nullptr) {
   auto *l = new QLabel(text, parent);
@@ -276,8 +276,7 @@ void DashboardStatsGrid::refresh() {
     const SacramentType type = kTileTypes[i];
     values_[i]->setText(QString::number(yearValue(ref_, type)));
     const auto total = ref_.watch(*totalCountProviderOf(type));
-    totals_[i]->setText(QCoreApplication::translate("DashboardSections", "Ogółem: ") +
-                        QString::number(total.hasError() ? 0 : valueOf(total).value_or(0)));
+    totals_[i]->setText(QCoreApplication::translate("DashboardSections", "Ogółem: %1").arg(QString::number(total.hasError() ? 0 : valueOf(total).value_or(0))));
   }
 }
 
@@ -693,9 +692,7 @@ void DatabaseHealthCard::rebuild() {
   if (!issues)
     line = QCoreApplication::translate("DashboardSections", "Wszystkie rekordy są w 100% poprawne");
   else
-    line = QCoreApplication::translate("DashboardSections", "Przeanalizowano ") + records +
-           QCoreApplication::translate("DashboardSections", " wpisów • ") + count +
-           QCoreApplication::translate("DashboardSections", " do optymalizacji");
+    line = QCoreApplication::translate("DashboardSections", "Przeanalizowano %1 wpisów • %2 do optymalizacji").arg(records, count);
   // Two lines beside the score badge, whose French text is long.
   QLabel *summary = new TwoLineText(line, 11.5, 500, mutedText());
   summary->setObjectName(QStringLiteral("healthSummary"));
@@ -720,8 +717,7 @@ void DatabaseHealthCard::rebuild() {
     counts->addWidget(dashText(QCoreApplication::translate("DashboardSections", "Ostatnie pozycje do poprawy"),
                                12, 700, brandInk()), 1);
     QLabel *split = dashText(QString::number(r.autoFixableCount()) + QStringLiteral(" auto • ") +
-                                 QString::number(r.manualReviewCount()) +
-                                 QCoreApplication::translate("DashboardSections", " do uzupełnienia"),
+                                 QCoreApplication::translate("DashboardSections", "%1 do uzupełnienia").arg(QString::number(r.manualReviewCount())),
                              11, 600, mutedText());
     split->setObjectName(QStringLiteral("healthCounts"));
     counts->addWidget(split);
@@ -815,9 +811,9 @@ QString ParishIdChip::shownId(const QString &id) {
 void ParishIdChip::refresh() {
   const auto parish = ref_.watch(currentParishProvider);
   id_ = parish ? parish->id : QString();
-  setText(QCoreApplication::translate("DashboardSections", "ID parafii: ") + shownId(id_));
+  setText(QCoreApplication::translate("DashboardSections", "ID parafii: %1").arg(shownId(id_)));
   setToolTip(id_.isEmpty() ? QString()
-                           : QCoreApplication::translate("DashboardSections", "Pełne ID: ") + id_ +
+                           : QCoreApplication::translate("DashboardSections", "Pełne ID: %1").arg(id_) +
                                  QCoreApplication::translate("DashboardSections", "\nDotknij, aby skopiować"));
   setCursor(id_.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
@@ -852,7 +848,7 @@ namespace {
 void showActionError(QWidget *context, const QString &message) {
   if (!context || !context->isVisible()) return;
   if (const auto &toast = shellHooks().showToast)
-    toast(ToastKind::error, QCoreApplication::translate("DashboardSections", "Błąd pobierania: ") + message,
+    toast(ToastKind::error, QCoreApplication::translate("DashboardSections", "Błąd pobierania: %1").arg(message),
           4000);
 }
 
@@ -1343,8 +1339,7 @@ void UpcomingIntentionsList::printSchedule() {
     else ZakrystiaIntentionsPdfGenerator::printZakrystiaSheet(this, list, parishName);
   } catch (const std::exception &e) {
     if (const auto &toast = shellHooks().showToast)
-      toast(ToastKind::error, QCoreApplication::translate("DashboardSections", "Błąd podczas generowania grafiku: ") +
-                                  QString::fromUtf8(e.what()),
+      toast(ToastKind::error, QCoreApplication::translate("DashboardSections", "Błąd podczas generowania grafiku: %1").arg(QString::fromUtf8(e.what())),
             4000);
   }
 }

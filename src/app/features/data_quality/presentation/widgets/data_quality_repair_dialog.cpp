@@ -131,7 +131,7 @@ class DataQualityIssueCard : public QFrame {
     values->setStyleSheet(QStringLiteral("#issueValues { background: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }"));
     auto *valuesRow = new QHBoxLayout(values);
     auto *left = new QVBoxLayout;
-    left->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Pole: ") + dataQualityShown(issue.fieldLabel), {}, QStringLiteral("color: #475569; font-size: 11px;")));
+    left->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Pole: %1").arg(dataQualityShown(issue.fieldLabel)), {}, QStringLiteral("color: #475569; font-size: 11px;")));
     const bool noOriginal = !issue.originalValue || issue.originalValue->isEmpty();
     auto *original = new QLabel;
     original->setObjectName(QStringLiteral("issueOriginal"));
@@ -162,13 +162,12 @@ class DataQualityIssueCard : public QFrame {
 
     // A suspected duplicate shows both records, so a person decides.
     if (!issue.relatedLabel.isEmpty()) {
-      column->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Porównaj z wcześniejszym wpisem: ") +
-                                  dataQualityShown(issue.relatedLabel) + QStringLiteral("  ↔  ") + dataQualityShown(issue.targetLabel),
+      column->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Porównaj z wcześniejszym wpisem: %1").arg(dataQualityShown(issue.relatedLabel)) + QStringLiteral("  ↔  ") + dataQualityShown(issue.targetLabel),
                               QStringLiteral("issueRelated"),
                               QStringLiteral("color: #1E3E6D; background: #EFF6FF; border-radius: 6px; padding: 6px;")));
     }
     if (issue.assistantExplanation && !issue.assistantExplanation->isEmpty()) {
-      column->addWidget(label(QStringLiteral("✦ ") + QCoreApplication::translate("DataQualityRepairDialog", "Wskazówka Asystenta: ") + *issue.assistantExplanation,
+      column->addWidget(label(QStringLiteral("✦ ") + QCoreApplication::translate("DataQualityRepairDialog", "Wskazówka Asystenta: %1").arg(*issue.assistantExplanation),
                               QStringLiteral("issueAssistant"),
                               QStringLiteral("color: #5B21B6; background: #F5F3FF; border-radius: 6px; padding: 6px;")));
     }
@@ -604,7 +603,7 @@ void DataQualityRepairDialog::autoFix(const DataQualityIssue &issue) {
     self->savingIds_.remove(i.id);
     if (failure) {
       self->rebuild();
-      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Błąd podczas zapisu: ") + dataQualityShown(errorText(failure)), true);
+      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Błąd podczas zapisu: %1").arg(dataQualityShown(errorText(failure))), true);
     } else if (!wrote) {
       self->rebuild();
       self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Wpis nie istnieje już w bazie — nic nie zapisano."),
@@ -637,7 +636,7 @@ void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QSt
     }
     if (!self) co_return;
     if (failure) {
-      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Błąd podczas zapisu: ") + dataQualityShown(errorText(failure)), true);
+      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Błąd podczas zapisu: %1").arg(dataQualityShown(errorText(failure))), true);
       co_return;
     }
     if (!wrote) {
@@ -646,7 +645,7 @@ void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QSt
       co_return;
     }
     self->afterRepair(i);
-    self->snack(QStringLiteral("✅ ") + QCoreApplication::translate("DataQualityRepairDialog", "Uzupełniono: ") + dataQualityShown(i.fieldLabel) + QStringLiteral(" → ") + v, false);
+    self->snack(QStringLiteral("✅ ") + QCoreApplication::translate("DataQualityRepairDialog", "Uzupełniono: %1").arg(dataQualityShown(i.fieldLabel)) + QStringLiteral(" → ") + v, false);
   }(QPointer(this), notifier, issue, value));
 }
 
@@ -676,7 +675,7 @@ void DataQualityRepairDialog::fixAll(QList<DataQualityIssue> issues) {
     }
     if (!self) co_return;
     if (failure) {
-      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Błąd podczas masowej naprawy: ") + dataQualityShown(errorText(failure)), true);
+      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Błąd podczas masowej naprawy: %1").arg(dataQualityShown(errorText(failure))), true);
     } else {
       for (const auto &i : list) self->hiddenIds_.insert(i.id);
       self->snack(QStringLiteral("🎉 ") + QCoreApplication::translate("DataQualityRepairDialog", "Pomyślnie uporządkowano %1 rekordów w lokalnej bazie danych!")

@@ -220,10 +220,10 @@ QString dataQualityShown(const QString &text) {
       {"Korekta wielkości liter w imieniu", QT_TRANSLATE_NOOP("DescribedTexts", "Korekta wielkości liter w imieniu")},
       {"Korekta wielkości liter w nazwisku", QT_TRANSLATE_NOOP("DescribedTexts", "Korekta wielkości liter w nazwisku")},
       {"Normalizacja numeru komórkowego do formatu +48XXXXXXXXX", QT_TRANSLATE_NOOP("DescribedTexts", "Normalizacja numeru komórkowego do formatu +48XXXXXXXXX")},
-      {"Weryfikacja scalenia z: ", QT_TRANSLATE_NOOP("DescribedTexts", "Weryfikacja scalenia z: ")},
+      {"Weryfikacja scalenia z: ", QT_TRANSLATE_NOOP("DescribedTexts", "Weryfikacja scalenia z:")},
       {"Wykryto zbieżność fonetyczną nazwiska i identyczne imię w kartotece", QT_TRANSLATE_NOOP("DescribedTexts", "Wykryto zbieżność fonetyczną nazwiska i identyczne imię w kartotece")},
-      {" (powiązany z wcześniejszym wpisem dla: ", QT_TRANSLATE_NOOP("DescribedTexts", " (powiązany z wcześniejszym wpisem dla: ")},
-      {" (powiązany z wcześniejszym aktem dla: ", QT_TRANSLATE_NOOP("DescribedTexts", " (powiązany z wcześniejszym aktem dla: ")},
+      {" (powiązany z wcześniejszym wpisem dla: ", QT_TRANSLATE_NOOP("DescribedTexts", "(powiązany z wcześniejszym wpisem dla:")},
+      {" (powiązany z wcześniejszym aktem dla: ", QT_TRANSLATE_NOOP("DescribedTexts", "(powiązany z wcześniejszym aktem dla:")},
       {", powiązany z wpisem #", QT_TRANSLATE_NOOP("DescribedTexts", ", powiązany z wpisem #")},
       {", powiązany z aktem #", QT_TRANSLATE_NOOP("DescribedTexts", ", powiązany z aktem #")},
       {"Wykryto zduplikowany numer aktu #", QT_TRANSLATE_NOOP("DescribedTexts", "Wykryto zduplikowany numer aktu #")},
@@ -260,7 +260,7 @@ QString dataQualityShown(const QString &text) {
       {"Akt Bierzmowania #", QT_TRANSLATE_NOOP("DescribedTexts", "Akt Bierzmowania #")},
       {"I Komunia Święta (", QT_TRANSLATE_NOOP("DescribedTexts", "I Komunia Święta (")},
       {"Intencja mszalna (", QT_TRANSLATE_NOOP("DescribedTexts", "Intencja mszalna (")},
-      {"Rodzina (ID: ", QT_TRANSLATE_NOOP("DescribedTexts", "Rodzina (ID: ")},
+      {"Rodzina (ID: ", QT_TRANSLATE_NOOP("DescribedTexts", "Rodzina (ID:")},
   };
   static const std::vector<std::pair<QString, QString>> phrases = [] {
     std::vector<std::pair<QString, QString>> out;
@@ -272,8 +272,15 @@ QString dataQualityShown(const QString &text) {
   if (const auto it = whole.constFind(text); it != whole.cend()) return pickDescribed(*it);
   if (l10n().localeName() == QLatin1String("pl")) return text;
   QString shown = text;
-  for (const auto &[phrase, described] : phrases)
-    if (shown.contains(phrase)) shown.replace(phrase, pickDescribed(described));
+  // A phrase's text in the catalogues has no spaces at its ends: the phrase's own stay around it.
+  for (const auto &[phrase, described] : phrases) {
+    if (!shown.contains(phrase)) continue;
+    const qsizetype lead = phrase.size() - QStringView(phrase).trimmed().size() == 0
+                               ? 0
+                               : phrase.indexOf(QStringView(phrase).trimmed());
+    const qsizetype trail = phrase.size() - lead - QStringView(phrase).trimmed().size();
+    shown.replace(phrase, phrase.left(lead) + pickDescribed(described) + phrase.right(trail));
+  }
   return shown;
 }
 

@@ -69,8 +69,7 @@ QStringList FullSyncPage::metricLines(const SyncStatus &status, const QString &s
   QStringList out;
   for (const auto &r : rows) {
     QString line = r.table + QStringLiteral("  upserts: ") + QString::number(r.pushed) + QStringLiteral("  rows: ") +
-                   QString::number(r.pulled) + QCoreApplication::translate("FullSyncPage", "  czas: ") + QString::number(r.duration) +
-                   QCoreApplication::translate("FullSyncPage", " ms  błędy: ") + QString::number(r.errors);
+                   QCoreApplication::translate("FullSyncPage", "%1  czas: %2 ms  błędy: %3").arg(QString::number(r.pulled), QString::number(r.duration), QString::number(r.errors));
     const qint64 sum = r.pushed + r.pulled;
     if (sum >= 1 && r.duration >= 1)
       line += QStringLiteral("  avg: ") + QString::number(double(r.duration) / double(sum), 'f', 1) + QStringLiteral(" ms/w");

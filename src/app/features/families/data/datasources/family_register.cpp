@@ -41,12 +41,12 @@ registers::RegisterDescription familyDescription(const char *table, const char *
 const registers::RegisterDescription &FamilyRegister::description() {
   static const registers::RegisterDescription d = [] {
     registers::RegisterTexts t;
-    t.readFailed = QStringLiteral("Błąd pobierania rodziny");
-    t.addFailed = QStringLiteral("Błąd dodawania rodziny");
-    t.updateFailed = QStringLiteral("Błąd aktualizacji rodziny");
-    t.deleteFailed = QStringLiteral("Błąd usuwania rodziny");
-    t.bulkDeleteFailed = QStringLiteral("Błąd masowego usuwania rodzin");
-    t.importFailed = QStringLiteral("Błąd importu rodzin");
+    t.readFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania rodziny");
+    t.addFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania rodziny");
+    t.updateFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji rodziny");
+    t.deleteFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd usuwania rodziny");
+    t.bulkDeleteFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd masowego usuwania rodzin");
+    t.importFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd importu rodzin");
     return familyDescription("families", "[Families]", t, registerColumns());
   }();
   return d;
@@ -77,12 +77,12 @@ Json FamilyRegister::outboxPayload(const Family &f) {
 const registers::RegisterDescription &FamilyMemberRegister::description() {
   static const registers::RegisterDescription d = [] {
     registers::RegisterTexts t;
-    t.readFailed = QStringLiteral("Błąd pobierania członków");
-    t.addFailed = QStringLiteral("Błąd dodawania członka rodziny");
-    t.updateFailed = QStringLiteral("Błąd aktualizacji członka rodziny");
-    t.deleteFailed = QStringLiteral("Błąd usuwania członka");
-    t.bulkDeleteFailed = QStringLiteral("Błąd usuwania członka");
-    t.importFailed = QStringLiteral("Błąd dodawania członka rodziny");
+    t.readFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania członków");
+    t.addFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania członka rodziny");
+    t.updateFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji członka rodziny");
+    t.deleteFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd usuwania członka");
+    t.bulkDeleteFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd usuwania członka");
+    t.importFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania członka rodziny");
     auto columns = registerColumns();
     std::erase_if(columns, [](const registers::RegisterColumn &c) { return c.local == QLatin1String("parish_id"); });
     return familyDescription("family_members", "[FamilyMembers]", t, std::move(columns));

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/error/database_error_handler.h"
 #include "core/error/exceptions.h"
 #include "core/widgets/import_summary_dialog.h"
 #include "core/widgets/app_dialog.h"
@@ -291,7 +292,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
     return;
   }
   if (kind.startsWith(QLatin1String("error:"))) {
-    auto *error = new QLabel(QCoreApplication::translate("FamiliesListPage", "Błąd: ") + kind.mid(6));
+    auto *error = new QLabel(QCoreApplication::translate("FamiliesListPage", "Błąd: %1").arg(kind.mid(6)));
     error->setObjectName(QLatin1StringView("familiesError"));
     frame_->setBody(error);
     return;
@@ -451,8 +452,7 @@ QCoro::Task<> FamiliesListPage::deleteOne(Family family) {
   if (!street.isEmpty()) named += (named.isEmpty() ? QString() : QStringLiteral(", ")) + street;
   options.content = named.isEmpty()
                         ? QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć tę rodzinę?")
-                        : QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć rodzinę: ") +
-                              named + QLatin1Char('?');
+                        : QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć rodzinę: %1").arg(named) + QLatin1Char('?');
   auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("FamiliesListPage", "Potwierdź usunięcie"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
@@ -471,7 +471,7 @@ QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
   const QStringList ids(selected_.begin(), selected_.end());
   const QString count = QString::number(ids.size());
   ConfirmDialogOptions options;
-  options.content = QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć ") + count + QCoreApplication::translate("FamiliesListPage", " rodzin? Akcję można cofnąć z kosza.");
+  options.content = QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć %1 rodzin? Akcję można cofnąć z kosza.").arg(count);
   auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("FamiliesListPage", "Usuwanie wielu rodzin"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
@@ -486,7 +486,7 @@ QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
   if (s.status == FamilyStatus::error)
     showInfoError(self, s.errorMessage.value_or(QCoreApplication::translate("FamiliesListPage", "Wystąpił nieznany błąd")));
   else
-    showInfoSuccess(self, QCoreApplication::translate("FamiliesListPage", "Usunięto ") + count + QCoreApplication::translate("FamiliesListPage", " rodzin."));
+    showInfoSuccess(self, QCoreApplication::translate("FamiliesListPage", "Usunięto %1 rodzin.").arg(count));
   self->refresh();
 }
 
@@ -564,8 +564,7 @@ QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
     std::vector<Family> families = co_await reading;
     // Not one row read: say why instead of ending without a word.
     if (families.empty() && !rowErrors->isEmpty())
-      throw FormatException(QCoreApplication::translate("FamiliesListPage", "Nie wczytano żadnego wiersza pliku.") +
-                            QLatin1Char('\n') + rowErrors->join(QLatin1Char('\n')));
+      throw FormatException(DatabaseErrorHandler::noRowImported(*rowErrors));
     co_return families;
   };
   std::function<Family(const Family &, const QString &)> assign = [](const Family &f, const QString &p) {

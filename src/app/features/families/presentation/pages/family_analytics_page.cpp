@@ -114,7 +114,7 @@ void FamilyAnalyticsPage::rebuild() {
     auto *v = new QVBoxLayout(view);
     v->addStretch(1);
     v->addWidget(familyStatsLabel(QStringLiteral("⚠"), QStringLiteral("font-size:28px;color:#DC2626;")), 0, Qt::AlignHCenter);
-    v->addWidget(familyStatsLabel(QCoreApplication::translate("FamilyAnalyticsPage", "Błąd ładowania analityki: ") + value.errorText(), QString(),
+    v->addWidget(familyStatsLabel(QCoreApplication::translate("FamilyAnalyticsPage", "Błąd ładowania analityki: %1").arg(value.errorText()), QString(),
                              QStringLiteral("familyAnalyticsErrorText")),
                  0, Qt::AlignHCenter);
     auto *retry = new QPushButton(QCoreApplication::translate("FamilyAnalyticsPage", "Spróbuj ponownie"));

@@ -141,8 +141,7 @@ void FamilyDetailsPage::redraw() {
     known_.reset();
   }
   if (known_) {
-    titleText = QCoreApplication::translate("FamilyDetailsPage", "<b>Karta Rodziny: ") +
-                (known_->familyName ? known_->familyName->toHtmlEscaped() : QStringLiteral("—")) + QStringLiteral("</b>");
+    titleText = QCoreApplication::translate("FamilyDetailsPage", "<b>Karta Rodziny: %1").arg((known_->familyName ? known_->familyName->toHtmlEscaped() : QStringLiteral("—"))) + QStringLiteral("</b>");
   }
   if (kind == QLatin1String("sheet") && bodyKind_ == kind && sheet_) {
     sheet_->setFamily(*known_);
@@ -157,7 +156,7 @@ void FamilyDetailsPage::redraw() {
     auto *view = new QWidget;
     view->setObjectName(QLatin1StringView("detailsError"));
     auto *box = new QVBoxLayout(view);
-    auto *text = new QLabel(QCoreApplication::translate("FamilyDetailsPage", "⚠ Nie udało się wczytać danych rodziny: ") + describeError(error));
+    auto *text = new QLabel(QCoreApplication::translate("FamilyDetailsPage", "⚠ Nie udało się wczytać danych rodziny: %1").arg(describeError(error)));
     text->setObjectName(QLatin1StringView("detailsErrorText"));
     text->setStyleSheet(QStringLiteral("color: #B3261E;"));
     text->setAlignment(Qt::AlignCenter);
@@ -247,9 +246,9 @@ QCoro::Task<> FamilyDetailsPage::exportFamily() {
   try {
     auto exporting = FamilyCsvDataSource::exportFamiliesToCsv({*known_});
     const QString path = co_await exporting;
-    if (self && !path.isEmpty()) SarvelToast::success(self, QCoreApplication::translate("FamilyDetailsPage", "Wyeksportowano do: ") + path);
+    if (self && !path.isEmpty()) SarvelToast::success(self, QCoreApplication::translate("FamilyDetailsPage", "Wyeksportowano do: %1").arg(path));
   } catch (...) {
-    if (self) SarvelToast::error(self, QCoreApplication::translate("FamilyDetailsPage", "Błąd eksportu: ") + describeError(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("FamilyDetailsPage", "Błąd eksportu: %1").arg(describeError(std::current_exception())));
   }
 }
 
@@ -262,7 +261,7 @@ QCoro::Task<> FamilyDetailsPage::deleteFamily() {
   const QString name = family.familyName.value_or(QString()).trimmed().isEmpty()
                            ? (FamilyCardRules::address(family).isEmpty() ? QStringLiteral("—") : FamilyCardRules::address(family))
                            : *family.familyName;
-  options.content = QCoreApplication::translate("FamilyDetailsPage", "Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: ") + name + QLatin1Char('?');
+  options.content = QCoreApplication::translate("FamilyDetailsPage", "Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: %1").arg(name) + QLatin1Char('?');
   options.confirmText = QCoreApplication::translate("FamilyDetailsPage", "Usuń rodzinę");
   options.isDestructive = true;
   auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("FamilyDetailsPage", "Potwierdź usunięcie"), options);

@@ -209,7 +209,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   });
   startEdit_ = new QTimeEdit(start_);
   startEdit_->setObjectName(QLatin1StringView("koledaStartTime"));
-  startEdit_->setDisplayFormat(QLatin1Char('\'') + QCoreApplication::translate("PastoralVisitsPage", "Od ") + QStringLiteral("'HH:mm"));
+  startEdit_->setDisplayFormat(QLatin1Char('\'') + QCoreApplication::translate("PastoralVisitsPage", "Od %1").arg(QStringLiteral("'HH:mm")));
   startEdit_->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Godzina rozpoczęcia kolędy"));
   connect(startEdit_, &QTimeEdit::timeChanged, this, [this](const QTime &t) { setStartTime(t); });
   minutesBox_ = new QComboBox;
@@ -415,11 +415,10 @@ void PastoralVisitsPage::redraw() {
   familiesValue_->setText(QString::number(p.stops.size()));
   durationValue_->setText(QString::number(p.estimatedMinutes / 60) + QStringLiteral("h ") +
                           QString::number(p.estimatedMinutes % 60) + QStringLiteral("m"));
-  durationSubtitle_->setText(QCoreApplication::translate("PastoralVisitsPage", "Od ") + start_.toString(QStringLiteral("HH:mm")));
+  durationSubtitle_->setText(QCoreApplication::translate("PastoralVisitsPage", "Od %1").arg(start_.toString(QStringLiteral("HH:mm"))));
   acceptedValue_->setText(QString::number(accepted));
   absentValue_->setText(QString::number(absent + declined));
-  absentSubtitle_->setText(QCoreApplication::translate("PastoralVisitsPage", "Nieobecni: ") + QString::number(absent) + QCoreApplication::translate("PastoralVisitsPage", ", Odmowy: ") +
-                           QString::number(declined));
+  absentSubtitle_->setText(QCoreApplication::translate("PastoralVisitsPage", "Nieobecni: %1").arg(QString::number(absent)) + QCoreApplication::translate("PastoralVisitsPage", ", Odmowy: %1").arg(QString::number(declined)));
   // Four cards side by side from 750 pixels, else two rows of two.
   cardsRow_->setDirection(width() >= 750 || width() == 0 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   announcement_->setText(p.announcementText);
@@ -469,11 +468,11 @@ void PastoralVisitsPage::redraw() {
     number->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 8px; font-weight: bold;"));
     row->addWidget(number);
     const QString flat = s.apartmentNumber.value_or(QString()).isEmpty() ? QString() : QLatin1Char('/') + *s.apartmentNumber;
-    QString text = QStringLiteral("<b>") + QCoreApplication::translate("PastoralVisitsPage", "nr ") + (s.houseNumber + flat).toHtmlEscaped() + QStringLiteral("</b> •  ") +
+    QString text = QStringLiteral("<b>") + QCoreApplication::translate("PastoralVisitsPage", "nr %1").arg((s.houseNumber + flat).toHtmlEscaped()) + QStringLiteral("</b> •  ") +
                    s.familyLabel.toHtmlEscaped() + QStringLiteral("<br><small>") +
                    (s.street + QLatin1Char(' ') + s.houseNumber + flat).toHtmlEscaped() + QStringLiteral("</small>");
     if (!s.note.value_or(QString()).isEmpty())
-      text += QStringLiteral("<br><i>") + QCoreApplication::translate("PastoralVisitsPage", "Notatka: ") + s.note->toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+      text += QStringLiteral("<br><i>") + QCoreApplication::translate("PastoralVisitsPage", "Notatka: %1").arg(s.note->toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))) +
               QStringLiteral("</i>");
     auto *label = new QLabel(text);
     label->setObjectName(QLatin1StringView("koledaStopText"));
@@ -614,7 +613,7 @@ QCoro::Task<> PastoralVisitsPage::exportCsv() {
   auto saving = CrossPlatformFileSaver::saveCsv(text, KoledaRoutePlannerService::routeCsvFileName(p));
   const std::optional<QString> path = co_await saving;
   if (path && !path->isEmpty()) {
-    if (self) SarvelToast::success(self, QCoreApplication::translate("PastoralVisitsPage", "Wyeksportowano plan trasy do: ") + *path);
+    if (self) SarvelToast::success(self, QCoreApplication::translate("PastoralVisitsPage", "Wyeksportowano plan trasy do: %1").arg(*path));
     co_return;
   }
   QGuiApplication::clipboard()->setText(text);

@@ -75,7 +75,7 @@ RegisteredParishionerModel RegisteredParishionerModel::ofMembers(const Family &f
   }
   if (!names.isEmpty()) m.memberNames = names.join(QStringLiteral(", "));
   if (f.familyName && !f.familyName->isEmpty())
-    m.displayName = QCoreApplication::translate("RegisteredParishionersPage", "Rodzina ") + *f.familyName;
+    m.displayName = QCoreApplication::translate("RegisteredParishionersPage", "Rodzina %1").arg(*f.familyName);
   else if (!names.isEmpty())
     m.displayName = names.first();
   else
@@ -240,16 +240,15 @@ class ParishionerRowDelegate : public QStyledItemDelegate {
       y += line;
     }
     draw(option.font, fm, m->email + QStringLiteral(" • ") + m->phone);
-    draw(option.font, fm, QCoreApplication::translate("RegisteredParishionersPage", "Adres: ") + m->address + QStringLiteral(" • ") +
-                              QCoreApplication::translate("RegisteredParishionersPage", "Zarejestrowany: ") +
-                              m->registeredAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
+    draw(option.font, fm, QCoreApplication::translate("RegisteredParishionersPage", "Adres: %1").arg(m->address) + QStringLiteral(" • ") +
+                              QCoreApplication::translate("RegisteredParishionersPage", "Zarejestrowany: %1").arg(m->registeredAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"))));
     QFont italic = option.font;
     italic.setItalic(true);
     if (m->memberNames)
       draw(italic, QFontMetrics(italic), QCoreApplication::translate("RegisteredParishionersPage", "Domownicy (%1): %2")
                                              .arg(QString::number(m->memberCount), *m->memberNames));
     if (!m->roles.isEmpty()) draw(option.font, fm, m->roles.join(QStringLiteral(" · ")));
-    draw(option.font, fm, QCoreApplication::translate("RegisteredParishionersPage", "Aktywne intencje: 0 • Karta: ") + m->familyId);
+    draw(option.font, fm, QCoreApplication::translate("RegisteredParishionersPage", "Aktywne intencje: 0 • Karta: %1").arg(m->familyId));
 
     QStyleOptionButton b;
     b.initFrom(opt.widget);

@@ -73,7 +73,7 @@ QLabel *historyCentred(const QString &text, const QString &name) {
   return l;
 }
 
-QString historyErrorText(const std::exception_ptr &e) { return QCoreApplication::translate("FamilyCardHistoryDialog", "Błąd: ") + describeError(e); }
+QString historyErrorText(const std::exception_ptr &e) { return QCoreApplication::translate("FamilyCardHistoryDialog", "Błąd: %1").arg(describeError(e)); }
 
 }  // namespace
 
@@ -202,9 +202,9 @@ QCoro::Task<> FamilyCardHistoryDialog::pickDate(bool from) {
 }
 
 void FamilyCardHistoryDialog::redraw() {
-  fromButton_->setText(filters_.from ? QCoreApplication::translate("FamilyCardHistoryDialog", "Od: ") + filters_.from->toString(QStringLiteral("dd.MM.yyyy"))
+  fromButton_->setText(filters_.from ? QCoreApplication::translate("FamilyCardHistoryDialog", "Od: %1").arg(filters_.from->toString(QStringLiteral("dd.MM.yyyy")))
                                      : QCoreApplication::translate("FamilyCardHistoryDialog", "Data od"));
-  toButton_->setText(filters_.to ? QCoreApplication::translate("FamilyCardHistoryDialog", "Do: ") + filters_.to->toString(QStringLiteral("dd.MM.yyyy"))
+  toButton_->setText(filters_.to ? QCoreApplication::translate("FamilyCardHistoryDialog", "Do: %1").arg(filters_.to->toString(QStringLiteral("dd.MM.yyyy")))
                                  : QCoreApplication::translate("FamilyCardHistoryDialog", "Data do"));
   entityBox_->setCurrentIndex(filters_.entityType ? entityBox_->findData(int(*filters_.entityType)) : 0);
   actionBox_->setCurrentIndex(filters_.action ? actionBox_->findData(int(*filters_.action)) : 0);
@@ -245,8 +245,8 @@ void FamilyCardHistoryDialog::redrawVersions() {
     year->setStyleSheet(QStringLiteral("border-radius: 22px; background: #102C57; color: white; font-weight: bold;"));
     row->addWidget(year);
     QStringList lines{QStringLiteral("<b>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Rok %1").arg(v.year) + QStringLiteral("</b>"),
-                      QCoreApplication::translate("FamilyCardHistoryDialog", "Wizyta: ") + dateText(v.visitDate),
-                      QStringLiteral("<small>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Utworzono: ") + dateText(v.createdAt) + QStringLiteral("</small>")};
+                      QCoreApplication::translate("FamilyCardHistoryDialog", "Wizyta: %1").arg(dateText(v.visitDate)),
+                      QStringLiteral("<small>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Utworzono: %1").arg(dateText(v.createdAt)) + QStringLiteral("</small>")};
     if (!v.notes.value_or(QString()).isEmpty())
       lines << QStringLiteral("<small><i>Notatki: ") + v.notes->toHtmlEscaped() + QStringLiteral("</i></small>");
     auto *text = new QLabel(lines.join(QStringLiteral("<br>")));
@@ -311,7 +311,7 @@ void FamilyCardHistoryDialog::redrawAudit() {
                       QStringLiteral("<small>") + e.timestamp.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
                           QStringLiteral("</small>")};
     if (e.userName)
-      lines << QStringLiteral("<small><i>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Użytkownik: ") + e.userName->toHtmlEscaped() + QStringLiteral("</i></small>");
+      lines << QStringLiteral("<small><i>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Użytkownik: %1").arg(e.userName->toHtmlEscaped()) + QStringLiteral("</i></small>");
     if (!e.description.value_or(QString()).isEmpty())
       lines << QStringLiteral("<small>") + e.description->toHtmlEscaped() + QStringLiteral("</small>");
     auto *text = new QLabel(lines.join(QStringLiteral("<br>")));
@@ -370,7 +370,7 @@ QCoro::Task<> FamilyCardHistoryDialog::showVersionSummary(data::local::FamilyCar
     close->setObjectName(QLatin1StringView("summaryClose"));
     QObject::connect(close, &QPushButton::clicked, holder, [route] { route->pop(); });
     AppDialog::Params frame;
-    frame.title = QCoreApplication::translate("FamilyCardHistoryDialog", "Szczegóły wersji ") + QString::number(version.year);
+    frame.title = QCoreApplication::translate("FamilyCardHistoryDialog", "Szczegóły wersji %1").arg(QString::number(version.year));
     frame.subtitle = QCoreApplication::translate("FamilyCardHistoryDialog", "Podsumowanie stanu kartoteki");
     frame.icon = WidgetIcon::history;
     frame.content = content;

@@ -171,7 +171,7 @@ void FamilyCardSheetView::redraw() {
   sheet_->setMinimumWidth(std::min(1100, std::max(320, width() - 40)));
 
   if (members.hasError()) {
-    column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Błąd wczytywania danych: ") + describeError(members.errorPtr()),
+    column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Błąd wczytywania danych: %1").arg(describeError(members.errorPtr())),
                                  QStringLiteral("cardSheetError")));
     return;
   }
@@ -229,7 +229,7 @@ void FamilyCardSheetView::redraw() {
   header->addLayout(actions);
   column->addLayout(header);
   if (!family_.notes.value_or(QString()).isEmpty()) {
-    auto *notes = sheetLabel(QStringLiteral("<b>") + QCoreApplication::translate("FamilyCardSheetView", "Uwagi duszpasterskie: ") + QStringLiteral("</b>") + family_.notes->toHtmlEscaped(),
+    auto *notes = sheetLabel(QStringLiteral("<b>") + QCoreApplication::translate("FamilyCardSheetView", "Uwagi duszpasterskie: %1").arg(QStringLiteral("</b>")) + family_.notes->toHtmlEscaped(),
                              QStringLiteral("cardNotes"));
     notes->setStyleSheet(QStringLiteral("background: #FFF8E1; border-radius: 8px; padding: 8px;"));
     column->addWidget(notes);
@@ -262,7 +262,7 @@ void FamilyCardSheetView::redraw() {
       return;
     }
     auto *row = new QHBoxLayout;
-    row->addWidget(sheetLabel(QStringLiteral("<b>") + mark + QStringLiteral("</b>  ") + QCoreApplication::translate("FamilyCardSheetView", "Brak wpisu dla: ") + label,
+    row->addWidget(sheetLabel(QStringLiteral("<b>") + mark + QStringLiteral("</b>  ") + QCoreApplication::translate("FamilyCardSheetView", "Brak wpisu dla: %1").arg(label),
                               QStringLiteral("cardEmpty_") + slot));
     row->addStretch();
     row->addWidget(addButton(QCoreApplication::translate("FamilyCardSheetView", "Uzupełnij (") + mark + QLatin1Char(')'), QStringLiteral("cardFill_") + slot,
@@ -308,7 +308,7 @@ void FamilyCardSheetView::redraw() {
   visitsHead->addWidget(record);
   column->addLayout(visitsHead);
   if (versions.hasError()) {
-    column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Błąd historii kolęd: ") + describeError(versions.errorPtr()),
+    column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Błąd historii kolęd: %1").arg(describeError(versions.errorPtr())),
                                  QStringLiteral("cardVisitsError")));
   } else if (!versions.hasValue()) {
     column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Wczytywanie..."), QStringLiteral("cardVisitsLoading")));
@@ -324,12 +324,14 @@ void FamilyCardSheetView::redraw() {
       row->setObjectName(QStringLiteral("cardVisit_") + v.id);
       auto *line = new QHBoxLayout(row);
       line->setContentsMargins(0, 2, 0, 2);
-      auto *tag = sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "KOLĘDA ") + QString::number(v.year));
+      auto *tag = sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "KOLĘDA %1").arg(QString::number(v.year)));
       tag->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 6px; padding: 2px 8px;"));
       line->addWidget(tag);
-      line->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Data wizyty: ") + FamilyCardRules::date(v.visitDate)));
+      line->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Data wizyty: %1").arg(FamilyCardRules::date(v.visitDate))));
       line->addWidget(sheetLabel(FamilyCardRules::cleanedNotes(v.notes), QStringLiteral("cardVisitNotes")), 1);
-      auto *status = sheetLabel(sheetBadgeSymbol(badge) + QLatin1Char(' ') + badge, QStringLiteral("cardVisitBadge"));
+      auto *status = sheetLabel(sheetBadgeSymbol(badge) + QLatin1Char(' ') +
+                                     QCoreApplication::translate("FamilyCardSheetView", badge.toUtf8().constData()),
+                                 QStringLiteral("cardVisitBadge"));
       status->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(sheetBadgeColour(badge)));
       line->addWidget(status);
       column->addWidget(row);
@@ -354,11 +356,11 @@ QWidget *FamilyCardSheetView::memberRow(const FamilyMember &m, int kind, int num
   if (m.isDeceased) nameHtml = QStringLiteral("<s>") + nameHtml + QStringLiteral("</s>");
   nameHtml = QStringLiteral("<b>") + nameHtml + QStringLiteral("</b>");
   if (m.isDeceased)
-    nameHtml += QStringLiteral(" <span style='color:#B3261E'>") + QCoreApplication::translate("FamilyCardSheetView", "† Zmarły ") + FamilyCardRules::date(m.dateOfDeath) +
+    nameHtml += QStringLiteral(" <span style='color:#B3261E'>") + QCoreApplication::translate("FamilyCardSheetView", "† Zmarły %1").arg(FamilyCardRules::date(m.dateOfDeath)) +
                 QStringLiteral("</span>");
   if (kind == kSheetChild) {
     if (!m.confirmationName.value_or(QString()).isEmpty())
-      nameHtml += QStringLiteral("<br><small>") + QCoreApplication::translate("FamilyCardSheetView", "Bierzm.: ") + m.confirmationName->toHtmlEscaped() + QStringLiteral("</small>");
+      nameHtml += QStringLiteral("<br><small>") + QCoreApplication::translate("FamilyCardSheetView", "Bierzm.: %1").arg(m.confirmationName->toHtmlEscaped()) + QStringLiteral("</small>");
   } else {
     nameHtml += QStringLiteral("<br><small>") + familyFunctionLabel(m.function).toHtmlEscaped() + QStringLiteral("</small>");
   }
@@ -632,7 +634,7 @@ QCoro::Task<> FamilyCardSheetView::editMember(FamilyMember member) {
 QCoro::Task<> FamilyCardSheetView::deleteMember(FamilyMember member) {
   QPointer<FamilyCardSheetView> self(this);
   ConfirmDialogOptions options;
-  options.content = QCoreApplication::translate("FamilyCardSheetView", "Czy na pewno chcesz usunąć członka rodziny: ") + member.firstName + QLatin1Char(' ') +
+  options.content = QCoreApplication::translate("FamilyCardSheetView", "Czy na pewno chcesz usunąć członka rodziny: %1").arg(member.firstName) + QLatin1Char(' ') +
                     member.lastName + QLatin1Char('?');
   options.confirmText = QCoreApplication::translate("FamilyCardSheetView", "Usuń");
   options.isDestructive = true;

@@ -311,7 +311,7 @@ QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &key, 
   avatar->setStyleSheet(QStringLiteral("border-radius: 16px; background: #efe6d2; font-weight: 700;"));
   l->addWidget(avatar);
   if (!member) {
-    l->addWidget(new QLabel(QCoreApplication::translate("FamilyEditDialog", "Brak wpisu dla: ") + title, slot), 1);
+    l->addWidget(new QLabel(QCoreApplication::translate("FamilyEditDialog", "Brak wpisu dla: %1").arg(title), slot), 1);
     auto *fill = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Uzupełnij (") + letter + QStringLiteral(")"), slot);
     fill->setObjectName(QStringLiteral("fillParent_") + key);
     connect(fill, &QPushButton::clicked, this, [this, function] { addMemberVia(function, QStringLiteral("parent")); });
@@ -320,7 +320,7 @@ QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &key, 
   }
   QString line = familyDateText(member->dateOfBirth) + QLatin1Char(' ') +
                  familyAgeText(member->dateOfBirth, platform::system::nowUtc().toLocalTime().date());
-  if (!member->placeOfBirth.value_or(QString()).isEmpty()) line += QCoreApplication::translate("FamilyEditDialog", ", m. ur. ") + *member->placeOfBirth;
+  if (!member->placeOfBirth.value_or(QString()).isEmpty()) line += QCoreApplication::translate("FamilyEditDialog", ", m. ur. %1").arg(*member->placeOfBirth);
   auto *text = new QLabel(title + QStringLiteral("\n") + (member->firstName + QLatin1Char(' ') + member->lastName).toUpper() +
                               QStringLiteral("\n") + line,
                           slot);
@@ -348,7 +348,7 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
   lines->addLayout(l);
   l->addWidget(new QLabel(QString::number(position) + QLatin1Char('.'), row));
   QString name = member.firstName + QLatin1Char(' ') + member.lastName;
-  if (member.isDeceased) name += QCoreApplication::translate("FamilyEditDialog", "  † Zm.");
+  if (member.isDeceased) name += QStringLiteral("  ") + QCoreApplication::translate("FamilyEditDialog", "† Zm.");
   auto *text = new QLabel(name + QStringLiteral("\n") + familyDateText(member.dateOfBirth) + QLatin1Char(' ') +
                               familyAgeText(member.dateOfBirth, platform::system::nowUtc().toLocalTime().date()),
                           row);
@@ -410,7 +410,7 @@ void FamilyEditDialog::confirmDelete(const FamilyMember &member) {
   QPointer<FamilyEditDialog> self(this);
   platform::state::detach([](QPointer<FamilyEditDialog> self, FamilyMember m) -> QCoro::Task<> {
     ConfirmDialogOptions options;
-    options.content = QCoreApplication::translate("FamilyEditDialog", "Czy na pewno chcesz usunąć z kartoteki: ") + m.firstName + QLatin1Char(' ') +
+    options.content = QCoreApplication::translate("FamilyEditDialog", "Czy na pewno chcesz usunąć z kartoteki: %1").arg(m.firstName) + QLatin1Char(' ') +
                       m.lastName + QStringLiteral(" (") + familyFunctionLabel(m.function) + QStringLiteral(")?");
     options.confirmLabel = QCoreApplication::translate("FamilyEditDialog", "Usuń");
     options.isDestructive = true;
@@ -478,7 +478,7 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     co_return false;
   }
   if (const auto problem = weddingBox_->validate()) {
-    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Data ślubu: ") + *problem);
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Data ślubu: %1").arg(*problem));
     error_->show();
     co_return false;
   }
@@ -510,21 +510,21 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     failure = co_await writing;
     description = QStringLiteral("Utworzono nową kartotekę rodziny: ") + name + QStringLiteral(" z liczbą osób: ") +
                   QString::number(count);
-    toast = QCoreApplication::translate("FamilyEditDialog", "Pomyślnie utworzono kartotekę rodziny: ") + name + QStringLiteral(" (") +
+    toast = QCoreApplication::translate("FamilyEditDialog", "Pomyślnie utworzono kartotekę rodziny: %1").arg(name) + QStringLiteral(" (") +
             QCoreApplication::translate("FamilyEditDialog", "%n osób).", nullptr, count);
   } else {
     auto writing = notifier.updateFamily(f);
     const bool ok = co_await writing;
     if (!ok) failure = notifier.mounted() ? notifier.state().errorMessage.value_or(QString()) : QString();
     description = QStringLiteral("Zaktualizowano dane kartoteki rodziny: ") + name;
-    toast = QCoreApplication::translate("FamilyEditDialog", "Zaktualizowano kartotekę rodziny: ") + name + QStringLiteral(".");
+    toast = QCoreApplication::translate("FamilyEditDialog", "Zaktualizowano kartotekę rodziny: %1").arg(name) + QStringLiteral(".");
   }
   if (!*alive || !self) co_return false;
   if (failure) {
     // Nothing more is written: no members, no audit entry; the dialog stays open.
     saving_ = false;
     save_->setEnabled(true);
-    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: ") + *failure);
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: %1").arg(*failure));
     error_->show();
     showInfoError(this, error_->text());
     co_return false;
@@ -536,7 +536,7 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     if (!*alive || !self) co_return false;
     saving_ = false;
     save_->setEnabled(true);
-    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: ") + describeError(std::current_exception()));
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: %1").arg(describeError(std::current_exception())));
     error_->show();
     co_return false;
   }

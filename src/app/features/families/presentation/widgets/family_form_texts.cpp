@@ -44,7 +44,7 @@ QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today)
   const QDate b = birth->toLocalTime().date();
   int years = today.year() - b.year();
   if (today.month() < b.month() || (today.month() == b.month() && today.day() < b.day())) --years;
-  return QStringLiteral("(") + QString::number(years) + QCoreApplication::translate("FamilyFormTexts", " l.)");
+  return QCoreApplication::translate("FamilyFormTexts", "(%1 l.)").arg(years);
 }
 
 QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report) {

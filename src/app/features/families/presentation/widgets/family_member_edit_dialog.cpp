@@ -233,7 +233,7 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   setMaximumWidth(620);
 }
 
-void FamilyMemberEditDialog::updateRoleLine() { roleLine_->setText(QCoreApplication::translate("FamilyMemberEditDialog", "Grupa: ") + roleLabel(role_)); }
+void FamilyMemberEditDialog::updateRoleLine() { roleLine_->setText(QCoreApplication::translate("FamilyMemberEditDialog", "Grupa: %1").arg(roleLabel(role_))); }
 
 void FamilyMemberEditDialog::setDateText(QLineEdit *field, const std::optional<QDateTime> &date) {
   field->setText(familyDateText(date, QString()));

@@ -53,7 +53,7 @@ QString FamilyPreviewDialog::formatAddress(const Family &f) {
 }
 
 QString FamilyPreviewDialog::title(const Family &f) {
-  return f.familyName && !f.familyName->isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Rodzina ") + *f.familyName
+  return f.familyName && !f.familyName->isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Rodzina %1").arg(*f.familyName)
                                                   : QCoreApplication::translate("FamilyPreviewDialog", "Karta Rodziny");
 }
 
@@ -126,7 +126,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
     badges->addWidget(b);
     return b;
   };
-  badge("badgeName", QCoreApplication::translate("FamilyPreviewDialog", "Rodzina: ") + family_.familyName.value_or(QStringLiteral("—")), "#efe6d2");
+  badge("badgeName", QCoreApplication::translate("FamilyPreviewDialog", "Rodzina: %1").arg(family_.familyName.value_or(QStringLiteral("—"))), "#efe6d2");
   auto *count = badge("badgeMembers", QCoreApplication::translate("FamilyPreviewDialog", "0 domowników"), "#e8eef6");
   if (family_.attentionRequired) badge("badgeAttention", QCoreApplication::translate("FamilyPreviewDialog", "Wymaga uwagi"), "#f8d7da");
   // As in the registers' previews: "Lokalny" sends this one household (and its members) at a click.
@@ -180,7 +180,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
   close->setObjectName(QLatin1StringView("previewClose"));
   AppDialog::Params frame;
   frame.title = title(family_);
-  frame.subtitle = QCoreApplication::translate("FamilyPreviewDialog", "Adres: ") + formatAddress(family_);
+  frame.subtitle = QCoreApplication::translate("FamilyPreviewDialog", "Adres: %1").arg(formatAddress(family_));
   frame.icon = WidgetIcon::account;
   frame.content = inner;
   frame.actions = std::vector<QWidget *>{close, openCard, edit};
@@ -206,7 +206,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
                   .listen([self, countLabel](const Result<std::vector<FamilyMember>> &r) {
                     if (!self) return;
                     const auto members = r.isSuccess() ? r.value() : std::vector<FamilyMember>();
-                    if (countLabel) countLabel->setText(QString::number(members.size()) + QCoreApplication::translate("FamilyPreviewDialog", " domowników"));
+                    if (countLabel) countLabel->setText(QCoreApplication::translate("FamilyPreviewDialog", "%1 domowników").arg(QString::number(members.size())));
                     self->showMembers(members);
                   });
   showMembers({});
@@ -231,10 +231,10 @@ void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) 
     lines << QStringLiteral("<b>") + (m.firstName + QLatin1Char(' ') + m.lastName).trimmed().toHtmlEscaped() +
                  QStringLiteral("</b> [") + (m.function.isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Członek") : familyFunctionLabel(m.function)).toHtmlEscaped() +
                  QStringLiteral("]") + (m.isDeceased ? QStringLiteral(" †") : QString());
-    if (m.dateOfBirth) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ur.: ") + familyDateText(m.dateOfBirth);
-    if (m.weddingDate) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ślub: ") + familyDateText(m.weddingDate);
+    if (m.dateOfBirth) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ur.: %1").arg(familyDateText(m.dateOfBirth));
+    if (m.weddingDate) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ślub: %1").arg(familyDateText(m.weddingDate));
     if (!m.contactInfo.value_or(QString()).trimmed().isEmpty())
-      lines << QCoreApplication::translate("FamilyPreviewDialog", "Tel./Kontakt: ") + m.contactInfo->trimmed().toHtmlEscaped();
+      lines << QCoreApplication::translate("FamilyPreviewDialog", "Tel./Kontakt: %1").arg(m.contactInfo->trimmed().toHtmlEscaped());
     auto *card = new QLabel(lines.join(QStringLiteral("<br>")));
     card->setObjectName(QStringLiteral("previewMember_") + m.id);
     card->setStyleSheet(QStringLiteral("padding: 6px; border: 1px solid #e0d8c8; border-radius: 8px;"));

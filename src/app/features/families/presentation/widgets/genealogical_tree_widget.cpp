@@ -95,8 +95,7 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
   for (std::size_t g = 0; g < generations.size(); ++g) {
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
-    auto *label = new QLabel(QStringLiteral("<b>") + QCoreApplication::translate("GenealogicalTreeWidget", "Pokolenie ") +
-                                 QString::number(g + 1) + QStringLiteral("</b>"), inner);
+    auto *label = new QLabel(QStringLiteral("<b>") + QCoreApplication::translate("GenealogicalTreeWidget", "Pokolenie %1").arg(QString::number(g + 1)) + QStringLiteral("</b>"), inner);
     label->setObjectName(QStringLiteral("treeGeneration_") + QString::number(g + 1));
     // 80 pixels, wider where the language's word needs it.
     label->setMinimumWidth(80);

@@ -56,7 +56,7 @@ namespace {
 const char *const kLinkTabNames[] = {"baptism", "firstCommunion", "confirmation", "marriage", "funeral"};
 
 QString linkLine(const QString &label, const std::optional<QString> &value) {
-  return value && !value->trimmed().isEmpty() ? QStringLiteral("• ") + label + *value : QString();
+  return value && !value->trimmed().isEmpty() ? QStringLiteral("• ") + QString(label).arg(*value) : QString();
 }
 
 QString linkOptDate(const std::optional<QDateTime> &d) { return d ? SacramentLinkDialog::fmtDate(*d) : QStringLiteral("—"); }
@@ -136,7 +136,7 @@ SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &con
     if (route_) route_->pop();
   });
   AppDialog::Params frame;
-  frame.title = QCoreApplication::translate("SacramentLinkDialog", "Sakramenty: ") + member_.firstName + QLatin1Char(' ') + member_.lastName;
+  frame.title = QCoreApplication::translate("SacramentLinkDialog", "Sakramenty: %1").arg(member_.firstName) + QLatin1Char(' ') + member_.lastName;
   frame.icon = WidgetIcon::document;
   frame.content = tabs_;
   frame.actions = std::vector<QWidget *>{close};
@@ -170,7 +170,7 @@ void SacramentLinkDialog::showEmpty(int tab) {
     message = empties[tab].message;
   } else if (member_.isDeceased) {
     title = QCoreApplication::translate("SacramentLinkDialog", "Osoba oznaczona jako zmarła (brak wpisu w księdze)");
-    message = QCoreApplication::translate("SacramentLinkDialog", "Data zgonu w kartotece: ") + linkOptDate(member_.dateOfDeath);
+    message = QCoreApplication::translate("SacramentLinkDialog", "Data zgonu w kartotece: %1").arg(linkOptDate(member_.dateOfDeath));
   } else {
     title = QCoreApplication::translate("SacramentLinkDialog", "Osoba żyjąca");
     message = QCoreApplication::translate("SacramentLinkDialog", "Brak aktu zgonu w księdze zmarłych parafii.");
@@ -317,17 +317,17 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
         const QString parents =
             b.father().firstName().isEmpty() && b.mother().firstName().isEmpty()
                 ? QString()
-                : QCoreApplication::translate("SacramentLinkDialog", "• Rodzice: ") + (b.father().firstName() + QLatin1Char(' ') + b.father().lastName()).trimmed() +
+                : QCoreApplication::translate("SacramentLinkDialog", "• Rodzice: %1").arg((b.father().firstName() + QLatin1Char(' ') + b.father().lastName()).trimmed()) +
                       QStringLiteral(" i ") + (b.mother().firstName() + QLatin1Char(' ') + b.mother().lastName()).trimmed();
         auto edit = [b](QWidget *ctx, platform::state::ProviderContainer &c) {
           return BaptismFormDialog::show(ctx, c, BaptismFormDialog::Input{b, b.parishId(), false});
         };
         auto onEdit = linkEditThen(self, container, edit);
-        cards.push_back({b.id(), QCoreApplication::translate("SacramentLinkDialog", "Akt chrztu nr: ") + b.baptismNumber(),
-                         QCoreApplication::translate("SacramentLinkDialog", "Data chrztu: ") + fmtDate(b.baptismDate()),
-                         {QCoreApplication::translate("SacramentLinkDialog", "• Data urodzenia: ") + linkOptDate(b.birthDate()),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce urodzenia: "), b.birthPlace()), parents,
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: "), b.notes())},
+        cards.push_back({b.id(), QCoreApplication::translate("SacramentLinkDialog", "Akt chrztu nr: %1").arg(b.baptismNumber()),
+                         QCoreApplication::translate("SacramentLinkDialog", "Data chrztu: %1").arg(fmtDate(b.baptismDate())),
+                         {QCoreApplication::translate("SacramentLinkDialog", "• Data urodzenia: %1").arg(linkOptDate(b.birthDate())),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce urodzenia: %1"), b.birthPlace()), parents,
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: %1"), b.notes())},
                          [self, container, b, onEdit] {
                            if (self) platform::state::detach(BaptismPreviewDialog::show(self, *container, b, onEdit));
                          }});
@@ -338,19 +338,19 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
         const FirstCommunion e = FirstCommunionKind::fromRow(row);
         const QString parents = e.fatherName.value_or(QString()).isEmpty() && e.motherName.value_or(QString()).isEmpty()
                                     ? QString()
-                                    : QCoreApplication::translate("SacramentLinkDialog", "• Rodzice: ") + e.fatherName.value_or(QString()) + QLatin1Char(' ') +
+                                    : QCoreApplication::translate("SacramentLinkDialog", "• Rodzice: %1").arg(e.fatherName.value_or(QString())) + QLatin1Char(' ') +
                                           e.lastName + QStringLiteral(" i ") + e.motherName.value_or(QString());
         auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
           return FirstCommunionFormDialog::show(ctx, c, FirstCommunionFormDialog::Input{e, e.parishId, false});
         };
         auto onEdit = linkEditThen(self, container, edit);
         cards.push_back({e.id, e.certificateNumber.isEmpty() ? QCoreApplication::translate("SacramentLinkDialog", "I Komunia Święta")
-                                                             : QCoreApplication::translate("SacramentLinkDialog", "Zaświadczenie nr: ") + e.certificateNumber,
-                         QCoreApplication::translate("SacramentLinkDialog", "Data: ") + fmtDate(e.communionDate),
-                         {e.birthDate ? QCoreApplication::translate("SacramentLinkDialog", "• Data urodzenia: ") + fmtDate(*e.birthDate) : QString(),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce: "), e.placeOfCommunion),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: "), e.celebrantName), parents,
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: "), e.notes)},
+                                                             : QCoreApplication::translate("SacramentLinkDialog", "Zaświadczenie nr: %1").arg(e.certificateNumber),
+                         QCoreApplication::translate("SacramentLinkDialog", "Data: %1").arg(fmtDate(e.communionDate)),
+                         {e.birthDate ? QCoreApplication::translate("SacramentLinkDialog", "• Data urodzenia: %1").arg(fmtDate(*e.birthDate)) : QString(),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce: %1"), e.placeOfCommunion),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: %1"), e.celebrantName), parents,
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: %1"), e.notes)},
                          [self, container, e, onEdit] {
                            if (self) platform::state::detach(FirstCommunionPreviewDialog::show(self, *container, e, onEdit));
                          }});
@@ -363,10 +363,10 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
           return ConfirmationFormDialog::show(ctx, c, ConfirmationFormDialog::Input{e, e.parishId, false});
         };
         auto onEdit = linkEditThen(self, container, edit);
-        cards.push_back({e.id, QCoreApplication::translate("SacramentLinkDialog", "Akt bierzmowania nr: ") + linkOr(e.certificateNumber, QStringLiteral("—")),
-                         QCoreApplication::translate("SacramentLinkDialog", "Data: ") + fmtDate(e.dateOfConfirmation),
-                         {linkLine(QCoreApplication::translate("SacramentLinkDialog", "Imię z bierzmowania: "), e.confirmationName),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: "), e.givenBy), linkLine(QCoreApplication::translate("SacramentLinkDialog", "Świadek: "), e.witness)},
+        cards.push_back({e.id, QCoreApplication::translate("SacramentLinkDialog", "Akt bierzmowania nr: %1").arg(linkOr(e.certificateNumber, QStringLiteral("—"))),
+                         QCoreApplication::translate("SacramentLinkDialog", "Data: %1").arg(fmtDate(e.dateOfConfirmation)),
+                         {linkLine(QCoreApplication::translate("SacramentLinkDialog", "Imię z bierzmowania: %1"), e.confirmationName),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: %1"), e.givenBy), linkLine(QCoreApplication::translate("SacramentLinkDialog", "Świadek: %1"), e.witness)},
                          [self, container, e, onEdit] {
                            if (self) platform::state::detach(ConfirmationPreviewDialog::show(self, *container, e, onEdit));
                          }});
@@ -382,11 +382,11 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
           return MarriageEditDialog::show(ctx, c, MarriageEditDialog::Input{m, m.parishId, false});
         };
         auto onEdit = linkEditThen(self, container, edit);
-        cards.push_back({m.id, QCoreApplication::translate("SacramentLinkDialog", "Akt małżeństwa nr: ") + linkOr(m.certificateNumber, QStringLiteral("—")),
-                         QCoreApplication::translate("SacramentLinkDialog", "Data ślubu: ") + fmtDate(m.marriageDate),
-                         {QCoreApplication::translate("SacramentLinkDialog", "• Małżonkowie: ") + m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName +
+        cards.push_back({m.id, QCoreApplication::translate("SacramentLinkDialog", "Akt małżeństwa nr: %1").arg(linkOr(m.certificateNumber, QStringLiteral("—"))),
+                         QCoreApplication::translate("SacramentLinkDialog", "Data ślubu: %1").arg(fmtDate(m.marriageDate)),
+                         {QCoreApplication::translate("SacramentLinkDialog", "• Małżonkowie: %1").arg(m.husbandFirstName) + QLatin1Char(' ') + m.husbandLastName +
                               QStringLiteral(" i ") + m.wifeFirstName + QLatin1Char(' ') + m.wifeLastName,
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce ślubu: "), m.marriagePlace)},
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce ślubu: %1"), m.marriagePlace)},
                          [self, container, m, onEdit] {
                            if (self) platform::state::detach(MarriagePreviewDialog::show(self, *container, m, onEdit));
                          }});
@@ -400,12 +400,12 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
           return FuneralFormDialog::show(ctx, c, FuneralFormDialog::Input{e, e.parishId, false});
         };
         auto onEdit = linkEditThen(self, container, edit);
-        cards.push_back({e.id, QCoreApplication::translate("SacramentLinkDialog", "Akt zgonu / pogrzebu nr: ") + linkOr(registers::roleText(fields, e, registers::FieldRole::ActNumber), QStringLiteral("—")),
-                         QCoreApplication::translate("SacramentLinkDialog", "Data pogrzebu: ") + fmtDate(registers::roleDate(fields, e)),
-                         {QCoreApplication::translate("SacramentLinkDialog", "• Data zgonu: ") + fmtDate(e.deathDate),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce zgonu: "), registers::roleOptional(fields, e, registers::FieldRole::DeathPlace)),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Cmentarz / Miejsce spoczynku: "), registers::roleOptional(fields, e, registers::FieldRole::Place)),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Przyczyna zgonu: "), registers::roleOptional(fields, e, registers::FieldRole::DeathCause))},
+        cards.push_back({e.id, QCoreApplication::translate("SacramentLinkDialog", "Akt zgonu / pogrzebu nr: %1").arg(linkOr(registers::roleText(fields, e, registers::FieldRole::ActNumber), QStringLiteral("—"))),
+                         QCoreApplication::translate("SacramentLinkDialog", "Data pogrzebu: %1").arg(fmtDate(registers::roleDate(fields, e))),
+                         {QCoreApplication::translate("SacramentLinkDialog", "• Data zgonu: %1").arg(fmtDate(e.deathDate)),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce zgonu: %1"), registers::roleOptional(fields, e, registers::FieldRole::DeathPlace)),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Cmentarz / Miejsce spoczynku: %1"), registers::roleOptional(fields, e, registers::FieldRole::Place)),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Przyczyna zgonu: %1"), registers::roleOptional(fields, e, registers::FieldRole::DeathCause))},
                          [self, container, e, onEdit] {
                            if (self) platform::state::detach(FuneralPreviewDialog::show(self, *container, e, onEdit));
                          }});

@@ -306,7 +306,7 @@ ModalRoute *FundraisingCampaignsPage::openWizard(const QString &parishId) {
       }
       if (error) {
         if (self)
-          campaignsNotice(self, QCoreApplication::translate("FundraisingCampaignsPage", "Błąd zapisu zbiórki w bazie: ") + describeError(error),
+          campaignsNotice(self, QCoreApplication::translate("FundraisingCampaignsPage", "Błąd zapisu zbiórki w bazie: %1").arg(describeError(error)),
                           SarvelToastType::error);
         co_return;
       }

@@ -175,10 +175,10 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
                               .arg(scheme.primary.name()));
   summaryColumn->addWidget(progress);
   auto *goalRow = new QHBoxLayout;
-  auto *goal = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Cel: ") + detailWhole(campaign_.goalAmount) + QStringLiteral(" PLN"));
+  auto *goal = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Cel: %1").arg(detailWhole(campaign_.goalAmount)) + QStringLiteral(" PLN"));
   goal->setObjectName(QLatin1StringView("fundraisingGoal"));
   goalRow->addWidget(goal, 1);
-  auto *style = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Styl: ") + campaign_.visualStyle);
+  auto *style = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Styl: %1").arg(campaign_.visualStyle));
   style->setObjectName(QLatin1StringView("fundraisingStyle"));
   style->setTextFormat(Qt::PlainText);
   style->setStyleSheet(QStringLiteral("font-size: 9pt; font-style: italic;"));

@@ -190,9 +190,8 @@ void ParishWebsiteSyncCard::refresh() {
   const bool connected = online_.value_or(false);
   badge_->setText(QStringLiteral("● ") + (connected ? QCoreApplication::translate("ParishWebsiteSyncCard", "Połączono") : QCoreApplication::translate("ParishWebsiteSyncCard", "Brak odpowiedzi")));
   badge_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colourName(connected ? kSyncGreen : kOrange)));
-  QString line = QCoreApplication::translate("ParishWebsiteSyncCard", "Witryna: ") + shownSite() +
-                 QCoreApplication::translate("ParishWebsiteSyncCard", " · Kanały: BLIK, szybkie przelewy, karty płatnicze");
-  if (lastCheck_) line += QCoreApplication::translate("ParishWebsiteSyncCard", " · Ostatni test: ") + lastCheck_->toString(QStringLiteral("HH:mm"));
+  QString line = QCoreApplication::translate("ParishWebsiteSyncCard", "Witryna: %1 · Kanały: BLIK, szybkie przelewy, karty płatnicze").arg(shownSite());
+  if (lastCheck_) line += QStringLiteral(" · ") + QCoreApplication::translate("ParishWebsiteSyncCard", "Ostatni test: %1").arg(lastCheck_->toString(QStringLiteral("HH:mm")));
   siteLine_->setText(line);
 
   const auto offerings = ref_->watch(offeringsListProvider);
@@ -259,8 +258,7 @@ void ParishWebsiteSyncCard::showIntegrationDialog() {
               QStringLiteral("universalComponent"));
     column->addWidget(box);
 
-    auto *site = new QLabel(QCoreApplication::translate("ParishWebsiteSyncCard", "Witryna docelowa: ") + target +
-                            QCoreApplication::translate("ParishWebsiteSyncCard", " · Zgodność z bankowym standardem szyfrowania SSL"));
+    auto *site = new QLabel(QCoreApplication::translate("ParishWebsiteSyncCard", "Witryna docelowa: %1 · Zgodność z bankowym standardem szyfrowania SSL").arg(target));
     site->setObjectName(QLatin1StringView("integrationTarget"));
     site->setTextFormat(Qt::PlainText);
     site->setWordWrap(true);

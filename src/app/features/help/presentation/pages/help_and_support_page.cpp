@@ -68,9 +68,9 @@ class HelpParishIdChip : public QLabel {
       : QLabel(parent), id_(id), copied_(std::move(copied)) {
     setObjectName(QStringLiteral("parishIdChip"));
     const QString shown = id.isEmpty() ? QStringLiteral("—") : id.size() < 18 ? id : id.left(8);
-    setText(QCoreApplication::translate("HelpAndSupportPage", "ID parafii: ") + shown);
+    setText(QCoreApplication::translate("HelpAndSupportPage", "ID parafii: %1").arg(shown));
     if (!id.isEmpty()) {
-      setToolTip(QCoreApplication::translate("HelpAndSupportPage", "Pełne ID: ") + id + QCoreApplication::translate("HelpAndSupportPage", "\nDotknij, aby skopiować"));
+      setToolTip(QCoreApplication::translate("HelpAndSupportPage", "Pełne ID: %1").arg(id) + QCoreApplication::translate("HelpAndSupportPage", "\nDotknij, aby skopiować"));
       setCursor(Qt::PointingHandCursor);
     }
     setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 4px 10px; }")
@@ -344,7 +344,7 @@ void HelpAndSupportPage::onSendState(const SupportTicketState &state) {
     message_->clear();
     platform::state::detach(container_.notifier(supportTicketsListProvider).refresh());
   } else if (state.kind == Kind::error) {
-    notify(false, QCoreApplication::translate("HelpAndSupportPage", "Błąd: ") + state.message);
+    notify(false, QCoreApplication::translate("HelpAndSupportPage", "Błąd: %1").arg(state.message));
   }
 }
 
@@ -354,12 +354,12 @@ void HelpAndSupportPage::notify(bool success, const QString &text) {
 }
 
 void HelpAndSupportPage::launchUrl(const QString &link) {
-  if (!openSupportLink(container_, QUrl(link), launcher_)) notify(false, QCoreApplication::translate("HelpAndSupportPage", "Nie można otworzyć ") + link);
+  if (!openSupportLink(container_, QUrl(link), launcher_)) notify(false, QCoreApplication::translate("HelpAndSupportPage", "Nie można otworzyć %1").arg(link));
 }
 
 namespace {
 
-QString ticketCount(std::size_t n) { return QString::number(n) + QCoreApplication::translate("HelpAndSupportPage", " zgł."); }
+QString ticketCount(std::size_t n) { return QCoreApplication::translate("HelpAndSupportPage", "%1 zgł.").arg(QString::number(n)); }
 
 void openTicketMessage(QWidget *context, const SupportTicket &ticket) {
   openPremiumDialog(
@@ -397,7 +397,7 @@ void fillTicketsBody(QVBoxLayout *v, QWidget *host, const SupportTicketsList &li
     v->addStretch(1);
   };
   if (list.hasError()) {
-    centred(QCoreApplication::translate("HelpAndSupportPage", "Błąd wczytywania zgłoszeń: ") + list.errorText(), QStringLiteral("ticketsError"));
+    centred(QCoreApplication::translate("HelpAndSupportPage", "Błąd wczytywania zgłoszeń: %1").arg(list.errorText()), QStringLiteral("ticketsError"));
     return;
   }
   if (!list.hasValue()) {

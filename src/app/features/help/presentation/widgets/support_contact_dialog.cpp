@@ -270,7 +270,7 @@ void SupportContactDialog::onSendState(const SupportTicketState &state) {
     if (route_) route_->pop();
   } else if (state.kind == SupportTicketState::Kind::error) {
     setSending(false);
-    if (const auto &toast = shellHooks().showToast) toast(ToastKind::error, QCoreApplication::translate("SupportContactDialog", "Błąd wysyłania: ") + state.message, 5000);
+    if (const auto &toast = shellHooks().showToast) toast(ToastKind::error, QCoreApplication::translate("SupportContactDialog", "Błąd wysyłania: %1").arg(state.message), 5000);
   }
 }
 

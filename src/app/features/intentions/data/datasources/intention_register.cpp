@@ -17,10 +17,10 @@ const registers::RegisterDescription &IntentionRegister::description() {
     r.table = QStringLiteral("intentions");
     r.logTag = QStringLiteral("[Intentions]");
     r.dateColumn = QStringLiteral("intention_date");
-    r.texts.addFailed = QStringLiteral("Failed to add intention: ");
-    r.texts.updateFailed = QStringLiteral("Failed to update intention: ");
-    r.texts.deleteFailed = QStringLiteral("Failed to delete intention: ");
-    r.texts.readFailed = QStringLiteral("Failed to get intention: ");
+    r.texts.addFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania intencji");
+    r.texts.updateFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji intencji");
+    r.texts.deleteFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd usuwania intencji");
+    r.texts.readFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania intencji");
     r.columns = registerColumns();
     // An add of a stored id overwrites it, a deleted one included; the back
     // end gets the intention in the background right after; an unknown

@@ -33,13 +33,15 @@ QCoro::Task<QStringList> intentionsSend(std::shared_ptr<IntentionRemoteDatasourc
   return registers::allTaken(remote->upsertIntention(intentions.front()));
 }
 
-registers::FailureOf intentionsFailure(QString prefix) { return registers::failingWith<DatabaseFailure>(prefix); }
+registers::FailureOf intentionsFailure(registers::RegisterText text) {
+  return registers::failingWith<DatabaseFailure>(text);
+}
 
 // The reads that answer a list share one wrapped call: the failure coroutine
 // is compiled once for them, not once a lambda.
 QCoro::Task<Result<IntentionList>> intentionRowsOrFailure(std::function<QCoro::Task<IntentionList>()> rows,
-                                                          QString prefix) {
-  return registers::resultOrFailure(std::move(rows), intentionsFailure(std::move(prefix)));
+                                                          registers::RegisterText prefix) {
+  return registers::resultOrFailure(std::move(rows), intentionsFailure(prefix));
 }
 
 // The back end gets single writes and deletions in the background, as the
@@ -134,7 +136,7 @@ Json IntentionRepositoryImpl::intentionToPayload(const Intention &i) { return In
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getAllIntentions() {
   return intentionRowsOrFailure([core = core_] { return Core::parishRows(core, std::nullopt); },
-                                QStringLiteral("Failed to get all intentions: "));
+                                QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania wszystkich intencji"));
 }
 
 QCoro::Task<Result<std::optional<Intention>>> IntentionRepositoryImpl::getIntention(QString id) {
@@ -148,17 +150,17 @@ QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsForDate
         const auto day = std::make_pair(IntentionRegister::dayStart(date), IntentionRegister::dayEnd(date));
         return Core::parishRows(core, day);
       },
-      QStringLiteral("Failed to get intentions for date: "));
+      QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania intencji dnia"));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsInRange(QDateTime start, QDateTime end) {
   return intentionRowsOrFailure([core = core_, start, end] { return Core::parishRows(core, std::make_pair(start, end)); },
-                                QStringLiteral("Failed to get intentions in range: "));
+                                QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania intencji z okresu"));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getUpcomingIntentions(int limit) {
   return intentionRowsOrFailure([core = core_, limit] { return Core::upcoming(core, limit); },
-                                QStringLiteral("Failed to get upcoming intentions: "));
+                                QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania najbliższych intencji"));
 }
 
 // The month's rows of the current parish, its mirror opened first.
@@ -189,7 +191,8 @@ QCoro::Task<Result<Unit>> IntentionRepositoryImpl::createCustomSeries(IntentionL
     auto adding = kit.write(intention, false);
     const auto result = co_await adding;
     if (result.isFailure())
-      co_return DatabaseFailure(QStringLiteral("Błąd tworzenia serii intencji: ") + result.failure().message());
+      co_return DatabaseFailure(
+          QCoreApplication::translate("RegisterTexts", "Błąd tworzenia serii intencji: %1").arg(result.failure().message()));
   }
   co_return Unit{};
 }

@@ -57,7 +57,7 @@
 #include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
 #include "features/intentions/printouts/print_intention_receipt_dialog.h"
 #include "features/intentions/printouts/print_intentions_dialog.h"
-#include "import_handler_data_env.h"
+#include "features/parish_setup/application/import_handler_data_env.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
@@ -1001,7 +1001,7 @@ QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
   const auto deleted = co_await deleting;
   if (!self) co_return;
   if (!deleted.ok()) {
-    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: ") + describeError(deleted.error()), false, true);
+    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: %1").arg(describeError(deleted.error())), false, true);
     co_return;
   }
   auto refreshing = calendarPtr->refreshData();
@@ -1025,7 +1025,7 @@ QCoro::Task<bool> IntentionsCalendarPage::deleteBySwipe(Intention intention) {
   if (!self) co_return deleted.ok();
   // A refused deletion is said, not passed over: the card comes back.
   if (!deleted.ok()) {
-    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: ") + describeError(deleted.error()), false, true);
+    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: %1").arg(describeError(deleted.error())), false, true);
     co_return false;
   }
   auto refreshing = calendarPtr->refreshData();

@@ -168,11 +168,11 @@ QCoro::Task<bool> IntentionFormStateNotifier::save(std::optional<Intention> open
     const auto read = co_await reading;
     const std::vector<Intention> dayIntentions = read.isSuccess() ? read.value() : std::vector<Intention>{};
     const QString wanted = form.massTime.trimmed();
-    if (wanted.isEmpty()) throw IntentionFormRefusal{QStringLiteral("Wybierz godzinę Mszy Świętej")};
+    if (wanted.isEmpty()) throw IntentionFormRefusal{QCoreApplication::translate("IntentionFormState", "Wybierz godzinę Mszy Świętej")};
     for (const auto &other : dayIntentions) {
       if (opened && other.id == opened->id) continue;
       if (other.parishId == parishId && other.time.value_or(QString()).trimmed() == wanted)
-        throw IntentionFormRefusal{QStringLiteral("Na wybraną godzinę istnieje już intencja.")};
+        throw IntentionFormRefusal{QCoreApplication::translate("IntentionFormState", "Na wybraną godzinę istnieje już intencja.")};
     }
     CommandPtr command;
     if (!opened) {

@@ -44,7 +44,8 @@ QString intentionDayHeading(const QDateTime &day, bool capitalise) {
 }
 
 QString IntentionCard::orderLine(const Intention &i) {
-  QString line = QCoreApplication::translate("IntentionDayView", "Zamówiona przez: ") + (i.orderedBy.isEmpty() ? QCoreApplication::translate("IntentionDayView", "Parafianin") : i.orderedBy);
+  QString line = QCoreApplication::translate("IntentionDayView", "Zamówiona przez: %1")
+                     .arg(i.orderedBy.isEmpty() ? QCoreApplication::translate("IntentionDayView", "Parafianin") : i.orderedBy);
   if (i.amount > 0) line += QStringLiteral(" · ") + QString::number(i.amount, 'f', 2) + QStringLiteral(" PLN");
   return line;
 }
@@ -129,11 +130,11 @@ void IntentionCard::setSwipeOffset(int offset) {
     return;
   }
   const bool right = offset_ > 0;
-  swipePanel_->setText(right ? (intention_.isPaid ? QCoreApplication::translate("IntentionDayView", "  ✔ Oznacz jako nieopłacone")
-                                                  : QCoreApplication::translate("IntentionDayView", "  ✔ Oznacz jako opłacone"))
-                             : QCoreApplication::translate("IntentionDayView", "Usuń intencję 🗑  "));
+  swipePanel_->setText(right ? (intention_.isPaid ? QCoreApplication::translate("IntentionDayView", "✔ Oznacz jako nieopłacone")
+                                                  : QCoreApplication::translate("IntentionDayView", "✔ Oznacz jako opłacone"))
+                             : QCoreApplication::translate("IntentionDayView", "Usuń intencję 🗑"));
   swipePanel_->setAlignment(Qt::AlignVCenter | (right ? Qt::AlignLeft : Qt::AlignRight));
-  swipePanel_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: 700; border-radius: 10px; }")
+  swipePanel_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: 700; border-radius: 10px; padding: 0 12px; }")
                                  .arg(right ? QStringLiteral("#10B981") : QStringLiteral("#DC2626")));
   swipePanel_->setGeometry(rect());
   swipePanel_->show();
@@ -421,7 +422,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   auto *v = new QVBoxLayout(slot);
   v->setSpacing(6);
   auto *head = new QHBoxLayout();
-  auto *title = new QLabel(QCoreApplication::translate("IntentionDayView", "Msza o ") + mass.massTime, slot);
+  auto *title = new QLabel(QCoreApplication::translate("IntentionDayView", "Msza o %1").arg(mass.massTime), slot);
   title->setObjectName(QLatin1StringView("massSlotTitle"));
   title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(ink)));
   head->addWidget(title, 1);
@@ -465,7 +466,7 @@ QWidget *IntentionDayView::chips(const QString &caption, const QStringList &time
     chip->setObjectName(QLatin1StringView("timeChip"));
     chip->setProperty("time", t);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setToolTip(QCoreApplication::translate("IntentionDayView", "Dodaj intencję na ") + t);
+    chip->setToolTip(QCoreApplication::translate("IntentionDayView", "Dodaj intencję na %1").arg(t));
     chip->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 10px; padding: 2px 8px; "
                                        "background: transparent; font-size: 13px; font-weight: 400; } QPushButton:hover { background: %3; }")
                             .arg(cssColor(ink), cssColor(withOpacity(ink, 0.35)), cssColor(withOpacity(ink, 0.10))));

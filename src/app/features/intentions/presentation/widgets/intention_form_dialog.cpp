@@ -155,8 +155,7 @@ QString IntentionFormDialog::seriesMassNote(const QList<QDateTime> &dates, const
                 "się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.")
                 .arg(hour, QString::number(missing.size()), missing.join(QStringLiteral(", ")));
   if (!feasts.isEmpty())
-    note += QCoreApplication::translate("IntentionFormDialog", "\n\nŚwięta w tej serii, w które porządek Mszy może być inny niż w grafiku: ") +
-            feasts.join(QStringLiteral(", ")) + QLatin1Char('.');
+    note += QCoreApplication::translate("IntentionFormDialog", "\n\nŚwięta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1").arg(feasts.join(QStringLiteral(", "))) + QLatin1Char('.');
   return note;
 }
 
@@ -165,7 +164,7 @@ QString IntentionFormDialog::subtitleFor(const QDateTime &day, const QString &ti
   const QString date = QCoreApplication::translate("IntentionFormDialog", "%1 r.")
                            .arg(intentionFormLocale().toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")));
   // A form opened without an hour names none.
-  return time.trimmed().isEmpty() ? date : date + QCoreApplication::translate("IntentionFormDialog", ", godz. ") + time.trimmed();
+  return time.trimmed().isEmpty() ? date : date + QCoreApplication::translate("IntentionFormDialog", ", godz. %1").arg(time.trimmed());
 }
 
 IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &providers, ModalRoute *route, Input input,
@@ -542,7 +541,7 @@ QCoro::Task<> IntentionFormDialog::loadDay() {
   }
   if (!self) co_return;
   if (failure) {
-    timesError_ = QCoreApplication::translate("IntentionFormDialog", "Błąd ładowania godzin mszy: ") + describeError(failure);
+    timesError_ = QCoreApplication::translate("IntentionFormDialog", "Błąd ładowania godzin mszy: %1").arg(describeError(failure));
   } else {
     timesError_.reset();
     combined_ = combined;
@@ -565,7 +564,7 @@ QCoro::Task<> IntentionFormDialog::loadTypes() {
     types_ = listed.value();
     typesError_.reset();
   } else {
-    typesError_ = QCoreApplication::translate("IntentionFormDialog", "Błąd ładowania typów: ") + describeError(listed.error());
+    typesError_ = QCoreApplication::translate("IntentionFormDialog", "Błąd ładowania typów: %1").arg(describeError(listed.error()));
   }
   refresh();
 }
@@ -663,7 +662,7 @@ void IntentionFormDialog::rebuildTimes() {
   auto *model = qobject_cast<QStandardItemModel *>(times_->model());
   for (const QString &t : options) {
     const bool taken = occupied_.contains(t) && t != current;
-    times_->addItem(taken ? t + QCoreApplication::translate("IntentionFormDialog", " (zajęta)") : t, t);
+    times_->addItem(taken ? QCoreApplication::translate("IntentionFormDialog", "%1 (zajęta)").arg(t) : t, t);
     // Left selectable (a disabled row let the click fall through to another
     // time); choosing it is refused with its reason.
     if (taken && model) model->item(times_->count() - 1)->setForeground(QColor(0x8a, 0x80, 0x70));

@@ -49,8 +49,12 @@ QString recipientText(const QVariantMap &r, const char *key) { return r.value(QL
 }  // namespace
 
 const QStringList &NewsletterEditorPage::recipientGroups() {
-  static const QStringList groups = {QStringLiteral("Rada Parafialna"), QStringLiteral("Schola"), QStringLiteral("Lektorzy"),
-                                     QStringLiteral("Żywy Różaniec"), QStringLiteral("Parafianie")};
+  // Stored under their Polish names; the form shows them in the interface language.
+  static const QStringList groups = {QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Rada Parafialna")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Schola")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Lektorzy")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Żywy Różaniec")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Parafianie"))};
   return groups;
 }
 
@@ -356,7 +360,8 @@ void NewsletterEditorPage::showAddSubscriberDialog() {
   email->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Adres e-mail"));
   auto *group = new QComboBox;
   group->setObjectName(QStringLiteral("recipientGroup"));
-  group->addItems(recipientGroups());
+  for (const QString &stored : recipientGroups())
+    group->addItem(QCoreApplication::translate("NewsletterEditorPage", stored.toUtf8().constData()), stored);
   l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Imię i nazwisko"), 9, 600, mu::muted()));
   l->addWidget(name);
   l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Adres e-mail"), 9, 600, mu::muted()));
@@ -381,7 +386,7 @@ void NewsletterEditorPage::showAddSubscriberDialog() {
             [=] {
               if (!self || !n || !m) return;
               if (n->text().trimmed().isEmpty() || m->text().trimmed().isEmpty()) return;
-              self->addRecipient(n->text(), m->text(), g->currentText());
+              self->addRecipient(n->text(), m->text(), g->currentData().toString());
               route->pop();
             },
             Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
@@ -425,16 +430,15 @@ void NewsletterEditorPage::refreshHistory() {
     auto *l = new QHBoxLayout(row);
     auto *texts = new QVBoxLayout;
     texts->addWidget(mu::text(recipientText(h, "title"), 10.5, 800));
-    texts->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Temat: ") + recipientText(h, "subject"), 9, 400, mu::muted()));
-    texts->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Data: ") + recipientText(h, "date") + QCoreApplication::translate("NewsletterEditorPage", " • Status: ") + recipientText(h, "status"),
+    texts->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Temat: %1").arg(recipientText(h, "subject")), 9, 400, mu::muted()));
+    texts->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Data: %1 • Status: %2").arg(recipientText(h, "date"), recipientText(h, "status")),
                               9, 400, mu::muted()));
     l->addLayout(texts, 1);
     auto *figures = new QVBoxLayout;
-    auto *count = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Odbiorcy: ") + recipientText(h, "recipients"), 9.5, 600);
+    auto *count = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Odbiorcy: %1").arg(recipientText(h, "recipients")), 9.5, 600);
     count->setAlignment(Qt::AlignRight);
     figures->addWidget(count);
-    auto *rates = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Otwartość: ") + recipientText(h, "openRate") + QCoreApplication::translate("NewsletterEditorPage", " | Kliknięcia: ") +
-                               recipientText(h, "clickRate"),
+    auto *rates = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Otwartość: %1 | Kliknięcia: %2").arg(recipientText(h, "openRate"), recipientText(h, "clickRate")),
                            8.5, 500, mu::primary());
     rates->setAlignment(Qt::AlignRight);
     figures->addWidget(rates);
@@ -447,7 +451,7 @@ void NewsletterEditorPage::showPreviewModal() {
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
   l->setContentsMargins(0, 0, 0, 0);
-  auto *subject = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Temat: ") + subject_->text(), 11, 800);
+  auto *subject = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Temat: %1").arg(subject_->text()), 11, 800);
   subject->setObjectName(QStringLiteral("previewSubject"));
   subject->setWordWrap(true);
   l->addWidget(subject);
@@ -457,11 +461,10 @@ void NewsletterEditorPage::showPreviewModal() {
   auto *greeting = mu::text(QStringLiteral("Szanowni Parafianie,\n\nPrzesyłamy cotygodniowy biuletyn nabożeństw i ogłoszeń z naszej parafii."), 10);
   greeting->setWordWrap(true);
   l->addWidget(greeting);
-  auto *action = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Przycisk akcji: ") + QStringLiteral("Zapraszamy na stronę parafii"), 10, 600, mu::primary());
+  auto *action = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Przycisk akcji: %1").arg(QStringLiteral("Zapraszamy na stronę parafii")), 10, 600, mu::primary());
   action->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:10px;padding:10px;").arg(mu::primary().name()));
   l->addWidget(action);
-  auto *footer = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Stopka RODO: ") +
-                              QStringLiteral("Wiadomość wygenerowana przez Sarvel (") + MarketingBackendService::siteDomain() +
+  auto *footer = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Stopka RODO: %1").arg(QStringLiteral("Wiadomość wygenerowana przez Sarvel (")) + MarketingBackendService::siteDomain() +
                               QStringLiteral(") na zlecenie Parafii."),
                           8.5, 400, mu::muted());
   footer->setWordWrap(true);

@@ -348,13 +348,13 @@ void MarketingCampaignsTab::showCampaignDetailsDialog(const MarketingCampaign &c
   scroll->setWidget(body);
   l->addWidget(scroll);
   QPointer<MarketingCampaignsTab> self(this);
-  const QString prefix = QCoreApplication::translate("MarketingCampaignsTab", "Temat: ");
+  const QString subjectLine = QCoreApplication::translate("MarketingCampaignsTab", "Temat: %1");
   openPremiumDialog(
       this,
       [=](ModalRoute *route) {
         AppDialog::Params p;
         p.title = c.title;
-        p.subtitle = prefix + QLatin1Char('"') + c.subject + QLatin1Char('"');
+        p.subtitle = subjectLine.arg(QLatin1Char('"') + c.subject + QLatin1Char('"'));
         p.icon = AppIcon::markEmailRead;
         p.content = content;
         p.width = 560;

@@ -529,7 +529,7 @@ void MarketingCanvaPreview::handleSend() {
   question->setWordWrap(true);
   l->addWidget(question);
   l->addWidget(tintedBox(look.primaryColor, {boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Temat: \"") + s.activeDraft.subject + QStringLiteral("\"")),
-                                             boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Szata graficzna: ") + themeLabelShown(look.label)),
+                                             boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Szata graficzna: %1").arg(themeLabelShown(look.label))),
                                              boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Zgodność z RODO i stopka Sarvel: Tak (100%)"), mu::green(), 700)}));
   QPointer<MarketingCanvaPreview> self(this);
   openCanvaDialog(
@@ -566,8 +566,8 @@ void MarketingCanvaPreview::showPrintNoticeDialog() {
   const MarketingHubState s = ref_.read(marketingHubProvider);
   const MarketingCampaign draft = s.activeDraft;
   const QDate date = canvaToday();
-  auto *summary = tintedBox(QColor(0x1A, 0x36, 0x5D), {boxLine(QCoreApplication::translate("MarketingCanvaPreview", "Parafia: ") + s.parishName, QColor(0x1A, 0x20, 0x2C), 800),
-                                                       boxLine(QCoreApplication::translate("MarketingCanvaPreview", "Tytuł: ") + draft.subject),
+  auto *summary = tintedBox(QColor(0x1A, 0x36, 0x5D), {boxLine(QCoreApplication::translate("MarketingCanvaPreview", "Parafia: %1").arg(s.parishName), QColor(0x1A, 0x20, 0x2C), 800),
+                                                       boxLine(QCoreApplication::translate("MarketingCanvaPreview", "Tytuł: %1").arg(draft.subject)),
                                                        boxLine(issueDate(date), mu::muted())});
   QPointer<MarketingCanvaPreview> self(this);
   const QString parishName = s.parishName;
@@ -660,7 +660,7 @@ void MarketingCanvaPreview::showOfferingPreviewDialog(std::optional<int> amount)
               const QString typed = amountField ? amountField->text() : QString();
               route->pop();
               if (self)
-                mu::notice(self, QCoreApplication::translate("MarketingCanvaPreview", "Symulacja wpłaty ") + typed + QCoreApplication::translate("MarketingCanvaPreview", " zł zakończona pomyślnie!"), mu::success);
+                mu::notice(self, QCoreApplication::translate("MarketingCanvaPreview", "Symulacja wpłaty %1 zł zakończona pomyślnie!").arg(typed), mu::success);
             },
             Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Symulacja płatności"), .isPrimary = true, .alwaysExpanded = true});
         simulate->setObjectName(QStringLiteral("simulateBlik"));

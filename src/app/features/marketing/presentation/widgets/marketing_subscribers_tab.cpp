@@ -203,8 +203,14 @@ class SubscriberRow : public QWidget {
     setTextIfChanged(avatar_, name.isEmpty() ? QStringLiteral("@") : name.left(1).toUpper());
     setTextIfChanged(title_, name.isEmpty() ? email.section(QLatin1Char('@'), 0, 0) : name);
     const QString group = subText(e, "group");
-    setTextIfChanged(group_, group.isEmpty() ? QStringLiteral("Parafianie") : group);
-    const QString source = subText(e, "source");
+    // Groups and sources are stored under their Polish names; a name the office typed stays as it is.
+    setTextIfChanged(group_, QCoreApplication::translate(
+                                 "NewsletterEditorPage", (group.isEmpty() ? QStringLiteral("Parafianie") : group).toUtf8().constData()));
+    static const char *const kSources[] = {QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Dodano w kancelarii"),
+                                           QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Zarządzanie kancelarii"),
+                                           QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Kartoteka Parafialna")};
+    Q_UNUSED(kSources);
+    const QString source = QCoreApplication::translate("MarketingSubscribersTab", subText(e, "source").toUtf8().constData());
     const QString date = subText(e, "date");
     setTextIfChanged(line_, email + QStringLiteral(" • ") + sourceWord + QStringLiteral(": ") +
                                 (source.isEmpty() ? QStringLiteral("Sarvel") : source) + QStringLiteral(" • ") +
@@ -653,8 +659,7 @@ void MarketingSubscribersTab::handleDeleteSubscriber(const MarketingSubscriber &
   QPointer<MarketingSubscribersTab> self(this);
   platform::state::detach([](QPointer<MarketingSubscribersTab> view, QString address, QString who) -> QCoro::Task<> {
     ConfirmDialogOptions o;
-    o.content = QCoreApplication::translate("MarketingSubscribersTab", "Czy na pewno chcesz usunąć ") +
-                who + QStringLiteral(" (") + address + QStringLiteral(") ") +
+    o.content = QCoreApplication::translate("MarketingSubscribersTab", "Czy na pewno chcesz usunąć %1").arg(who) + QStringLiteral(" (") + address + QStringLiteral(") ") +
                 QCoreApplication::translate("MarketingSubscribersTab", "z bazy newslettera?");
     o.confirmText = QCoreApplication::translate("MarketingSubscribersTab", "Usuń odbiorcę", "Remove recipient");
     o.cancelText = QCoreApplication::translate("MarketingSubscribersTab", "Anuluj");
@@ -664,8 +669,7 @@ void MarketingSubscribersTab::handleDeleteSubscriber(const MarketingSubscriber &
     const std::optional<bool> answer = co_await asking;
     if (!view || answer != true) co_return;
     view->ref_.notifier(marketingHubProvider).removeSubscriber(address);
-    mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Usunięto ") + address +
-                         QCoreApplication::translate("MarketingSubscribersTab", " z listy odbiorców."));
+    mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Usunięto %1 z listy odbiorców.").arg(address));
   }(self, email, name));
 }
 
@@ -676,7 +680,7 @@ void MarketingSubscribersTab::handleSendTest(const QString &email) {
     const bool ok = co_await sending;
     if (!view) co_return;
     if (ok)
-      mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Wysłano wiadomość testową na adres: ") + address,
+      mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Wysłano wiadomość testową na adres: %1").arg(address),
                  mu::success);
     else
       mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Błąd wysyłki wiadomości testowej."),

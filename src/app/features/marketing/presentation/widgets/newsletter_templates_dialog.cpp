@@ -101,7 +101,7 @@ QString NewsletterTemplatesDialog::contentPreview(const QString &content) {
 }
 
 QString NewsletterTemplatesDialog::goalChipText(double goal) {
-  return QCoreApplication::translate("NewsletterTemplatesDialog", "Cel: ") + QString::number(static_cast<qlonglong>(goal)) + QStringLiteral(" zł");
+  return QCoreApplication::translate("NewsletterTemplatesDialog", "Cel: %1").arg(QString::number(static_cast<qlonglong>(goal))) + QStringLiteral(" zł");
 }
 
 NewsletterTemplatesDialog::NewsletterTemplatesDialog(std::function<void(const MarketingTemplate &)> onSelected,
@@ -124,7 +124,7 @@ NewsletterTemplatesDialog::NewsletterTemplatesDialog(std::function<void(const Ma
   auto *titles = new QVBoxLayout;
   auto *titleRow = new QHBoxLayout;
   titleRow->addWidget(mu::text(QCoreApplication::translate("NewsletterTemplatesDialog", "Baza Gotowych Newsletterów"), 15, 800));
-  auto *count = mu::text(QString::number(curatedMarketingTemplates().size()) + QCoreApplication::translate("NewsletterTemplatesDialog", " gotowych wzorów"), 9, 700,
+  auto *count = mu::text(QCoreApplication::translate("NewsletterTemplatesDialog", "%1 gotowych wzorów").arg(QString::number(curatedMarketingTemplates().size())), 9, 700,
                          mu::primary());
   count->setObjectName(QStringLiteral("templatesCount"));
   count->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:9px;padding:2px 8px;").arg(mu::primary().name()));

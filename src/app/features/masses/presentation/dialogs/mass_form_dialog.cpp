@@ -278,7 +278,7 @@ QCoro::Task<> MassFormDialog::save(bool addNext) {
   if (!self) co_return;
   saving_ = false;
   if (failure) {
-    error_ = QCoreApplication::translate("MassFormDialog", "Błąd zapisu: ") + *failure;
+    error_ = QCoreApplication::translate("MassFormDialog", "Błąd zapisu: %1").arg(*failure);
     refresh();
     co_return;
   }

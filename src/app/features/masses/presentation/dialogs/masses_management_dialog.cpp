@@ -212,7 +212,7 @@ QWidget *MassesManagementDialog::cardFor(const MassSchedule &row) {
   titleRow->addStretch();
   texts->addLayout(titleRow);
   QString days = formatScheduleDaysSummary(row.daysOfWeek);
-  if (row.validTo) days += QCoreApplication::translate("MassesManagementDialog", "   Do ") + row.validTo->toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
+  if (row.validTo) days += QStringLiteral("   ") + QCoreApplication::translate("MassesManagementDialog", "Do %1").arg(row.validTo->toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
   auto *daysLabel = new QLabel(days);
   daysLabel->setObjectName(QStringLiteral("massCardDays"));
   texts->addWidget(daysLabel);

@@ -216,7 +216,7 @@ QCoro::Task<> MassFormPage::save() {
   }
   if (!self) co_return;
   if (failure) {
-    SarvelToast::error(this, QCoreApplication::translate("MassFormPage", "Błąd zapisu: ") + *failure);
+    SarvelToast::error(this, QCoreApplication::translate("MassFormPage", "Błąd zapisu: %1").arg(*failure));
     co_return;
   }
   closed_ = true;

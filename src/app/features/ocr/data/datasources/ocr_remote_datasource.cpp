@@ -51,10 +51,10 @@ OcrUploadTooLarge::OcrUploadTooLarge() : std::runtime_error("Plik jest zbyt duż
 OcrNotConfigured::OcrNotConfigured(bool serverConfigured)
     : std::runtime_error(
           ((serverConfigured
-                ? QCoreApplication::translate("OcrRemoteDatasource", "Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. ")
-                : QCoreApplication::translate("OcrRemoteDatasource", "Nie ustawiono serwera OCR ani klucza modelu wizyjnego. ")) +
-           QCoreApplication::translate("OcrRemoteDatasource", "Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY "
-               "w zmiennych środowiskowych lub w pęku kluczy systemu."))
+                ? QCoreApplication::translate("OcrRemoteDatasource", "Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. %1")
+                : QCoreApplication::translate("OcrRemoteDatasource", "Nie ustawiono serwera OCR ani klucza modelu wizyjnego. %1"))
+               .arg(QCoreApplication::translate("OcrRemoteDatasource", "Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY "
+               "w zmiennych środowiskowych lub w pęku kluczy systemu.")))
               .toStdString()) {}
 
 OcrRemoteDataSourceImpl::OcrRemoteDataSourceImpl(QString baseUrl, std::shared_ptr<platform::backend::HttpClient> http,

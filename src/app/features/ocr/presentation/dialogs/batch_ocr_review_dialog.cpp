@@ -442,8 +442,9 @@ void BatchOcrReviewDialog::selectHighConfidence() {
   for (int i = 0; i < int(records_.size()); ++i)
     if (records_[std::size_t(i)].confidence >= 0.85 && records_[std::size_t(i)].validationWarnings.isEmpty()) selected_ << i;
   rebuild();
-  SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog", "Zaznaczono ") + QString::number(selected_.size()) +
-                                 QCoreApplication::translate("BatchOcrReviewDialog", " pozycji zweryfikowanych z wysoką pewnością (≥85%)."),
+  SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog",
+                                                   "Zaznaczono %1 pozycji zweryfikowanych z wysoką pewnością (≥85%).")
+                           .arg(QString::number(selected_.size())),
                        2000);
 }
 
@@ -490,8 +491,7 @@ QCoro::Task<> BatchOcrReviewDialog::openBulkFormulaWizard() {
   }
   for (int i : selected_) records_[std::size_t(i)] = applyBulkFormula(records_[std::size_t(i)], *values);
   rebuild();
-  SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog", "Zastosowano hurtowe formuły dla ") + QString::number(selected_.size()) +
-                                 QCoreApplication::translate("BatchOcrReviewDialog", " pozycji."));
+  SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog", "Zastosowano hurtowe formuły dla %1 pozycji.").arg(QString::number(selected_.size())));
 }
 
 QCoro::Task<> BatchOcrReviewDialog::addScans() {
@@ -531,10 +531,10 @@ QCoro::Task<> BatchOcrReviewDialog::exportToCsv() {
   }
   if (alive.expired()) co_return;
   if (!error.isEmpty()) {
-    SarvelToast::error(this, QCoreApplication::translate("BatchOcrReviewDialog", "Nie udało się zapisać pliku CSV: ") + error);
+    SarvelToast::error(this, QCoreApplication::translate("BatchOcrReviewDialog", "Nie udało się zapisać pliku CSV: %1").arg(error));
     co_return;
   }
-  if (path) SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog", "Pobrano plik CSV z rozpoznanymi aktami: ") + *path);
+  if (path) SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog", "Pobrano plik CSV z rozpoznanymi aktami: %1").arg(*path));
 }
 
 QCoro::Task<> BatchOcrReviewDialog::handleSave() {
@@ -551,8 +551,7 @@ QCoro::Task<> BatchOcrReviewDialog::handleSave() {
       if (!hasReadableDate(records_[std::size_t(i)], in_.registerCode))
         missing << QString::number(i + 1);
     if (!missing.isEmpty()) {
-      SarvelToast::error(this, QCoreApplication::translate("BatchOcrReviewDialog", "Uzupełnij datę sakramentu przed zapisem (pozycje: ") +
-                                   missing.join(QStringLiteral(", ")) + QStringLiteral(")."));
+      SarvelToast::error(this, QCoreApplication::translate("BatchOcrReviewDialog", "Uzupełnij datę sakramentu przed zapisem (pozycje: %1").arg(missing.join(QStringLiteral(", "))) + QStringLiteral(")."));
       co_return;
     }
   }
@@ -584,7 +583,7 @@ QCoro::Task<> BatchOcrReviewDialog::handleSave() {
       if (position >= 0 && position < sent.size()) storedIndices << sent[position];
     removeIndices(storedIndices);
     rebuild();
-    SarvelToast::error(this, QCoreApplication::translate("BatchOcrReviewDialog", "Błąd zapisu do księgi: ") + *failure);
+    SarvelToast::error(this, QCoreApplication::translate("BatchOcrReviewDialog", "Błąd zapisu do księgi: %1").arg(*failure));
     co_return;
   }
   if (in_.preferences) {
@@ -648,12 +647,11 @@ void BatchOcrReviewDialog::rebuild() {
   count_->setText(QCoreApplication::translate("BatchOcrReviewDialog",
                                               "Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.", nullptr, n));
   const double average = averageConfidence();
-  average_->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Pewność: ") + reviewPercent(average));
+  average_->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Pewność: %1").arg(reviewPercent(average)));
   average_->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: 700; border: 1px solid %1; border-radius: 10px; "
                                          "padding: 2px 10px; }")
                               .arg(reviewConfidenceColour(average).darker(130).name()));
-  selectedBadge_->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Zaznaczono ") + QString::number(selected_.size()) + QCoreApplication::translate("BatchOcrReviewDialog", " z ") +
-                          QString::number(n));
+  selectedBadge_->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Zaznaczono %1 z %2").arg(QString::number(selected_.size()), QString::number(n)));
   filters_->button(0)->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Wszystkie (") + QString::number(n) + QLatin1Char(')'));
   filters_->button(1)->setText((doubtful > 0 ? QStringLiteral("⚠ ") : QString()) + QCoreApplication::translate("BatchOcrReviewDialog", "Do weryfikacji (") +
                                QString::number(doubtful) + QLatin1Char(')'));
@@ -703,7 +701,7 @@ void BatchOcrReviewDialog::buildTable(const std::vector<int> &visible) {
     if (!first.isEmpty() && !reviewText(r.confirmationName).isEmpty())
       first += QStringLiteral(" (") + *r.confirmationName + QLatin1Char(')');
     if (first.isEmpty())
-      first = reviewText(r.notes).isEmpty() ? QCoreApplication::translate("BatchOcrReviewDialog", "Pozycja ") + QString::number(index + 1) : *r.notes;
+      first = reviewText(r.notes).isEmpty() ? QCoreApplication::translate("BatchOcrReviewDialog", "Pozycja %1").arg(QString::number(index + 1)) : *r.notes;
     const QString school =
         reviewText(r.schoolName) + (r.className ? QStringLiteral(" kl. ") + *r.className : QString());
     const QString second = reviewJoin({reviewText(r.placeOrParish), school.trimmed(), reviewBookReference(r)},
@@ -717,10 +715,10 @@ void BatchOcrReviewDialog::buildTable(const std::vector<int> &visible) {
                    (reviewText(r.causeOfDeath).isEmpty() ? QString() : QStringLiteral(" (") + *r.causeOfDeath + QLatin1Char(')'));
     cell(4, lives.isEmpty() ? QStringLiteral("—") : lives.join(QLatin1Char('\n')));
     const QString people = reviewJoin(
-        {reviewText(r.fatherName).isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "O: ") + *r.fatherName,
-         reviewMother(r).isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "M: ") + reviewMother(r),
-         r.godparentsOrWitnesses.isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "Św/Chrz: ") + r.godparentsOrWitnesses.join(QStringLiteral(", ")),
-         reviewText(r.priestOrBishop).isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "Szafarz: ") + *r.priestOrBishop},
+        {reviewText(r.fatherName).isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "O: %1").arg(*r.fatherName),
+         reviewMother(r).isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "M: %1").arg(reviewMother(r)),
+         r.godparentsOrWitnesses.isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "Św/Chrz: %1").arg(r.godparentsOrWitnesses.join(QStringLiteral(", "))),
+         reviewText(r.priestOrBishop).isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "Szafarz: %1").arg(*r.priestOrBishop)},
         QStringLiteral(" · "));
     cell(5, people.isEmpty() ? QStringLiteral("—") : people)->setToolTip(people);
     QTableWidgetItem *confidence = cell(6, reviewPercent(r.confidence));
@@ -768,12 +766,12 @@ void BatchOcrReviewDialog::buildCards(const std::vector<int> &visible) {
                                 Qt::QueuedConnection);
     });
     top->addWidget(pick);
-    auto *title = new QLabel(reviewText(r.actNumber).isEmpty() ? QCoreApplication::translate("BatchOcrReviewDialog", "Pozycja ") + QString::number(index + 1)
-                                                               : QCoreApplication::translate("BatchOcrReviewDialog", "Akt nr ") + *r.actNumber,
+    auto *title = new QLabel(reviewText(r.actNumber).isEmpty() ? QCoreApplication::translate("BatchOcrReviewDialog", "Pozycja %1").arg(QString::number(index + 1))
+                                                               : QCoreApplication::translate("BatchOcrReviewDialog", "Akt nr %1").arg(*r.actNumber),
                              card);
     title->setStyleSheet(QStringLiteral("font-weight: 700;"));
     top->addWidget(title);
-    top->addWidget(reviewBadge(QCoreApplication::translate("BatchOcrReviewDialog", "Pewność ") + reviewPercent(r.confidence), reviewConfidenceColour(r.confidence),
+    top->addWidget(reviewBadge(QCoreApplication::translate("BatchOcrReviewDialog", "Pewność %1").arg(reviewPercent(r.confidence)), reviewConfidenceColour(r.confidence),
                                QStringLiteral("scanReviewCardConfidence%1").arg(index), card));
     top->addStretch(1);
     auto *edit = reviewIconButton(QStringLiteral("✎"), QCoreApplication::translate("BatchOcrReviewDialog", "Edytuj wpis"), QStringLiteral("scanReviewCardEdit%1").arg(index), card);
@@ -795,22 +793,22 @@ void BatchOcrReviewDialog::buildCards(const std::vector<int> &visible) {
     column->addWidget(nameLine);
     QStringList details;
     const auto detail = [&](const QString &label, const QString &value) {
-      if (!value.isEmpty()) details << label + value;
+      if (!value.isEmpty()) details << QString(label).arg(value);
     };
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Data sakramentu: "), reviewText(r.dateOfSacrament));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Urodzenie: "), reviewText(r.dateOfBirth));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Zgon: "), reviewText(r.dateOfDeath).isEmpty() ? QString()
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Data sakramentu: %1"), reviewText(r.dateOfSacrament));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Urodzenie: %1"), reviewText(r.dateOfBirth));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Zgon: %1"), reviewText(r.dateOfDeath).isEmpty() ? QString()
                                      : *r.dateOfDeath + (reviewText(r.causeOfDeath).isEmpty() ? QString()
                                                          : QStringLiteral(" (") + *r.causeOfDeath + QLatin1Char(')')));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Patron (bierzm.): "), reviewText(r.confirmationName));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Miejsce: "), reviewText(r.placeOrParish));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Ojciec: "), reviewText(r.fatherName));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Matka: "), reviewMother(r));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Świadkowie/Chrzestni: "), r.godparentsOrWitnesses.join(QStringLiteral(", ")));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szafarz: "), reviewText(r.priestOrBishop));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szkoła/klasa: "), (reviewText(r.schoolName) + QLatin1Char(' ') + reviewText(r.className)).trimmed());
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Patron (bierzm.): %1"), reviewText(r.confirmationName));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Miejsce: %1"), reviewText(r.placeOrParish));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Ojciec: %1"), reviewText(r.fatherName));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Matka: %1"), reviewMother(r));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Świadkowie/Chrzestni: %1"), r.godparentsOrWitnesses.join(QStringLiteral(", ")));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szafarz: %1"), reviewText(r.priestOrBishop));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szkoła/klasa: %1"), (reviewText(r.schoolName) + QLatin1Char(' ') + reviewText(r.className)).trimmed());
     const QString book = reviewBookReference(r);
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Księga: "), book.isEmpty() ? QString() : book.mid(4));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Księga: %1"), book.isEmpty() ? QString() : book.mid(4));
     if (!details.isEmpty()) {
       auto *lines = new QLabel(details.join(QLatin1Char('\n')), card);
       lines->setObjectName(QStringLiteral("scanReviewCardDetails%1").arg(index));
@@ -818,7 +816,7 @@ void BatchOcrReviewDialog::buildCards(const std::vector<int> &visible) {
       column->addWidget(lines);
     }
     if (!reviewText(r.notes).isEmpty() && !nameIsNotes) {
-      auto *notes = new QLabel(QCoreApplication::translate("BatchOcrReviewDialog", "Adnotacje: ") + *r.notes, card);
+      auto *notes = new QLabel(QCoreApplication::translate("BatchOcrReviewDialog", "Adnotacje: %1").arg(*r.notes), card);
       notes->setStyleSheet(QStringLiteral("font-style: italic;"));
       notes->setWordWrap(true);
       column->addWidget(notes);

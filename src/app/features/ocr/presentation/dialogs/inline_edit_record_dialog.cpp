@@ -210,8 +210,7 @@ QCoro::Task<std::optional<ParishRecordDto>> InlineEditRecordDialog::show(QWidget
     confirm->setObjectName(QStringLiteral("inlineEditConfirm"));
     AppDialog::Params p;
     p.title = QCoreApplication::translate("InlineEditRecordDialog", "Sprawdź i popraw dane");
-    p.subtitle = QCoreApplication::translate("InlineEditRecordDialog", "Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: ") +
-                 QString::number(qRound(record.confidence * 100)) + QLatin1Char('%');
+    p.subtitle = QCoreApplication::translate("InlineEditRecordDialog", "Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: %1").arg(QString::number(qRound(record.confidence * 100))) + QLatin1Char('%');
     p.icon = WidgetIcon::edit;
     p.content = scroll;
     p.actions = std::vector<QWidget *>{cancel, confirm};

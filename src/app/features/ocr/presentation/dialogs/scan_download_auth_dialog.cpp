@@ -218,7 +218,7 @@ QCoro::Task<> ScanDownloadAuthDialog::authenticateWithPassword() {
   const AuthTries tries = authTries().value(authUserKey(email));
   if (tries.failures >= kFreeTries && now < tries.waitUntilMs) {
     const qint64 seconds = (tries.waitUntilMs - now + 999) / 1000;
-    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Zbyt wiele nieudanych prób. Spróbuj ponownie za ") + QString::number(seconds) +
+    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Zbyt wiele nieudanych prób. Spróbuj ponownie za %1").arg(QString::number(seconds)) +
              QStringLiteral(" s."));
     co_return;
   }
@@ -248,7 +248,7 @@ QCoro::Task<> ScanDownloadAuthDialog::authenticateWithPassword() {
         const QString message = e.message();
         failed(*email, message.contains(QStringLiteral("Invalid")) || message.contains(QStringLiteral("credential"))
                            ? QCoreApplication::translate("ScanDownloadAuthDialog", "Niepoprawne hasło konta. Dostęp zablokowany.")
-                           : QCoreApplication::translate("ScanDownloadAuthDialog", "Błąd uwierzytelnienia: ") + message);
+                           : QCoreApplication::translate("ScanDownloadAuthDialog", "Błąd uwierzytelnienia: %1").arg(message));
         co_return;
       }
       platform::system::printLine(QStringLiteral("[ScanDownloadAuth] Brak odpowiedzi serwera autoryzacji: ") + e.message());
@@ -271,7 +271,7 @@ QCoro::Task<> ScanDownloadAuthDialog::authenticateWithPassword() {
     failed(*email, refused);
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
-    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Wystąpił błąd podczas sprawdzania hasła: ") + QString::fromUtf8(e.what()));
+    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Wystąpił błąd podczas sprawdzania hasła: %1").arg(QString::fromUtf8(e.what())));
     setVerifying(false);
   }
 }
@@ -292,7 +292,7 @@ QCoro::Task<> ScanDownloadAuthDialog::authenticateWithBiometrics() {
     setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Autoryzacja biometryczna nie powiodła się."));
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
-    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Błąd biometrii: ") + QString::fromUtf8(e.what()));
+    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Błąd biometrii: %1").arg(QString::fromUtf8(e.what())));
   }
   setVerifying(false);
 }

@@ -283,7 +283,7 @@ std::vector<UploadedScanRecord> UploadedScansArchiveDialog::filteredScans() cons
 }
 
 void UploadedScansArchiveDialog::rebuild() {
-  total_->setText(QCoreApplication::translate("UploadedScansArchiveDialog", "Razem: ") + QString::number(records_.size()) + QCoreApplication::translate("UploadedScansArchiveDialog", " skanów"));
+  total_->setText(QCoreApplication::translate("UploadedScansArchiveDialog", "Razem: %1 skanów").arg(QString::number(records_.size())));
   const QStringList modeCodes = {QStringLiteral("all"), QStringLiteral("pojedyncze"), QStringLiteral("masowe")};
   const QStringList modeLabels = {QCoreApplication::translate("UploadedScansArchiveDialog", "Wszystkie tryby"), QCoreApplication::translate("UploadedScansArchiveDialog", "Pojedyncze (formularz)"),
                                   QCoreApplication::translate("UploadedScansArchiveDialog", "Masowe (księgi 3–8)")};
@@ -376,13 +376,12 @@ QCoro::Task<> UploadedScansArchiveDialog::pickAndUploadScans() {
       ++filed;
     }
     loadScans();
-    SarvelToast::success(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Pomyślnie zaszyfrowano i zapisano ") + QString::number(filed) +
-                                   QCoreApplication::translate("UploadedScansArchiveDialog", " skanów w archiwum parafii."));
+    SarvelToast::success(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Pomyślnie zaszyfrowano i zapisano %1 skanów w archiwum parafii.").arg(QString::number(filed)));
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
     loading_ = false;
     rebuild();
-    SarvelToast::error(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Błąd podczas zapisywania skanów: ") + QString::fromUtf8(e.what()));
+    SarvelToast::error(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Błąd podczas zapisywania skanów: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 
@@ -394,7 +393,7 @@ QCoro::Task<> UploadedScansArchiveDialog::deleteScan(UploadedScanRecord record) 
   options.confirmText = QCoreApplication::translate("UploadedScansArchiveDialog", "Usuń skan");
   options.cancelText = QCoreApplication::translate("UploadedScansArchiveDialog", "Anuluj");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Usunąć skan z archiwum?"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Usunąć skan z archiwum?"), options);
   const std::optional<bool> confirmed = co_await asking;
   if (!confirmed || !*confirmed || alive.expired()) co_return;
   archive_->deleteScan(parishId(), record.id);
@@ -410,7 +409,7 @@ QCoro::Task<> UploadedScansArchiveDialog::clearAll() {
   options.confirmText = QCoreApplication::translate("UploadedScansArchiveDialog", "Wyczyść wszystko");
   options.cancelText = QCoreApplication::translate("UploadedScansArchiveDialog", "Anuluj");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Wyczyścić całe archiwum skanów?"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Wyczyścić całe archiwum skanów?"), options);
   const std::optional<bool> confirmed = co_await asking;
   if (!confirmed || !*confirmed || alive.expired()) co_return;
   archive_->clearAllScans(parishId());
@@ -464,10 +463,10 @@ QCoro::Task<> UploadedScansArchiveDialog::downloadScan(UploadedScanRecord record
     } catch (...) {
     }
     if (alive.expired()) co_return;
-    SarvelToast::success(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Bezpiecznie wyeksportowano plik: ") + record.filename);
+    SarvelToast::success(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Bezpiecznie wyeksportowano plik: %1").arg(record.filename));
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
-    SarvelToast::error(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Błąd zapisu pliku: ") + QString::fromUtf8(e.what()));
+    SarvelToast::error(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Błąd zapisu pliku: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 
@@ -476,7 +475,7 @@ QCoro::Task<std::optional<ScanUploadConfig>> UploadedScansArchiveDialog::askUplo
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *info = new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "🔒 Wybrano plików do wgrania: ") + QString::number(files) +
+    auto *info = new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "🔒 Wybrano plików do wgrania: %1").arg(QString::number(files)) +
                                 QCoreApplication::translate("UploadedScansArchiveDialog", ". Każdy plik zostanie zaszyfrowany dedykowanym kluczem Twojej parafii przed "
                                     "zapisem na dysk."),
                             content);

@@ -97,7 +97,7 @@ void OcrTestPage::load() {
     auto *impl = dynamic_cast<OcrRemoteDataSourceImpl *>(client.get());
     self->endpoint_->setText(impl && impl->isVisionMode()
                                  ? QCoreApplication::translate("OcrTestPage", "Odczyt: wbudowany silnik wizyjny (Gemini / OpenRouter)")
-                                 : QCoreApplication::translate("OcrTestPage", "Odczyt: serwer OCR ") + url);
+                                 : QCoreApplication::translate("OcrTestPage", "Odczyt: serwer OCR %1").arg(url));
     auto pinging = client->ping();
     const bool healthy = co_await pinging;
     if (!self) co_return;

@@ -63,7 +63,7 @@ QCoro::Task<> ParishRecordProcessNotifier::process(OcrRequest request, QString r
     setState({false, QCoreApplication::translate("ParishRecordProcessNotifier", kStageDone), response, std::nullopt});
   } catch (const std::exception &e) {
     if (mounted())
-      setState({false, QString(), std::nullopt, QCoreApplication::translate("ParishRecordProcessNotifier", "Błąd przetwarzania: ") + QString::fromUtf8(e.what())});
+      setState({false, QString(), std::nullopt, QCoreApplication::translate("ParishRecordProcessNotifier", "Błąd przetwarzania: %1").arg(QString::fromUtf8(e.what()))});
   } catch (...) {
     if (mounted()) setState({false, QString(), std::nullopt, QCoreApplication::translate("ParishRecordProcessNotifier", "Błąd przetwarzania: nieznany błąd")});
   }

@@ -48,7 +48,7 @@ QString ocrConfidenceLabel(double c) {
   const QString grade = c >= 0.9    ? QCoreApplication::translate("OcrUploadSheet", "Wysoka")
                         : c >= 0.75 ? QCoreApplication::translate("OcrUploadSheet", "Weryfikacja")
                                     : QCoreApplication::translate("OcrUploadSheet", "Korekta");
-  return QCoreApplication::translate("OcrUploadSheet", "Pewność ") + percent + QStringLiteral("% · ") + grade;
+  return QCoreApplication::translate("OcrUploadSheet", "Pewność %1").arg(percent) + QStringLiteral("% · ") + grade;
 }
 
 QColor ocrConfidenceColour(double c) {

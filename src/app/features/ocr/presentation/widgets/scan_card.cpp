@@ -268,7 +268,7 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
   auto *line = new QLabel(scanSacramentLabel(record_.sacramentType) + QStringLiteral(" • ") +
                               scanUploadModeLabel(record_.uploadMode) + QStringLiteral(" • ") +
                               cardTime(record_.timestamp, "dd.MM.yyyy, HH:mm:ss") + QStringLiteral(" • ") +
-                              formattedScanFileSize(record_.fileSizeBytes) + QCoreApplication::translate("ScanCard", " • Zaszyfrowano AES-256"),
+                              QCoreApplication::translate("ScanCard", "%1 • Zaszyfrowano AES-256").arg(formattedScanFileSize(record_.fileSizeBytes)),
                           header);
   line->setObjectName(QStringLiteral("scanLightboxLine"));
   line->setStyleSheet(QStringLiteral("font-size: 11px; color: #cfd3e6;"));
@@ -302,7 +302,7 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
                        ? QCoreApplication::translate("ScanCard", "Odczytano %n pozycji z tego skanu.", nullptr, recordsCount)
                        : record_.summary;
   if (record_.storagePath)
-    footer += QCoreApplication::translate("ScanCard", "   Bezpieczny kontener: ") + *record_.storagePath + QStringLiteral(" (AES-256)");
+    footer += QStringLiteral("   ") + QCoreApplication::translate("ScanCard", "Bezpieczny kontener: %1").arg(*record_.storagePath) + QStringLiteral(" (AES-256)");
   footer_->setText(QStringLiteral("ℹ ") + footer);
   column->addWidget(footer_);
 }
@@ -350,7 +350,7 @@ void ScanLightbox::showBody(const std::optional<QByteArray> &bytes) {
     name->setAlignment(Qt::AlignCenter);
     name->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
     column->addWidget(name);
-    auto *type = new QLabel(QCoreApplication::translate("ScanCard", "Plik typu ") + record_.mimeType + QStringLiteral(" (") +
+    auto *type = new QLabel(QCoreApplication::translate("ScanCard", "Plik typu %1").arg(record_.mimeType) + QStringLiteral(" (") +
                                 formattedScanFileSize(record_.fileSizeBytes) + QStringLiteral(")."),
                             panel);
     type->setObjectName(QStringLiteral("scanLightboxType"));

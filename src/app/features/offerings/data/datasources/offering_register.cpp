@@ -31,11 +31,11 @@ const registers::RegisterDescription &OfferingRegister::description() {
     r.table = QStringLiteral("offerings");
     r.logTag = QStringLiteral("[Offerings]");
     r.dateColumn = QStringLiteral("offering_date");
-    r.texts.addFailed = QStringLiteral("Failed to add offering: ");
-    r.texts.updateFailed = QStringLiteral("Failed to update offering: ");
-    r.texts.deleteFailed = QStringLiteral("Failed to delete offering: ");
-    r.texts.readFailed = QStringLiteral("Failed to get offering: ");
-    r.texts.importFailed = QStringLiteral("Failed to add multiple offerings: ");
+    r.texts.addFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania ofiary");
+    r.texts.updateFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji ofiary");
+    r.texts.deleteFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd usuwania ofiary");
+    r.texts.readFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania ofiary");
+    r.texts.importFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania wielu ofiar");
     r.columns = registerColumns();
     r.policy = offeringWritePolicy();
     // Gifts are matched by their payment reference within the parish, never
@@ -86,7 +86,7 @@ const registers::RegisterDescription &OfferingCategoryRegister::description() {
     r.table = QStringLiteral("offering_categories");
     r.logTag = QStringLiteral("[Offerings]");
     r.dateColumn = QStringLiteral("sort_order");
-    r.texts.readFailed = QStringLiteral("Failed to get categories: ");
+    r.texts.readFailed = QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania kategorii ofiar");
     r.columns = registerColumns();
     r.policy = offeringWritePolicy();
     // Categories are not audited.

@@ -25,7 +25,9 @@ using OfferingKit = registers::RegisterRepositoryKit<OfferingLocalDatasourceImpl
 using CategoryKit = registers::RegisterRepositoryKit<OfferingLocalDatasourceImpl, OfferingRemoteDatasource,
                                                      OfferingCategoryEntity, AppDatabase>;
 
-registers::FailureOf offeringFailure(QString prefix) { return registers::failingWith<DatabaseFailure>(prefix); }
+registers::FailureOf offeringFailure(registers::RegisterText text) {
+  return registers::failingWith<DatabaseFailure>(text);
+}
 
 QCoro::Task<> offeringsStoreReceived(std::shared_ptr<AppDatabase> database, Offerings offerings, QString parishId) {
   OfferingLocalDatasourceImpl local(std::move(database));
@@ -183,7 +185,7 @@ void OfferingRepositoryImpl::clearCachedParishId() { core_->ensured.clear(); }
 
 QCoro::Task<Result<std::optional<OfferingEntity>>> OfferingRepositoryImpl::getOffering(QString id) {
   return registers::resultOrFailure([local = core_->local(), id] { return local->findLive(id); },
-                                    offeringFailure(QStringLiteral("Failed to get offering: ")));
+                                    offeringFailure(QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania ofiary")));
 }
 
 platform::state::Stream<Result<Offerings>> OfferingRepositoryImpl::watchOfferingsInRange(QDateTime start,
@@ -243,7 +245,7 @@ QCoro::Task<Result<Categories>> OfferingRepositoryImpl::getCategories() {
   if (!parishId) co_return Categories{};
   core->ensureRemoteStreams(*parishId);
   auto reading = registers::resultOrFailure([local = core->local(), id = *parishId] { return local->getCategories(id); },
-                                            offeringFailure(QStringLiteral("Failed to get categories: ")));
+                                            offeringFailure(QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania kategorii ofiar")));
   co_return co_await reading;
 }
 
@@ -253,7 +255,7 @@ QCoro::Task<Result<Unit>> OfferingRepositoryImpl::ensureSystemCategories() {
   if (!parishId || core->ensured.contains(*parishId)) co_return Unit{};
   auto ensuring = registers::resultOrFailure(
       [local = core->local(), id = *parishId] { return local->ensureSystemCategories(id); },
-      offeringFailure(QStringLiteral("Failed to ensure system categories: ")));
+      offeringFailure(QT_TRANSLATE_NOOP("RegisterTexts", "Błąd zakładania kategorii systemowych")));
   const auto result = co_await ensuring;
   if (result.isFailure()) co_return result.failure();
   core->ensured.insert(*parishId);
@@ -266,7 +268,7 @@ QCoro::Task<Result<double>> OfferingRepositoryImpl::getTotalForDateRange(QDateTi
   if (!parishId) co_return 0.0;
   auto reading = registers::resultOrFailure(
       [local = core->local(), id = *parishId, start, end] { return local->totalForRange(id, start, end); },
-      offeringFailure(QStringLiteral("Failed to get total: ")));
+      offeringFailure(QT_TRANSLATE_NOOP("RegisterTexts", "Błąd liczenia sumy ofiar")));
   co_return co_await reading;
 }
 
@@ -277,7 +279,7 @@ QCoro::Task<Result<OfferingRepository::Totals>> OfferingRepositoryImpl::getTotal
   if (!parishId) co_return Totals{};
   auto reading = registers::resultOrFailure(
       [local = core->local(), id = *parishId, start, end] { return local->totalsByCategory(id, start, end); },
-      offeringFailure(QStringLiteral("Failed to get totals by category: ")));
+      offeringFailure(QT_TRANSLATE_NOOP("RegisterTexts", "Błąd liczenia sum według kategorii")));
   co_return co_await reading;
 }
 
@@ -288,7 +290,7 @@ QCoro::Task<Result<OfferingRepository::Totals>> OfferingRepositoryImpl::getTotal
   if (!parishId) co_return Totals{};
   auto reading = registers::resultOrFailure(
       [local = core->local(), id = *parishId, start, end] { return local->totalsByPaymentMethod(id, start, end); },
-      offeringFailure(QStringLiteral("Failed to get totals by payment method: ")));
+      offeringFailure(QT_TRANSLATE_NOOP("RegisterTexts", "Błąd liczenia sum według formy płatności")));
   co_return co_await reading;
 }
 

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/error/database_error_handler.h"
 #include "core/widgets/ui_icon.h"
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
@@ -635,9 +636,9 @@ void OfferingsPage::exportCsv() {
     }
     if (!self) co_return;
     if (error) {
-      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: ") + describeError(error));
+      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: %1").arg(describeError(error)));
     } else if (!saved.isEmpty()) {
-      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano ofiar do: ") + saved, SarvelToast::kLongMs);
+      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano ofiar do: %1").arg(saved), SarvelToast::kLongMs);
     }
   }(self, offerings, names, parishName));
 }
@@ -692,7 +693,7 @@ void OfferingsPage::printReport() {
     try {
       OfferingPdfGenerator::previewReport(self, report);
     } catch (...) {
-      if (self) SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: ") + describeError(std::current_exception()));
+      if (self) SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: %1").arg(describeError(std::current_exception())));
     }
   }(self, &container_, std::move(report)));
 }
@@ -711,9 +712,9 @@ void OfferingsPage::downloadTemplate() {
     }
     if (!self) co_return;
     if (error)
-      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu szablonu ofiar: ") + describeError(error));
+      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu szablonu ofiar: %1").arg(describeError(error)));
     else if (saved)
-      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano szablonu ofiar do: ") + *saved,
+      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano szablonu ofiar do: %1").arg(*saved),
                            SarvelToast::kLongMs);
   }(self));
 }
@@ -764,7 +765,7 @@ void OfferingsPage::importCsv() {
       *rowErrors << QStringLiteral("Wiersz ") + QString::number(e.line) + QStringLiteral(": ") + e.reason;
     // Not one row read: say why instead of ending without a word.
     if (parsed.offerings.empty() && !rowErrors->isEmpty())
-      throw FormatException(QStringLiteral("Nie wczytano żadnego wiersza pliku.\n") + rowErrors->join(QLatin1Char('\n')));
+      throw FormatException(DatabaseErrorHandler::noRowImported(*rowErrors));
     co_return parsed.offerings;
   };
   std::function<OfferingEntity(const OfferingEntity &, const QString &)> assign = [](const OfferingEntity &o,

@@ -116,9 +116,7 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
     const auto day = v ? ValidatedDateField::readDay(*v) : std::nullopt;
     if (!day) return std::nullopt;
     if (*day < kFirstOfferingDay || *day > lastOfferingDay())
-      return QCoreApplication::translate("OfferingFormDialog", "Data ofiary musi być między ") +
-             kFirstOfferingDay.toString(QStringLiteral("dd.MM.yyyy")) + QCoreApplication::translate("OfferingFormDialog", " a ") +
-             lastOfferingDay().toString(QStringLiteral("dd.MM.yyyy"));
+      return QCoreApplication::translate("OfferingFormDialog", "Data ofiary musi być między %1 a %2").arg(kFirstOfferingDay.toString(QStringLiteral("dd.MM.yyyy")), lastOfferingDay().toString(QStringLiteral("dd.MM.yyyy")));
     return std::nullopt;
   };
   dateEdit_ = new ValidatedDateField(QStringLiteral("offeringDate"), QString(),
@@ -310,7 +308,7 @@ void OfferingFormDialog::save() {
     self->saving_ = false;
     self->saveButton_->setEnabled(true);
     if (failure) {
-      self->saveError_->setText(QCoreApplication::translate("OfferingFormDialog", "Błąd: ") + failure->message());
+      self->saveError_->setText(QCoreApplication::translate("OfferingFormDialog", "Błąd: %1").arg(failure->message()));
       self->saveError_->show();
       co_return;
     }

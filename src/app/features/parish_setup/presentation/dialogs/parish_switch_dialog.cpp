@@ -175,7 +175,7 @@ void ParishSwitchDialog::rebuild() {
   search_->hide();
   list_->hide();
   if (assigned.hasError()) {
-    message_->setText(QCoreApplication::translate("ParishSwitchDialog", "Błąd ładowania listy parafii: ") + describeError(assigned.errorPtr()));
+    message_->setText(QCoreApplication::translate("ParishSwitchDialog", "Błąd ładowania listy parafii: %1").arg(describeError(assigned.errorPtr())));
     message_->show();
     return;
   }
@@ -235,7 +235,7 @@ void ParishSwitchDialog::choose(const ParishConfiguration &configuration) {
   const QString label =
       configuration.shortName() && !configuration.shortName()->isEmpty() ? *configuration.shortName() : configuration.name();
   accept();
-  SarvelToast::success(context, QCoreApplication::translate("ParishSwitchDialog", "Przełączono parafię na: ") + label);
+  SarvelToast::success(context, QCoreApplication::translate("ParishSwitchDialog", "Przełączono parafię na: %1").arg(label));
 }
 
 NewParishDialog::NewParishDialog(platform::state::ProviderContainer &container, QWidget *parent)
@@ -361,7 +361,7 @@ void NewParishDialog::finishSubmit(std::exception_ptr failure, const QString &na
     cancel_->setEnabled(true);
     create_->setEnabled(true);
     create_->setText(QCoreApplication::translate("ParishSwitchDialog", "Utwórz parafię"));
-    error_->setText(QCoreApplication::translate("ParishSwitchDialog", "Błąd podczas tworzenia parafii: ") + describeError(failure));
+    error_->setText(QCoreApplication::translate("ParishSwitchDialog", "Błąd podczas tworzenia parafii: %1").arg(describeError(failure)));
     error_->show();
     return;
   }

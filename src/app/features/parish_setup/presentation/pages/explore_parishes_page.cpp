@@ -162,12 +162,12 @@ ExploreParishesPage::ExploreParishesPage(platform::state::ProviderContainer &con
 
   auto *outer = new QVBoxLayout(this);
   auto *titleRow = new QHBoxLayout;
-  titleRow->addWidget(setup_ui::label(QStringLiteral("Eksploruj Parafie w Polsce"), this, QStringLiteral("exploreTitle"),
+  titleRow->addWidget(setup_ui::label(QCoreApplication::translate("ExploreParishesPage", "Eksploruj Parafie w Polsce"), this, QStringLiteral("exploreTitle"),
                                       QStringLiteral("font-size: 20px; font-weight: 700;")),
                       1);
   auto *refresh = new QPushButton(QStringLiteral("⟳"), this);
   refresh->setObjectName(QStringLiteral("exploreRefresh"));
-  refresh->setToolTip(QStringLiteral("Odśwież dane z chmury"));
+  refresh->setToolTip(QCoreApplication::translate("ExploreParishesPage", "Odśwież dane z chmury"));
   connect(refresh, &QPushButton::clicked, this,
           [this] { platform::state::detach(container_.notifier(exploreParishesNotifierProvider).refresh()); });
   titleRow->addWidget(refresh);
@@ -182,27 +182,27 @@ ExploreParishesPage::ExploreParishesPage(platform::state::ProviderContainer &con
   outer->addWidget(scroll, 1);
 
   QVBoxLayout *homeBody = nullptr;
-  column->addWidget(setup_ui::card(inner, QStringLiteral("Twoja Parafia Domowa (Aktywna)"), &homeBody,
+  column->addWidget(setup_ui::card(inner, QCoreApplication::translate("ExploreParishesPage", "Twoja Parafia Domowa (Aktywna)"), &homeBody,
                                    QStringLiteral("exploreHomeCard")));
   homeName_ = setup_ui::label(QString(), inner, QStringLiteral("exploreHomeName"), QStringLiteral("font-weight: 700; font-size: 16px;"));
   homeName_->setWordWrap(false);
   homeBody->addWidget(homeName_);
-  homeBody->addWidget(setup_ui::label(QStringLiteral("✓ Połączona z kancelarią"), inner, {}, QStringLiteral("color: #2e7d32;")));
+  homeBody->addWidget(setup_ui::label(QCoreApplication::translate("ExploreParishesPage", "✓ Połączona z kancelarią"), inner, {}, QStringLiteral("color: #2e7d32;")));
   homeAddress_ = setup_ui::label(QString(), inner, QStringLiteral("exploreHomeAddress"));
   homeBody->addWidget(homeAddress_);
   auto *homeButtons = new QHBoxLayout;
-  auto *order = new QPushButton(QStringLiteral("Zamów intencję"), inner);
+  auto *order = new QPushButton(QCoreApplication::translate("ExploreParishesPage", "Zamów intencję"), inner);
   order->setObjectName(QStringLiteral("exploreHomeOrder"));
   connect(order, &QPushButton::clicked, this, [this] { exploreGo(container_, QStringLiteral("/intentions/add")); });
   homeButtons->addWidget(order);
-  auto *schedule = new QPushButton(QStringLiteral("Harmonogram Mszy"), inner);
+  auto *schedule = new QPushButton(QCoreApplication::translate("ExploreParishesPage", "Harmonogram Mszy"), inner);
   schedule->setObjectName(QStringLiteral("exploreHomeSchedule"));
   connect(schedule, &QPushButton::clicked, this, [this] { exploreGo(container_, QStringLiteral("/calendar")); });
   homeButtons->addWidget(schedule);
-  auto *offering = new QPushButton(QStringLiteral("Ofiara online"), inner);
+  auto *offering = new QPushButton(QCoreApplication::translate("ExploreParishesPage", "Ofiara online"), inner);
   offering->setObjectName(QStringLiteral("exploreHomeOffering"));
   connect(offering, &QPushButton::clicked, this, [this] {
-    SarvelToast::info(this, QStringLiteral("Przekierowanie do modułu ofiar online..."), SarvelToast::kLongMs);
+    SarvelToast::info(this, QCoreApplication::translate("ExploreParishesPage", "Przekierowanie do modułu ofiar online..."), SarvelToast::kLongMs);
   });
   homeButtons->addWidget(offering);
   homeButtons->addStretch(1);
@@ -210,16 +210,16 @@ ExploreParishesPage::ExploreParishesPage(platform::state::ProviderContainer &con
 
   auto *headingRow = new QHBoxLayout;
   auto *heading = new QVBoxLayout;
-  heading->addWidget(setup_ui::label(QStringLiteral("Wyszukaj i Odwiedź Inne Parafie w Polsce"), inner, {},
+  heading->addWidget(setup_ui::label(QCoreApplication::translate("ExploreParishesPage", "Wyszukaj i Odwiedź Inne Parafie w Polsce"), inner, {},
                                      QStringLiteral("font-weight: 700; font-size: 16px;")));
-  heading->addWidget(setup_ui::label(QStringLiteral("Baza połączona z centralnym rejestrem parafii w chmurze Sarvel."), inner));
+  heading->addWidget(setup_ui::label(QCoreApplication::translate("ExploreParishesPage", "Baza połączona z centralnym rejestrem parafii w chmurze Sarvel."), inner));
   headingRow->addLayout(heading, 1);
-  headingRow->addWidget(setup_ui::label(QStringLiteral("Chmura Sarvel"), inner, {}, QStringLiteral("background: #e8f0fe; border-radius: 8px; padding: 4px 8px;")));
+  headingRow->addWidget(setup_ui::label(QCoreApplication::translate("ExploreParishesPage", "Chmura Sarvel"), inner, {}, QStringLiteral("background: #e8f0fe; border-radius: 8px; padding: 4px 8px;")));
   column->addLayout(headingRow);
 
   search_ = new QLineEdit(inner);
   search_->setObjectName(QStringLiteral("exploreSearch"));
-  search_->setPlaceholderText(QStringLiteral("Wpisz miasto (np. Kraków, Poznań, Wrocław), nazwę parafii lub ulicę..."));
+  search_->setPlaceholderText(QCoreApplication::translate("ExploreParishesPage", "Wpisz miasto (np. Kraków, Poznań, Wrocław), nazwę parafii lub ulicę..."));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, [this](const QString &text) { onSearchChanged(text); });
   column->addWidget(search_);
@@ -264,7 +264,7 @@ void ExploreParishesPage::onSearchChanged(const QString &text) {
 void ExploreParishesPage::switchActiveParish(const PolishParishDirectoryEntry &entry) {
   home_ = entry;
   rebuild();
-  SarvelToast::success(this, QStringLiteral("Przełączono aktywny widok parafii na: ") + entry.shortName +
+  SarvelToast::success(this, QCoreApplication::translate("ExploreParishesPage", "Przełączono aktywny widok parafii na: %1").arg(entry.shortName) +
                                  QStringLiteral(" (") + entry.city + u')');
 }
 
@@ -277,24 +277,24 @@ QWidget *ExploreParishesPage::buildCard(const PolishParishDirectoryEntry &e, QWi
   name->setWordWrap(false);
   nameRow->addWidget(name, 1);
   if (isHome)
-    nameRow->addWidget(setup_ui::label(QStringLiteral("TWOJA DOMOWA"), card, QStringLiteral("exploreCardHome"),
+    nameRow->addWidget(setup_ui::label(QCoreApplication::translate("ExploreParishesPage", "TWOJA DOMOWA"), card, QStringLiteral("exploreCardHome"),
                                        QStringLiteral("background: #e8f5e9; color: #2e7d32; border-radius: 6px; padding: 2px 6px;")));
   body->addLayout(nameRow);
   body->addWidget(setup_ui::label(addressLine(e), card));
   auto *massRow = new QHBoxLayout;
   massRow->addWidget(setup_ui::label(
-      QStringLiteral("Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00"), card), 1);
-  massRow->addWidget(setup_ui::label(QStringLiteral("Live Stream"), card, {}, QStringLiteral("background: #fde7e9; border-radius: 6px; padding: 2px 6px;")));
+      QCoreApplication::translate("ExploreParishesPage", "Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00"), card), 1);
+  massRow->addWidget(setup_ui::label(QCoreApplication::translate("ExploreParishesPage", "Live Stream"), card, {}, QStringLiteral("background: #fde7e9; border-radius: 6px; padding: 2px 6px;")));
   body->addLayout(massRow);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
   if (!isHome) {
-    auto *visit = new QPushButton(QStringLiteral("Odwiedź tę parafię"), card);
+    auto *visit = new QPushButton(QCoreApplication::translate("ExploreParishesPage", "Odwiedź tę parafię"), card);
     visit->setObjectName(QStringLiteral("exploreCardVisit"));
     connect(visit, &QPushButton::clicked, this, [this, e] { switchActiveParish(e); });
     buttons->addWidget(visit);
   }
-  auto *order = new QPushButton(QStringLiteral("Zamów intencję"), card);
+  auto *order = new QPushButton(QCoreApplication::translate("ExploreParishesPage", "Zamów intencję"), card);
   order->setObjectName(QStringLiteral("exploreCardOrder"));
   connect(order, &QPushButton::clicked, this, [this] { exploreGo(container_, QStringLiteral("/intentions/add")); });
   buttons->addWidget(order);
@@ -309,7 +309,7 @@ void ExploreParishesPage::rebuild() {
 
   setup_ui::clear(chips_);
   QWidget *chipHost = chips_->parentWidget();
-  auto *all = new QPushButton(QStringLiteral("Wszystkie diecezje"), chipHost);
+  auto *all = new QPushButton(QCoreApplication::translate("ExploreParishesPage", "Wszystkie diecezje"), chipHost);
   all->setObjectName(QStringLiteral("exploreDioceseAll"));
   all->setCheckable(true);
   all->setChecked(!state.selectedDiocese);
@@ -331,7 +331,7 @@ void ExploreParishesPage::rebuild() {
     chips_->addWidget(chip);
   }
 
-  resultsLine_->setText(QStringLiteral("Wyniki (") + QString::number(state.parishes.size()) + u')' +
+  resultsLine_->setText(QCoreApplication::translate("ExploreParishesPage", "Wyniki (%1)").arg(state.parishes.size()) +
                         (state.isLoading ? QStringLiteral("  ") : QString()));
   setup_ui::clear(results_);
   QWidget *host = resultsLine_->parentWidget();
@@ -342,8 +342,8 @@ void ExploreParishesPage::rebuild() {
   if (state.parishes.empty()) {
     QVBoxLayout *body = nullptr;
     results_->addWidget(setup_ui::card(host, {}, &body, QStringLiteral("exploreEmpty")));
-    body->addWidget(setup_ui::label(QStringLiteral("Nie znaleziono parafii w wybranym kryterium."), host));
-    auto *clearFilters = new QPushButton(QStringLiteral("Wyczyść filtry"), host);
+    body->addWidget(setup_ui::label(QCoreApplication::translate("ExploreParishesPage", "Nie znaleziono parafii w wybranym kryterium."), host));
+    auto *clearFilters = new QPushButton(QCoreApplication::translate("ExploreParishesPage", "Wyczyść filtry"), host);
     clearFilters->setObjectName(QStringLiteral("exploreClearFilters"));
     connect(clearFilters, &QPushButton::clicked, this, [this] {
       debounce_.stop();
@@ -362,7 +362,7 @@ void ExploreParishesPage::rebuild() {
     if (state.isLoadingMore) {
       results_->addWidget(setup_ui::label(QStringLiteral("…"), host, QStringLiteral("exploreLoadingMore")));
     } else {
-      auto *more = new QPushButton(QStringLiteral("Załaduj więcej parafii"), host);
+      auto *more = new QPushButton(QCoreApplication::translate("ExploreParishesPage", "Załaduj więcej parafii"), host);
       more->setObjectName(QStringLiteral("exploreLoadMore"));
       connect(more, &QPushButton::clicked, this,
               [this] { platform::state::detach(container_.notifier(exploreParishesNotifierProvider).loadMore()); });

@@ -84,7 +84,7 @@ void ParishSetupStepperPage::rebuild() {
   const auto value = ref_.watch(parishSetupNotifierProvider);
   const bool loading = value.isLoading() || (value.valueOrNull() && value.valueOrNull()->isLoading);
   save_->setEnabled(!loading);
-  save_->setText(loading ? QCoreApplication::translate("ParishSetupStepperPage", " Zapisywanie...")
+  save_->setText(loading ? QCoreApplication::translate("ParishSetupStepperPage", "Zapisywanie...")
                          : QCoreApplication::translate("ParishSetupStepperPage", "Zapisz zmiany"));
   if (value.isLoading() && !value.hasValue()) {
     status_->setText(QStringLiteral("…"));
@@ -94,7 +94,7 @@ void ParishSetupStepperPage::rebuild() {
     return;
   }
   if (value.hasError()) {
-    status_->setText(QCoreApplication::translate("ParishSetupStepperPage", "Błąd: ") + value.errorText());
+    status_->setText(QCoreApplication::translate("ParishSetupStepperPage", "Błąd: %1").arg(value.errorText()));
     status_->show();
     stack_->hide();
     banner_->hide();

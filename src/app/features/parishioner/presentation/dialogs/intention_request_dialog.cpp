@@ -89,7 +89,7 @@ QCoro::Task<> submitIntentionRequest(ProviderContainer *container, std::shared_p
   if (form->submit) form->submit->setEnabled(true);
   if (failure) {
     // The dialog keeps what was typed for another try.
-    const QString message = QCoreApplication::translate("IntentionRequestDialog", "Nie udało się zamówić intencji: ") + describeError(failure);
+    const QString message = QCoreApplication::translate("IntentionRequestDialog", "Nie udało się zamówić intencji: %1").arg(describeError(failure));
     if (form->problem) {
       form->problem->setText(message);
       form->problem->show();

@@ -107,7 +107,7 @@ CommunityPrayerWallPage::CommunityPrayerWallPage(ProviderContainer &container, Q
 
 void CommunityPrayerWallPage::rebuild() {
   const auto parish = container_.read(activeVisitedParishProvider);
-  parishLine_->setText(parishLine_->fontMetrics().elidedText(QCoreApplication::translate("CommunityPrayerWallPage", "Wspólnota modlitewna: ") + parish.name,
+  parishLine_->setText(parishLine_->fontMetrics().elidedText(QCoreApplication::translate("CommunityPrayerWallPage", "Wspólnota modlitewna: %1").arg(parish.name),
                                                              Qt::ElideRight, 560));
   const std::vector<CommunityPrayerRequest> wall = container_.read(communityPrayerNotifierProvider);
   heading_->setText(QCoreApplication::translate("CommunityPrayerWallPage", "Aktualne intencje parafian (%1)").arg(wall.size()));
@@ -127,7 +127,8 @@ void CommunityPrayerWallPage::rebuild() {
     top->addWidget(new QLabel(QStringLiteral("• ") + shownIn.toString(r.createdAt, QStringLiteral("d MMMM, HH:mm")), c), 1);
     auto *chip = new QToolButton(c);
     chip->setObjectName(QStringLiteral("prayChip"));
-    chip->setText((r.hasPrayed ? QCoreApplication::translate("CommunityPrayerWallPage", "♥ Modlę się  ") : QCoreApplication::translate("CommunityPrayerWallPage", "♡ Pomódl się  ")) + QString::number(r.prayerCount));
+    chip->setText((r.hasPrayed ? QCoreApplication::translate("CommunityPrayerWallPage", "♥ Modlę się  %1") : QCoreApplication::translate("CommunityPrayerWallPage", "♡ Pomódl się  %1"))
+                      .arg(r.prayerCount));
     chip->setStyleSheet(r.hasPrayed ? QStringLiteral("QToolButton { color: %1; background: %2; border: 1px solid %1; border-radius: 10px; padding: 3px 10px; }")
                                           .arg(cssColor(primary), cssColor(withOpacity(primary, 0.12)))
                                     : QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 10px; padding: 3px 10px; }")

@@ -87,7 +87,7 @@ QWidget *readingsTab(const DailyLiturgyContent &c, QWidget *parent) {
   title->setWordWrap(true);
   title->setStyleSheet(QStringLiteral("color: %1; font-weight: 700; font-size: 18px;").arg(cssColor(primary)));
   h->addWidget(title);
-  h->addWidget(new QLabel(QCoreApplication::translate("DailyReadingsPage", "Kolor szat liturgicznych: ") + c.colorName, header));
+  h->addWidget(new QLabel(QCoreApplication::translate("DailyReadingsPage", "Kolor szat liturgicznych: %1").arg(c.colorName), header));
   column->addWidget(header);
 
   column->addWidget(readingSection(QCoreApplication::translate("DailyReadingsPage", "Pierwsze czytanie"), c.firstReadingReference, c.firstReadingText,
@@ -99,7 +99,7 @@ QWidget *readingsTab(const DailyLiturgyContent &c, QWidget *parent) {
   pr->addWidget(chip(QCoreApplication::translate("DailyReadingsPage", "Psalm responsoryjny"), psalm, false));
   pr->addWidget(new QLabel(c.psalmReference, psalm), 1);
   p->addLayout(pr);
-  auto *refrain = new QLabel(QCoreApplication::translate("DailyReadingsPage", "Refren: ") + c.psalmRefrain, psalm);
+  auto *refrain = new QLabel(QCoreApplication::translate("DailyReadingsPage", "Refren: %1").arg(c.psalmRefrain), psalm);
   refrain->setWordWrap(true);
   refrain->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 6px; font-weight: 600;")
                              .arg(cssColor(primary), cssColor(withOpacity(primary, 0.08))));
@@ -149,7 +149,7 @@ QWidget *prayerBookTab(QWidget *parent) {
     c->addWidget(toggle);
     auto *expanded = new QWidget(card);
     auto *e = new QVBoxLayout(expanded);
-    auto *intention = new QLabel(QCoreApplication::translate("DailyReadingsPage", "Zalecana intencja: ") + prayer.suggestedIntention, expanded);
+    auto *intention = new QLabel(QCoreApplication::translate("DailyReadingsPage", "Zalecana intencja: %1").arg(prayer.suggestedIntention), expanded);
     intention->setWordWrap(true);
     intention->setStyleSheet(QStringLiteral("font-style: italic; background: %1; border-radius: 8px; padding: 6px;")
                                  .arg(cssColor(withOpacity(currentTheme().scheme.primary, 0.08))));

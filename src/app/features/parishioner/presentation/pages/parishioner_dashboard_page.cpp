@@ -326,7 +326,7 @@ void ParishionerDashboardPage::rebuild() {
   const DailyLiturgyContent day = container_.read(todayLiturgyProvider);
   const QLocale locale(l10n().localeName());
   date_->setText(locale.toString(platform::system::nowUtc().toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")));
-  colour_->setText(QCoreApplication::translate("ParishionerDashboardPage", "Szaty: ") + day.colorName);
+  colour_->setText(QCoreApplication::translate("ParishionerDashboardPage", "Szaty: %1").arg(day.colorName));
   dayTitle_->setText(day.dayTitle);
   gospelReference_->setText(day.gospelReference);
   static_cast<ElidedLabel *>(gospelText_)->setFullText(day.gospelText);

@@ -208,7 +208,7 @@ void ParishionerIntentionsAndSacramentsPage::rebuildIntentions() {
     auto *text = new QLabel(e.intentionText, c);
     text->setWordWrap(true);
     v->addWidget(text);
-    auto *status = new QLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Status: ") + e.statusText, c);
+    auto *status = new QLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Status: %1").arg(e.statusText), c);
     status->setStyleSheet(QStringLiteral("font-size: 11px;"));
     v->addWidget(status);
     intentionList_->addWidget(c);
@@ -236,7 +236,7 @@ void ParishionerIntentionsAndSacramentsPage::rebuildRequests() {
     top->addWidget(type, 1);
     top->addWidget(statusChip(e.status, green, withOpacity(green, 0.15), c));
     v->addLayout(top);
-    auto *who = new QLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Dla: ") + e.candidateName + QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", " • Złożono: ") + e.date, c);
+    auto *who = new QLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Dla: %1 • Złożono: %2").arg(e.candidateName, e.date), c);
     who->setWordWrap(true);
     v->addWidget(who);
     requestList_->addWidget(c);
@@ -338,7 +338,7 @@ QCoro::Task<> ParishionerIntentionsAndSacramentsPage::submitRequest(QPointer<Mod
   if (guardedButton) guardedButton->setEnabled(true);
   if (failure) {
     // The dialog stays open with what was typed, so the user can try again.
-    notify(false, QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Nie udało się złożyć wniosku: ") + describeError(failure), 6000);
+    notify(false, QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Nie udało się złożyć wniosku: %1").arg(describeError(failure)), 6000);
     co_return;
   }
   requests_.insert(requests_.begin(),

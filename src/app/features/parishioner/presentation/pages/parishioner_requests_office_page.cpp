@@ -92,7 +92,7 @@ QCoro::Task<> ParishionerRequestsOfficePage::reload() {
       auto listing = listParishionerRequests(client.get(), parish->id);
       rows = co_await listing;
     } catch (...) {
-      error = QCoreApplication::translate("ParishionerRequestsOfficePage", "Nie udało się wczytać wniosków: ") + describeError(std::current_exception());
+      error = QCoreApplication::translate("ParishionerRequestsOfficePage", "Nie udało się wczytać wniosków: %1").arg(describeError(std::current_exception()));
     }
   }
   if (!self) co_return;
@@ -118,10 +118,10 @@ QCoro::Task<> ParishionerRequestsOfficePage::answer(QString id, QString status) 
   if (!failure.isEmpty()) {
     answering_.remove(id);
     showAnswering();
-    notify(false, QCoreApplication::translate("ParishionerRequestsOfficePage", "Nie udało się zmienić wniosku: ") + failure);
+    notify(false, QCoreApplication::translate("ParishionerRequestsOfficePage", "Nie udało się zmienić wniosku: %1").arg(failure));
     co_return;
   }
-  notify(true, QCoreApplication::translate("ParishionerRequestsOfficePage", "Wniosek: ") + parishionerRequestStatusText(status));
+  notify(true, QCoreApplication::translate("ParishionerRequestsOfficePage", "Wniosek: %1").arg(parishionerRequestStatusText(status)));
   auto reloading = reload();
   co_await reloading;
   if (!self) co_return;
@@ -169,12 +169,12 @@ void ParishionerRequestsOfficePage::rebuild() {
     if (intention) {
       QString when = polish.toString(r.request.requestedDate, QStringLiteral("d MMMM yyyy"));
       if (!r.request.requestedTime.isEmpty()) when += QStringLiteral(", godz. ") + r.request.requestedTime;
-      cv->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Termin: ") + when, c));
+      cv->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Termin: %1").arg(when), c));
       cv->addWidget(wrapped(r.request.intentionText, c));
     } else {
-      cv->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Dla: ") + r.request.candidateName, c));
+      cv->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Dla: %1").arg(r.request.candidateName), c));
     }
-    cv->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Złożono: ") + polish.toString(r.createdAt, QStringLiteral("d MMMM yyyy, HH:mm")), c,
+    cv->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Złożono: %1").arg(polish.toString(r.createdAt, QStringLiteral("d MMMM yyyy, HH:mm"))), c,
                           QStringLiteral("font-size: 11px;")));
     if (r.status == QLatin1String("pending") || r.status == QLatin1String("accepted")) {
       auto *buttons = new QHBoxLayout;

@@ -251,7 +251,7 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
   };
   communionChooser_ = new RecordChooserField(
       container, catalogueOf(l).translate("FirstCommunionDialogs", "Wybierz dziecko z kartoteki I Komunii"),
-      QStringLiteral("Błąd pobierania danych: "), communionSource, [this, communions](int i) {
+      QCoreApplication::translate("FirstCommunionDialogs", "Błąd pobierania danych: %1"), communionSource, [this, communions](int i) {
         if (i >= 0 && i < int(communions->size())) onFirstCommunionSelected((*communions)[std::size_t(i)]);
       },
       body);
@@ -260,7 +260,7 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
   const RecordPickerView::Source baptismSource = communionBaptismSource(baptisms);
   baptismChooser_ = new RecordChooserField(
       container, catalogueOf(l).translate("FirstCommunionDialogs", "Wybierz dziecko z kartoteki ochrzczonych"),
-      QStringLiteral("Błąd pobierania chrztów: "), baptismSource, [this, baptisms](int i) {
+      QCoreApplication::translate("FirstCommunionDialogs", "Błąd pobierania chrztów: %1"), baptismSource, [this, baptisms](int i) {
         if (i >= 0 && i < int(baptisms->size())) onBaptismSelected((*baptisms)[std::size_t(i)]);
       },
       body);
@@ -315,7 +315,7 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
                         3);
   column->addLayout(baptismRow);
   destination_ = communionDialogEdit("consentDestination", QString(), WidgetIcon::label, body);
-  destination_->setPlaceholderText(QStringLiteral("np. Parafia pw. św. Wojciecha w Gnieźnie"));
+  destination_->setPlaceholderText(QCoreApplication::translate("FirstCommunionDialogs", "np. Parafia pw. św. Wojciecha w Gnieźnie"));
   column->addWidget(communionDialogLabelled(
       catalogueOf(l).translate("FirstCommunionDialogs", "Parafia docelowa I Komunii Świętej"),
       destination_, body));
@@ -514,7 +514,7 @@ FirstCommunionDialog::FirstCommunionDialog(platform::state::ProviderContainer &c
   };
   baptismChooser_ = new RecordChooserField(
       container, catalogueOf(l).translate("FirstCommunionDialogs", "Wybierz ochrzczone dziecko"),
-      QStringLiteral("Błąd ładowania chrztów"), plainFailure, [this, baptisms](int i) {
+      QCoreApplication::translate("FirstCommunionDialogs", "Błąd ładowania chrztów: %1"), plainFailure, [this, baptisms](int i) {
         if (i >= 0 && i < int(baptisms->size())) onBaptismSelected((*baptisms)[std::size_t(i)]);
       },
       body);

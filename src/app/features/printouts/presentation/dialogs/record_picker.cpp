@@ -302,13 +302,13 @@ void RecordPickerView::refresh() {
 }
 
 RecordChooserField::RecordChooserField(platform::state::ProviderContainer &container, QString label,
-                                       QString errorPrefix, RecordPickerView::Source source,
+                                       QString errorText, RecordPickerView::Source source,
                                        std::function<void(int)> choose, QWidget *parent)
     : QWidget(parent),
       ref_(container, [this] { refresh(); }),
       source_(std::move(source)),
       choose_(std::move(choose)),
-      errorPrefix_(std::move(errorPrefix)) {
+      errorText_(std::move(errorText)) {
   const auto &scheme = currentTheme().scheme;
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -364,7 +364,7 @@ void RecordChooserField::refresh() {
   error_->setVisible(snapshot.error.has_value());
   field_->setVisible(!snapshot.error && !snapshot.loading);
   if (snapshot.error) {
-    error_->setText(errorPrefix_ + *snapshot.error);
+    error_->setText(QString(errorText_).arg(*snapshot.error));
     return;
   }
   if (snapshot.loading) return;

@@ -99,7 +99,8 @@ class RecordPickerView : public QWidget {
 class RecordChooserField : public QWidget {
   Q_OBJECT
  public:
-  RecordChooserField(platform::state::ProviderContainer &container, QString label, QString errorPrefix,
+  // errorText is the line shown for a failed load, its %1 the error.
+  RecordChooserField(platform::state::ProviderContainer &container, QString label, QString errorText,
                      RecordPickerView::Source source, std::function<void(int index)> choose, QWidget *parent = nullptr);
   ~RecordChooserField() override;
   // Shows the entry of that key as chosen (none: no entry).
@@ -113,7 +114,7 @@ class RecordChooserField : public QWidget {
   platform::state::WidgetRef ref_;
   RecordPickerView::Source source_;
   std::function<void(int)> choose_;
-  QString errorPrefix_;
+  QString errorText_;
   QString chosenKey_;
   std::vector<QString> keys_;
   QWidget *loading_;

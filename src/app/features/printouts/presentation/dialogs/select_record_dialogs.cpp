@@ -86,7 +86,7 @@ RecordPickerRow SelectBaptismDialog::row(const Baptism &b, const QString &langua
   const QString name = b.baptizedFirstName() + QLatin1Char(' ') + b.baptizedLastName();
   r.key = b.id();
   r.firstLine = name;
-  if (!b.baptismNumber().isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr ") + b.baptismNumber();
+  if (!b.baptismNumber().isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr %1").arg(b.baptismNumber());
   r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Data chrztu: %1 • Rodzice: %2 i %3")
                      .arg(pickerDate(b.baptismDate()), b.father().firstName(), b.mother().firstName());
   r.searchKeys = {name, b.baptismNumber()};
@@ -127,12 +127,12 @@ RecordPickerRow SelectConfirmationDialog::row(const Confirmation &c, const QStri
   r.key = c.id;
   r.firstLine = name;
   if (!confirmationName.isEmpty())
-    r.firstLine += QStringLiteral(" (") + catalogueOf(l).translate("SelectRecordDialogs", "imię: ") + confirmationName +
+    r.firstLine += QStringLiteral(" (") + catalogueOf(l).translate("SelectRecordDialogs", "imię: %1").arg(confirmationName) +
                    QStringLiteral(")");
-  if (!c.certificateNumber.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr ") + c.certificateNumber;
-  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Data: ") + pickerDate(c.dateOfConfirmation) + QStringLiteral(" • ");
+  if (!c.certificateNumber.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr %1").arg(c.certificateNumber);
+  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Data: %1").arg(pickerDate(c.dateOfConfirmation)) + QStringLiteral(" • ");
   const QString minister = c.givenBy.value_or(QString());
-  if (!minister.isEmpty()) r.secondLine += catalogueOf(l).translate("SelectRecordDialogs", "Szafarz: ") + minister;
+  if (!minister.isEmpty()) r.secondLine += catalogueOf(l).translate("SelectRecordDialogs", "Szafarz: %1").arg(minister);
   else
     r.secondLine += catalogueOf(l).translate("SelectRecordDialogs", "Parafia bierzmowania");
   r.searchKeys = {name, c.certificateNumber, confirmationName};
@@ -176,11 +176,10 @@ RecordPickerRow SelectMarriageDialog::row(const MarriageWithSpouses &m, const QS
   r.key = m.marriage.id;
   r.firstLine = catalogueOf(l).translate("SelectRecordDialogs", "%1 i %2").arg(husband, wife);
   const QString &number = m.marriage.certificateNumber;
-  if (!number.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr ") + number;
-  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Data ślubu: ") +
-                 pickerDate(m.marriage.marriageDate);
+  if (!number.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr %1").arg(number);
+  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Data ślubu: %1").arg(pickerDate(m.marriage.marriageDate));
   const QString place = m.marriage.marriagePlace.value_or(QString());
-  if (!place.isEmpty()) r.secondLine += catalogueOf(l).translate("SelectRecordDialogs", " • Miejsce: ") + place;
+  if (!place.isEmpty()) r.secondLine += QStringLiteral(" • ") + catalogueOf(l).translate("SelectRecordDialogs", "Miejsce: %1").arg(place);
   r.searchKeys = {husband, wife, number};
   return r;
 }
@@ -222,14 +221,14 @@ RecordPickerRow SelectFuneralDialog::row(const Funeral &f, const QString &langua
   const QString number = registers::roleText(fields, f, registers::FieldRole::ActNumber);
   r.key = f.id;
   r.firstLine = name;
-  if (!number.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr ") + number;
-  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Zgon: ") + pickerDate(f.deathDate) + QStringLiteral(" • ") +
-                 catalogueOf(l).translate("SelectRecordDialogs", "Pogrzeb: ") + pickerDate(registers::roleDate(fields, f));
+  if (!number.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr %1").arg(number);
+  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Zgon: %1").arg(pickerDate(f.deathDate)) + QStringLiteral(" • ") +
+                 catalogueOf(l).translate("SelectRecordDialogs", "Pogrzeb: %1").arg(pickerDate(registers::roleDate(fields, f)));
   // The burial place stands in only for a cemetery name the record does not have at all.
   const QString cemetery = registers::roleOptional(fields, f, registers::FieldRole::Cemetery)
                                .value_or(registers::roleText(fields, f, registers::FieldRole::Place));
   if (!cemetery.isEmpty())
-    r.secondLine += catalogueOf(l).translate("SelectRecordDialogs", " • Cmentarz: ") + cemetery;
+    r.secondLine += QStringLiteral(" • ") + catalogueOf(l).translate("SelectRecordDialogs", "Cmentarz: %1").arg(cemetery);
   r.searchKeys = {name, number};
   return r;
 }

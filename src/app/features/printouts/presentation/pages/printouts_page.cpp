@@ -72,28 +72,28 @@ const PrintoutCardText kPrintoutCards[] = {
     {"firstCommunionCertificate", PrintoutCategory::firstCommunion, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo I Komunii Świętej"),
      QT_TRANSLATE_NOOP("PrintoutsPage", "Pamiątkowy dokument przystąpienia do sakramentu (A4)"), "A4"},
     {"firstCommunionConsent", PrintoutCategory::firstCommunion, QT_TRANSLATE_NOOP("PrintoutsPage", "Zgoda na I Komunię poza parafią"), QT_TRANSLATE_NOOP("PrintoutsPage", "Zezwolenie na przystąpienie do sakramentu w innej parafii"), "A4"},
-    {"firstCommunionBook", PrintoutCategory::firstCommunion, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga I Komunii Świętej"), "", "A4 Poziom"},
+    {"firstCommunionBook", PrintoutCategory::firstCommunion, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga I Komunii Świętej"), "", QT_TRANSLATE_NOOP("PrintoutsPage", "A4 Poziom")},
     {"confirmationCertificate", PrintoutCategory::confirmations, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo bierzmowania"), QT_TRANSLATE_NOOP("PrintoutsPage", "Oficjalne zaświadczenie o przyjęciu sakramentu (A4)"), "A4"},
     {"confirmationWitnessCertificate", PrintoutCategory::confirmations, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo świadka bierzmowania"), QT_TRANSLATE_NOOP("PrintoutsPage", "Zaświadczenie dla świadka (2x A5)"), "A4"},
-    {"confirmationBook", PrintoutCategory::confirmations, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga bierzmowanych"), QT_TRANSLATE_NOOP("PrintoutsPage", "Pełna księga z protokołem wizytacji biskupiej"), "A4 Poziom"},
+    {"confirmationBook", PrintoutCategory::confirmations, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga bierzmowanych"), QT_TRANSLATE_NOOP("PrintoutsPage", "Pełna księga z protokołem wizytacji biskupiej"), QT_TRANSLATE_NOOP("PrintoutsPage", "A4 Poziom")},
     {"marriageCertificate", PrintoutCategory::marriages, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo ślubu"), QT_TRANSLATE_NOOP("PrintoutsPage", "Oficjalny akt ślubu kościelnego (A4)"), "A4"},
     {"marriageNotification", PrintoutCategory::marriages, QT_TRANSLATE_NOOP("PrintoutsPage", "Zawiadomienie o zawarciu małżeństwa"),
      QT_TRANSLATE_NOOP("PrintoutsPage", "Powiadomienie do parafii chrztu małżonków (A4)"),
      "A4"},
     {"funeralCertificate", PrintoutCategory::funerals, QT_TRANSLATE_NOOP("PrintoutsPage", "Zaświadczenie o pogrzebie"), QT_TRANSLATE_NOOP("PrintoutsPage", "Zaświadczenie o katolickim pochówku (A4)"), "A4"},
     {"funeralConsent", PrintoutCategory::funerals, QT_TRANSLATE_NOOP("PrintoutsPage", "Zgoda na pogrzeb poza parafią"), QT_TRANSLATE_NOOP("PrintoutsPage", "Zgoda na pochówek na innym cmentarzu lub w innej parafii"), "A4"},
-    {"diocesanAnnualReport", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Sprawozdanie roczne do kurii"), QT_TRANSLATE_NOOP("PrintoutsPage", "Statystyki sakramentów, wiernych i duszpasterstwa"), "Kurialny A4"},
+    {"diocesanAnnualReport", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Sprawozdanie roczne do kurii"), QT_TRANSLATE_NOOP("PrintoutsPage", "Statystyki sakramentów, wiernych i duszpasterstwa"), QT_TRANSLATE_NOOP("PrintoutsPage", "Kurialny A4")},
     {"pastoralSynthesis", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Synteza duszpasterska do Kurii"),
-     QT_TRANSLATE_NOOP("PrintoutsPage", "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)"), "Tekst / ISKK"},
+     QT_TRANSLATE_NOOP("PrintoutsPage", "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)"), QT_TRANSLATE_NOOP("PrintoutsPage", "Tekst / ISKK")},
     {"marriageAnnouncementsBooklet", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga zapowiedzi przedślubnych"),
      QT_TRANSLATE_NOOP("PrintoutsPage", "Publikacja zapowiedzi w gablocie i ogłoszeniach"), "A4"},
     {"memorialsBooklet", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga wypominków"), QT_TRANSLATE_NOOP("PrintoutsPage", "Wypominki roczne i oktawalne za zmarłych"), "A4 / A5"},
     {"gregorianSchedule", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Msze gregoriańskie"), QT_TRANSLATE_NOOP("PrintoutsPage", "Cykle 30 kolejnych Mszy świętych"), "A4"},
-    {"baptismBook", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga Ochrzczonych"), "", "A4 Poziom"},
-    {"marriageBook", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga Małżeństw"), "", "A4 Poziom"},
-    {"funeralBook", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga Zmarłych"), "", "A4 Poziom"},
-    {"confirmationBookOffice", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga bierzmowanych"), QT_TRANSLATE_NOOP("PrintoutsPage", "Pełna księga z protokołem wizytacji biskupiej"), "A4 Poziom"},
-    {"firstCommunionBookOffice", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga I Komunii Świętej"), "", "A4 Poziom"},
+    {"baptismBook", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga Ochrzczonych"), "", QT_TRANSLATE_NOOP("PrintoutsPage", "A4 Poziom")},
+    {"marriageBook", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga Małżeństw"), "", QT_TRANSLATE_NOOP("PrintoutsPage", "A4 Poziom")},
+    {"funeralBook", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga Zmarłych"), "", QT_TRANSLATE_NOOP("PrintoutsPage", "A4 Poziom")},
+    {"confirmationBookOffice", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga bierzmowanych"), QT_TRANSLATE_NOOP("PrintoutsPage", "Pełna księga z protokołem wizytacji biskupiej"), QT_TRANSLATE_NOOP("PrintoutsPage", "A4 Poziom")},
+    {"firstCommunionBookOffice", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga I Komunii Świętej"), "", QT_TRANSLATE_NOOP("PrintoutsPage", "A4 Poziom")},
 };
 
 UiIcon printoutCardIcon(const QString &id) {
@@ -211,7 +211,7 @@ std::vector<PrintoutItem> PrintoutsCatalogue::items(UiLang lang,
     item.description = latin.isEmpty() ? (*c.dpl ? catalogueOf(lang).translate("PrintoutsPage", c.dpl) : QString()) : item.title + latin;
     item.icon = printoutCardIcon(item.id);
     item.ihs = item.id == QLatin1String("firstCommunionCertificate");
-    item.formatLabel = QString::fromUtf8(c.format);
+    item.formatLabel = QCoreApplication::translate("PrintoutsPage", c.format);
     if (action) item.action = action(item.id);
     out.push_back(std::move(item));
   }

@@ -27,14 +27,14 @@ AssetDiagnosticWidget::AssetDiagnosticWidget(platform::state::ProviderContainer 
     : QWidget(parent), container_(container), ref_(container, [this] { refresh(); }) {
   setObjectName(QStringLiteral("assetDiagnostic"));
   auto *column = new QVBoxLayout(this);
-  auto *title = new QLabel(QStringLiteral("🔍 Diagnostyka Assetów"));
+  auto *title = new QLabel(QCoreApplication::translate("AssetDiagnosticWidget", "🔍 Diagnostyka Assetów"));
   title->setFont(appFont(15, 700));
   column->addWidget(title);
   rows_ = new QLabel;
   rows_->setObjectName(QStringLiteral("assetDiagnosticRows"));
   rows_->setTextFormat(Qt::RichText);
   column->addWidget(rows_);
-  auto *button = new QPushButton(QStringLiteral("Diagnostyka"));
+  auto *button = new QPushButton(QCoreApplication::translate("AssetDiagnosticWidget", "Diagnostyka"));
   button->setObjectName(QStringLiteral("assetDiagnose"));
   std::weak_ptr<bool> alive = alive_;
   connect(button, &QPushButton::clicked, this, [this, alive] {
@@ -49,24 +49,25 @@ AssetDiagnosticWidget::~AssetDiagnosticWidget() { *alive_ = false; }
 void AssetDiagnosticWidget::refresh() {
   const auto config = ref_.watch(parishConfigurationProvider);
   if (!config) {
-    rows_->setText(QStringLiteral("Brak konfiguracji parafii"));
+    rows_->setText(QCoreApplication::translate("AssetDiagnosticWidget", "Brak konfiguracji parafii"));
     return;
   }
   auto row = [](const QString &label, const std::optional<QString> &path) {
     const QString shown = path ? path->left(60).toHtmlEscaped() + (path->size() > 60 ? QStringLiteral("…") : QString())
                                : QString();
-    return label + (path ? QStringLiteral("<span style='color:#16A34A'>") + shown + QStringLiteral("</span>")
-                         : QStringLiteral("<span style='color:#DC2626'>BRAK</span>"));
+    return QString(label).arg(path ? QStringLiteral("<span style='color:#16A34A'>") + shown + QStringLiteral("</span>")
+                                   : QStringLiteral("<span style='color:#DC2626'>%1</span>")
+                                         .arg(QCoreApplication::translate("AssetDiagnosticWidget", "BRAK")));
   };
-  rows_->setText(row(QStringLiteral("Logo path: "), config->logoPath()) + QStringLiteral("<br>") +
-                 row(QStringLiteral("Signature path: "), config->signaturePath()));
+  rows_->setText(row(QCoreApplication::translate("AssetDiagnosticWidget", "Ścieżka logo: %1"), config->logoPath()) + QStringLiteral("<br>") +
+                 row(QCoreApplication::translate("AssetDiagnosticWidget", "Ścieżka podpisu: %1"), config->signaturePath()));
 }
 
 QCoro::Task<> AssetDiagnosticWidget::diagnoseAssets() {
   std::weak_ptr<bool> alive = alive_;
   const auto config = container_.read(parishConfigurationProvider);
   if (!config) {
-    snack(QStringLiteral("❌ Brak konfiguracji parafii"));
+    snack(QCoreApplication::translate("AssetDiagnosticWidget", "❌ Brak konfiguracji parafii"));
     co_return;
   }
   const auto logoPath = config->logoPath();
@@ -86,11 +87,10 @@ QCoro::Task<> AssetDiagnosticWidget::diagnoseAssets() {
     platform::system::printLine(QStringLiteral("   Podpis załadowany: ") + flag(signature));
     platform::system::printLine(QStringLiteral("   Znak wodny: ") + flag(watermark));
     if (alive.expired()) co_return;
-    snack(QStringLiteral("Logo: ") + (logo ? QStringLiteral("✅") : QStringLiteral("❌")) + QStringLiteral(", Podpis: ") +
-          (signature ? QStringLiteral("✅") : QStringLiteral("❌")));
+    snack(QCoreApplication::translate("AssetDiagnosticWidget", "Logo: %1").arg((logo ? QStringLiteral("✅") : QStringLiteral("❌"))) + QCoreApplication::translate("AssetDiagnosticWidget", ", Podpis: %1").arg((signature ? QStringLiteral("✅") : QStringLiteral("❌"))));
   } catch (const std::exception &e) {
     platform::system::printLine(QStringLiteral("❌ BŁĄD ŁADOWANIA ASSETÓW: ") + QString::fromUtf8(e.what()));
-    if (!alive.expired()) snack(QStringLiteral("❌ Błąd: ") + QString::fromUtf8(e.what()));
+    if (!alive.expired()) snack(QCoreApplication::translate("AssetDiagnosticWidget", "❌ Błąd: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 

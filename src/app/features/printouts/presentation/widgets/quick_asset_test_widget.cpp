@@ -60,7 +60,7 @@ QuickAssetTestWidget::QuickAssetTestWidget(platform::state::ProviderContainer &c
     : QWidget(parent), container_(container), ref_(container, [this] { refresh(); }) {
   setObjectName(QStringLiteral("quickAssetTest"));
   auto *column = new QVBoxLayout(this);
-  auto *title = new QLabel(QStringLiteral("🧪 Szybkie testowanie assetów"));
+  auto *title = new QLabel(QCoreApplication::translate("QuickAssetTestWidget", "🧪 Szybkie testowanie assetów"));
   title->setFont(appFont(15, 700));
   column->addWidget(title);
   status_ = new QLabel;
@@ -74,17 +74,17 @@ QuickAssetTestWidget::QuickAssetTestWidget(platform::state::ProviderContainer &c
   column->addWidget(signature_);
   auto *buttons = new QHBoxLayout;
   std::weak_ptr<bool> alive = alive_;
-  auto *addLogo = new QPushButton(QStringLiteral("Dodaj testowe logo"));
+  auto *addLogo = new QPushButton(QCoreApplication::translate("QuickAssetTestWidget", "Dodaj testowe logo"));
   addLogo->setObjectName(QStringLiteral("assetAddLogo"));
   connect(addLogo, &QPushButton::clicked, this, [this, alive] {
     if (!alive.expired()) platform::state::detach(addTestImage(ParishImageKind::logo));
   });
-  auto *addSignature = new QPushButton(QStringLiteral("Dodaj testowy podpis"));
+  auto *addSignature = new QPushButton(QCoreApplication::translate("QuickAssetTestWidget", "Dodaj testowy podpis"));
   addSignature->setObjectName(QStringLiteral("assetAddSignature"));
   connect(addSignature, &QPushButton::clicked, this, [this, alive] {
     if (!alive.expired()) platform::state::detach(addTestImage(ParishImageKind::signature));
   });
-  restore_ = new QPushButton(QStringLiteral("Przywróć poprzednie"));
+  restore_ = new QPushButton(QCoreApplication::translate("QuickAssetTestWidget", "Przywróć poprzednie"));
   restore_->setObjectName(QStringLiteral("assetRestore"));
   connect(restore_, &QPushButton::clicked, this, &QuickAssetTestWidget::restorePrevious);
   buttons->addWidget(addLogo);
@@ -92,7 +92,7 @@ QuickAssetTestWidget::QuickAssetTestWidget(platform::state::ProviderContainer &c
   buttons->addWidget(restore_);
   buttons->addStretch(1);
   column->addLayout(buttons);
-  auto *note = new QLabel(QStringLiteral("Po dodaniu assetów, wygeneruj dokument aby zobaczyć czy logo i podpis się pojawiają."));
+  auto *note = new QLabel(QCoreApplication::translate("QuickAssetTestWidget", "Po dodaniu assetów, wygeneruj dokument aby zobaczyć czy logo i podpis się pojawiają."));
   note->setWordWrap(true);
   note->setStyleSheet(QStringLiteral("color: #64748B;"));
   column->addWidget(note);
@@ -103,13 +103,15 @@ QuickAssetTestWidget::~QuickAssetTestWidget() { *alive_ = false; }
 
 void QuickAssetTestWidget::refresh() {
   const auto config = ref_.watch(parishConfigurationProvider);
-  status_->setText(QStringLiteral("Status konfiguracji: ") + (config ? config->name() : QStringLiteral("Brak")));
+  status_->setText(QCoreApplication::translate("QuickAssetTestWidget", "Status konfiguracji: %1")
+                        .arg(config ? config->name() : QCoreApplication::translate("QuickAssetTestWidget", "Brak")));
   auto row = [](QLabel *label, const QString &name, bool present) {
-    label->setText(name + (present ? QStringLiteral("<span style='color:#16A34A'>✅ OK</span>")
-                                   : QStringLiteral("<span style='color:#DC2626'>❌ Brak</span>")));
+    label->setText(QString(name).arg(present ? QStringLiteral("<span style='color:#16A34A'>✅ OK</span>")
+                                             : QStringLiteral("<span style='color:#DC2626'>❌ %1</span>")
+                                                   .arg(QCoreApplication::translate("QuickAssetTestWidget", "Brak"))));
   };
-  row(logo_, QStringLiteral("Logo: "), config && config->logoPath().has_value());
-  row(signature_, QStringLiteral("Podpis: "), config && config->signaturePath().has_value());
+  row(logo_, QCoreApplication::translate("QuickAssetTestWidget", "Logo: %1"), config && config->logoPath().has_value());
+  row(signature_, QCoreApplication::translate("QuickAssetTestWidget", "Podpis: %1"), config && config->signaturePath().has_value());
   restore_->setVisible(canRestore());
 }
 
@@ -122,9 +124,9 @@ QCoro::Task<> QuickAssetTestWidget::addTestImage(ParishImageKind kind, bool askF
                                             "będzie można przywrócić przyciskiem „Przywróć poprzednie”.")
                            : QStringLiteral("Testowy podpis zastąpi podpis proboszcza na wszystkich dokumentach. Poprzedni "
                                             "podpis będzie można przywrócić przyciskiem „Przywróć poprzednie”.");
-    options.confirmText = QStringLiteral("Zapisz test");
+    options.confirmText = QCoreApplication::translate("QuickAssetTestWidget", "Zapisz test");
     options.isDestructive = false;
-    auto asking = showCustomConfirmDialog(this, logo ? QStringLiteral("Testowe logo") : QStringLiteral("Testowy podpis"), options);
+    auto asking = showCustomConfirmDialog(this, logo ? QCoreApplication::translate("QuickAssetTestWidget", "Testowe logo") : QCoreApplication::translate("QuickAssetTestWidget", "Testowy podpis"), options);
     const auto answer = co_await asking;
     if (alive.expired() || !answer || !*answer) co_return;
   }
@@ -140,11 +142,11 @@ QCoro::Task<> QuickAssetTestWidget::addTestImage(ParishImageKind kind, bool askF
     if (alive.expired()) co_return;
     if (logo) c->notifier(parishSetupNotifierProvider).updateLogoPath(stored);
     else c->notifier(parishSetupNotifierProvider).updateSignaturePath(stored);
-    assetTestSnack(logo ? QStringLiteral("✅ Testowe logo dodane!") : QStringLiteral("✅ Testowy podpis dodany!"));
+    assetTestSnack(logo ? QCoreApplication::translate("QuickAssetTestWidget", "✅ Testowe logo dodane!") : QCoreApplication::translate("QuickAssetTestWidget", "✅ Testowy podpis dodany!"));
     refresh();
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
-    assetTestSnack(QStringLiteral("❌ Błąd: ") + QString::fromUtf8(e.what()));
+    assetTestSnack(QCoreApplication::translate("QuickAssetTestWidget", "❌ Błąd: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 
@@ -154,7 +156,7 @@ void QuickAssetTestWidget::restorePrevious() {
   if (previousSignature_) setup.updateSignaturePath(*previousSignature_);
   previousLogo_.reset();
   previousSignature_.reset();
-  assetTestSnack(QStringLiteral("Przywrócono poprzednie logo i podpis."));
+  assetTestSnack(QCoreApplication::translate("QuickAssetTestWidget", "Przywrócono poprzednie logo i podpis."));
   refresh();
 }
 

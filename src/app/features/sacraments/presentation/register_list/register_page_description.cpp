@@ -9,7 +9,7 @@
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_dialogs.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
-#include "import_handler_data_env.h"
+#include "features/parish_setup/application/import_handler_data_env.h"
 
 namespace sarvel::register_list_description {
 

@@ -26,13 +26,13 @@ inline QString noParishToAddTo(UiLang l) {
 inline QString noParishConfiguration(UiLang l) {
   return catalogueOf(l).translate("RegisterPageTexts", "Brak konfiguracji parafii. Uzupełnij dane w ustawieniach.");
 }
-// Before the act number in a narrow list's second line.
-inline QString actPrefix() {
-  return catalogueOf(byLocalizationClass(languageCodeOf(QLocale()))).translate("RegisterPageTexts", "Akt: ");
+// A narrow list's second line: the act number.
+inline QString actLine(const QString &number) {
+  return catalogueOf(byLocalizationClass(languageCodeOf(QLocale()))).translate("RegisterPageTexts", "Akt: %1").arg(number);
 }
-// Between two names of one entry (spouses, parents).
-inline QString andWord() {
-  return catalogueOf(byLocalizationClass(languageCodeOf(QLocale()))).translate("RegisterPageTexts", " i ");
+// Two names of one entry (spouses, parents).
+inline QString bothNames(const QString &one, const QString &other) {
+  return catalogueOf(byLocalizationClass(languageCodeOf(QLocale()))).translate("RegisterPageTexts", "%1 i %2").arg(one, other);
 }
 inline QString noResultsForPreset(UiLang l) {
   return catalogueOf(l).translate("RegisterPageTexts", "Brak wyników dla wybranego filtra");

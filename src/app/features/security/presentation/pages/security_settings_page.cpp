@@ -338,7 +338,7 @@ void SecuritySettingsPage::buildBiometrics() {
   connect(toggle, &ToggleSwitch::requested, this, [this](bool on) {
     ErrorHandlers::runDetached(on ? enableBiometrics() : disableBiometrics());
   });
-  biometricBody_->addLayout(switchRow(this, QCoreApplication::translate("SecuritySettingsPage", "Włącz ") + type.requireValue(),
+  biometricBody_->addLayout(switchRow(this, QCoreApplication::translate("SecuritySettingsPage", "Włącz %1").arg(type.requireValue()),
                                       QCoreApplication::translate("SecuritySettingsPage", "Szybkie logowanie odciskiem palca lub skanem twarzy"), toggle,
                                       QStringLiteral("biometricSwitchRow")));
 }
@@ -377,7 +377,7 @@ void SecuritySettingsPage::buildPasskeys() {
     return;
   }
   if (records.hasError()) {
-    passkeyBody_->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Błąd odczytu kluczy: ") + records.errorText(), t.bodyMedium,
+    passkeyBody_->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Błąd odczytu kluczy: %1").arg(records.errorText()), t.bodyMedium,
                                      t.scheme.error, this, QStringLiteral("passkeyError")));
     return;
   }
@@ -404,8 +404,8 @@ void SecuritySettingsPage::buildPasskeys() {
     icon->setProperty("iconKind", r.type == QLatin1String("security_key") ? QStringLiteral("usb")
                                                                             : QStringLiteral("fingerprint"));
     h->addWidget(icon);
-    QString line = QCoreApplication::translate("SecuritySettingsPage", "Dodano: ") + shortTime(r.createdAt);
-    if (r.lastUsedAt) line += QCoreApplication::translate("SecuritySettingsPage", " • Ostatnio: ") + shortTime(*r.lastUsedAt);
+    QString line = QCoreApplication::translate("SecuritySettingsPage", "Dodano: %1").arg(shortTime(r.createdAt));
+    if (r.lastUsedAt) line += QStringLiteral(" • ") + QCoreApplication::translate("SecuritySettingsPage", "Ostatnio: %1").arg(shortTime(*r.lastUsedAt));
     auto *col = new QVBoxLayout;
     col->setSpacing(2);
     col->addWidget(makeText(r.name, t.titleSmall, t.scheme.onSurface, row, QStringLiteral("passkeyName_") + r.id, 700));
@@ -508,8 +508,7 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
   } catch (const TwoFactorThrottledError &e) {
     failure = QCoreApplication::translate("SecuritySettingsPage", "Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.").arg(e.secondsLeft());
   } catch (const std::exception &e) {
-    failure = QCoreApplication::translate("SecuritySettingsPage", "Błąd podczas weryfikacji: ") +
-              QString::fromUtf8(e.what());
+    failure = QCoreApplication::translate("SecuritySettingsPage", "Błąd podczas weryfikacji: %1").arg(QString::fromUtf8(e.what()));
   }
   if (!failure.isEmpty()) {
     if (self) SarvelToast::error(self, failure);
@@ -687,7 +686,7 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
     if (self) SarvelToast::success(self, QCoreApplication::translate("SecuritySettingsPage", "Klucz Passkey został pomyślnie zarejestrowany ✓"));
   } catch (const std::exception &e) {
     if (self)
-      SarvelToast::error(self, QCoreApplication::translate("SecuritySettingsPage", "Nie udało się zarejestrować klucza: ") + QString::fromUtf8(e.what()));
+      SarvelToast::error(self, QCoreApplication::translate("SecuritySettingsPage", "Nie udało się zarejestrować klucza: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 

@@ -177,8 +177,7 @@ QCoro::Task<> Setup2FAPage::enrollOnBackend() {
   if (!enrolled) {
     // Without the back end's factor the server would not ask for it: no set-up.
     platform::system::printLine(QStringLiteral("[2FA] Set-up could not reach the back end: ") + failure);
-    SarvelToast::error(this, QCoreApplication::translate("Setup2faPage", "Nie udało się przygotować 2FA na serwerze: ") +
-                                 failure);
+    SarvelToast::error(this, QCoreApplication::translate("Setup2faPage", "Nie udało się przygotować 2FA na serwerze: %1").arg(failure));
     co_return;
   }
   factorId_ = enrolled->factorId;
@@ -215,8 +214,7 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
     if (!self) co_return;
     if (!verified) {
       setChecking(false);
-      SarvelToast::error(this, QCoreApplication::translate("Setup2faPage", "Błąd podczas weryfikacji: ") +
-                                   failure);
+      SarvelToast::error(this, QCoreApplication::translate("Setup2faPage", "Błąd podczas weryfikacji: %1").arg(failure));
       co_return;
     }
     accepted = *verified;

@@ -235,7 +235,7 @@ QCoro::Task<> Verify2FAPage::submit() {
   }
   if (!failure.isEmpty()) {
     setChecking(false);
-    showError(QCoreApplication::translate("Verify2faPage", "Błąd podczas weryfikacji: ") + failure);
+    showError(QCoreApplication::translate("Verify2faPage", "Błąd podczas weryfikacji: %1").arg(failure));
     co_return;
   }
   if (accepted) {

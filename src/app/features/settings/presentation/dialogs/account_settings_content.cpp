@@ -243,7 +243,7 @@ QCoro::Task<> AccountSettingsContent::changeEmail() {
   const auto outcome = co_await changing;
   if (!*alive) co_return;
   if (outcome.ok()) SarvelToast::success(this, text(l, "emailChanged"));
-  else SarvelToast::error(this, QCoreApplication::translate("AccountSettingsContent", "Błąd: ") + describeError(outcome.error()));
+  else SarvelToast::error(this, QCoreApplication::translate("AccountSettingsContent", "Błąd: %1").arg(describeError(outcome.error())));
 }
 
 QCoro::Task<> AccountSettingsContent::changePassword() {
@@ -285,7 +285,7 @@ QCoro::Task<> AccountSettingsContent::changePassword() {
   const PasswordChange outcome = co_await changing;
   if (!*alive) co_return;
   if (outcome.changed) SarvelToast::success(this, text(l, "passwordChanged"));
-  else if (outcome.error) SarvelToast::error(this, QCoreApplication::translate("AccountSettingsContent", "Błąd: ") + describeError(outcome.error));
+  else if (outcome.error) SarvelToast::error(this, QCoreApplication::translate("AccountSettingsContent", "Błąd: %1").arg(describeError(outcome.error)));
 }
 
 QCoro::Task<AccountSettingsContent::PasswordChange> AccountSettingsContent::applyPasswordChange(QWidget *host,
@@ -334,7 +334,7 @@ QCoro::Task<> AccountSettingsContent::signOut() {
   auto signingOut = platform::state::attempt(actions_.signOut());
   const auto outcome = co_await signingOut;
   if (!outcome.ok()) {
-    if (*alive) SarvelToast::error(this, QCoreApplication::translate("AccountSettingsContent", "Błąd: ") + describeError(outcome.error()));
+    if (*alive) SarvelToast::error(this, QCoreApplication::translate("AccountSettingsContent", "Błąd: %1").arg(describeError(outcome.error())));
     co_return;
   }
   if (!*alive) co_return;

@@ -59,7 +59,7 @@ const char *const kPurposes[] = {"p1", "p2", "p3"};
 const char *const kSafeguards[] = {"s1", "s2", "s3", "s4", "s5", "s6"};
 
 QString contactLine(UiLang l) {
-  return catalogueOf(l).translate("KiodoInfoDialog", "Kontakt: ") + QLatin1String(kSarvelSupportEmail);
+  return catalogueOf(l).translate("KiodoInfoDialog", "Kontakt: %1").arg(QLatin1String(kSarvelSupportEmail));
 }
 
 const QColor kClauseNavy(0x10, 0x2C, 0x57);

@@ -53,7 +53,7 @@ const CatalogueText kNotificationTexts[] = {
     {"close", "NotificationSettingsDialog", QT_TRANSLATE_NOOP("NotificationSettingsDialog", "Zamknij")},
     {"save", "NotificationSettingsDialog", QT_TRANSLATE_NOOP("NotificationSettingsDialog", "Zapisz")},
     {"saved", "NotificationSettingsDialog", QT_TRANSLATE_NOOP("NotificationSettingsDialog", "Ustawienia kanału powiadomień zostały pomyślnie zapisane.")},
-    {"saveFailed", "NotificationSettingsDialog", QT_TRANSLATE_NOOP("NotificationSettingsDialog", "Nie udało się zapisać haseł w pęku kluczy systemu: ")},
+    {"saveFailed", "NotificationSettingsDialog", QT_TRANSLATE_NOOP("NotificationSettingsDialog", "Nie udało się zapisać haseł w pęku kluczy systemu: %1")},
     {"passed", "NotificationSettingsDialog", QT_TRANSLATE_NOOP("NotificationSettingsDialog", "Połączenie z serwerem mailingowym Sarvel aktywne i w 100 % sprawne ✓")},
     {"failed", "NotificationSettingsDialog", QT_TRANSLATE_NOOP("NotificationSettingsDialog", "Wewnętrzny silnik powiadomień Sarvel nie odpowiada bezpośrednio – aktywny automatyczny tryb awaryjny.")},
 };
@@ -325,7 +325,7 @@ QCoro::Task<> NotificationSettingsDialog::save() {
     if (!*alive) co_return;
     if (!outcome.ok()) {
       // The keychain refused: say so and keep the dialog with its fields.
-      SarvelToast::error(this, text(l, "saveFailed") + describeError(outcome.error()));
+      SarvelToast::error(this, text(l, "saveFailed").arg(describeError(outcome.error())));
       co_return;
     }
   }

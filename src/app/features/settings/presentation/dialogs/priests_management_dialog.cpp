@@ -46,8 +46,7 @@ const CatalogueText kPriestTexts[] = {
     {"empty.sub", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Dodaj pierwszego kapłana w formularzu powyżej")},
     {"edit", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Edytuj")},
     {"delete", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Usuń")},
-    {"question", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Czy na pewno chcesz usunąć księdza ")},
-    {"afterName", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "?\n\nTa operacja przeniesie wpis do kosza.")},
+    {"question", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Czy na pewno chcesz usunąć księdza %1?\n\nTa operacja przeniesie wpis do kosza.")},
     {"pastorWarning", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Ten ksiądz jest obecnie oznaczony jako proboszcz parafii.")},
     {"close", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Zamknij")},
 };
@@ -393,7 +392,7 @@ QCoro::Task<> PriestsManagementDialog::confirmDelete(Priest priest) {
   const auto parish = parishId();
   if (!parish) co_return;
   const UiLang l = lang();
-  QString message = text(l, "question") + priest.fullName() + text(l, "afterName");
+  QString message = text(l, "question").arg(priest.fullName());
   if (priest.isMain()) message += QStringLiteral("\n\n\u26A0\uFE0F ") + text(l, "pastorWarning");
   ConfirmDialogOptions options;
   options.message = message;
@@ -549,7 +548,7 @@ void PriestsManagementDialog::rebuildList() {
     return;
   }
   if (state.error) {
-    auto *error = new QLabel(QCoreApplication::translate("PriestsManagementDialog", "⚠ Błąd: ") + *state.error);
+    auto *error = new QLabel(QCoreApplication::translate("PriestsManagementDialog", "⚠ Błąd: %1").arg(*state.error));
     error->setObjectName(QStringLiteral("priestListError"));
     error->setWordWrap(true);
     error->setStyleSheet(QStringLiteral("color:#b91c1c;"));

@@ -115,8 +115,8 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   clearError();
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zweryfikować logo: ") +
-                                                   QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku."));
+    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zweryfikować logo: %1")
+                                                   .arg(QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku.")));
     co_return;
   }
   if (const auto refusal = checkLogoFile(picked->fileName, picked->bytes)) {
@@ -135,7 +135,7 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   if (!live()) co_return;
   if (failure) {
     setState({.logoPath = state().logoPath,
-              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać logo: ") + describeError(failure)});
+              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać logo: %1").arg(describeError(failure))});
     co_return;
   }
   setState({.logoPath = stored});
@@ -158,7 +158,7 @@ QCoro::Task<> LogoNotifier::removeLogo() {
   }
   if (!live()) co_return;
   if (failure) {
-    setState({.logoPath = current, .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć logo: ") + describeError(failure)});
+    setState({.logoPath = current, .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć logo: %1").arg(describeError(failure))});
     co_return;
   }
   setState({});
@@ -207,8 +207,8 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   if (!file) co_return;
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: ") +
-                                                   QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku."));
+    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: %1")
+                                                   .arg(QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku.")));
     co_return;
   }
   setState({.signaturePath = state().signaturePath, .isLoading = true});
@@ -223,7 +223,7 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   if (!live()) co_return;
   if (failure) {
     setState({.signaturePath = state().signaturePath,
-              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: ") + describeError(failure)});
+              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: %1").arg(describeError(failure))});
     co_return;
   }
   setState({.signaturePath = stored});
@@ -247,7 +247,7 @@ QCoro::Task<> SignatureNotifier::removeSignature() {
   if (!live()) co_return;
   if (failure) {
     setState({.signaturePath = current,
-              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć podpisu: ") + describeError(failure)});
+              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć podpisu: %1").arg(describeError(failure))});
     co_return;
   }
   setState({});

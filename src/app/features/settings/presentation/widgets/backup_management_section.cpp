@@ -41,7 +41,7 @@ const BackupText kBackupTexts[] = {
     QT_TRANSLATE_NOOP("BackupManagementSection", "Wczytaj z pliku"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Wczytaj z pliku (.zip)"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Brak utworzonych kopii zapasowych"),
-    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się załadować kopii: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się załadować kopii: %1"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Tworzenie kopii zapasowej"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Możesz zabezpieczyć kopię silnym hasłem szyfrowania (AES-256). Pozostaw puste, aby utworzyć standardowy plik ZIP."),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Hasło szyfrowania (opcjonalne)"),
@@ -51,7 +51,7 @@ const BackupText kBackupTexts[] = {
     QT_TRANSLATE_NOOP("BackupManagementSection", "Tworzenie i zabezpieczanie kopii zapasowej…"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Kopia zapasowa utworzona pomyślnie ✓"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Zaszyfrowana kopia (AES-256) utworzona pomyślnie ✓"),
-    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się utworzyć kopii: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się utworzyć kopii: %1"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Hasło odszyfrowania"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Odszyfruj"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Zaszyfrowana kopia zapasowa"),
@@ -68,11 +68,11 @@ const BackupText kBackupTexts[] = {
     QT_TRANSLATE_NOOP("BackupManagementSection", "Zastąp wszystko"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii."),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Przywrócono kopię z pliku pomyślnie ✓ (Wysłano e-mail bezpieczeństwa)"),
-    QT_TRANSLATE_NOOP("BackupManagementSection", "Błąd przywracania z pliku: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Błąd przywracania z pliku: %1"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)"),
-    QT_TRANSLATE_NOOP("BackupManagementSection", "Błąd odszyfrowania kopii: "),
-    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się przywrócić kopii: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Błąd odszyfrowania kopii: %1"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się przywrócić kopii: %1"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Przywróć"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Przywróć kopię"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Pobierz"),
@@ -80,14 +80,14 @@ const BackupText kBackupTexts[] = {
     QT_TRANSLATE_NOOP("BackupManagementSection", "Usuń"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Usuń kopię"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Pobrano kopię ✓"),
-    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się pobrać: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się pobrać: %1"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Usunąć kopię zapasową?"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Kopia \"%1\" zostanie trwale usunięta z serwera."),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Kopia usunięta"),
-    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się usunąć kopii: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się usunąć kopii: %1"),
     // 50, 51: where the new backup is kept.
-    QT_TRANSLATE_NOOP("BackupManagementSection", " Zapisano w chmurze."),
-    QT_TRANSLATE_NOOP("BackupManagementSection", " Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji."),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Zapisano w chmurze."),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji."),
     // 52, 53: the merge's question about rows met through their act numbers.
     QT_TRANSLATE_NOOP("BackupManagementSection", "Rekordy o tych samych numerach aktów"),
     QT_TRANSLATE_NOOP("BackupManagementSection", "Kopia zastąpi %1 innych rekordów, które mają te same numery aktów:\n%2\nCzy zastąpić te rekordy?"),
@@ -460,7 +460,7 @@ void BackupManagementSection::rebuildList() {
     return;
   }
   if (state.hasError()) {
-    auto *error = new QLabel(t(6) + state.errorText(), host);
+    auto *error = new QLabel(t(6).arg(state.errorText()), host);
     error->setObjectName(QStringLiteral("backupListError"));
     error->setStyleSheet(QStringLiteral("color:#b91c1c;"));
     error->setWordWrap(true);
@@ -606,7 +606,7 @@ QCoro::Task<> BackupManagementSection::createBackup() {
     const ParishBackupListItem item = co_await creating;
     if (!*alive) co_return;
     SarvelToast::dismiss();
-    message(t(password.isEmpty() ? 14 : 15) + t(item.uploaded ? 50 : 51), Tone::success);
+    message(t(password.isEmpty() ? 14 : 15) + QLatin1Char(' ') + t(item.uploaded ? 50 : 51), Tone::success);
     auto saving = service->downloadBackup(item);
     co_await saving;
     if (!*alive) co_return;
@@ -616,7 +616,7 @@ QCoro::Task<> BackupManagementSection::createBackup() {
   }
   if (failure && *alive) {
     SarvelToast::dismiss();
-    message(t(16) + errorTextOf(failure), Tone::failure);
+    message(t(16).arg(errorTextOf(failure)), Tone::failure);
   }
 }
 
@@ -651,7 +651,7 @@ QCoro::Task<> BackupManagementSection::restoreFromFile() {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure && *alive) message(t(33) + errorTextOf(failure), Tone::failure);
+  if (failure && *alive) message(t(33).arg(errorTextOf(failure)), Tone::failure);
 }
 
 QCoro::Task<> BackupManagementSection::restore(ParishBackupListItem item) {
@@ -684,7 +684,7 @@ QCoro::Task<> BackupManagementSection::restore(ParishBackupListItem item) {
   }
   if (!*alive) co_return;
   if (failure) {
-    message(t(37) + errorTextOf(failure), Tone::failure);
+    message(t(37).arg(errorTextOf(failure)), Tone::failure);
     co_return;
   }
   if (!needsPassword) {
@@ -703,7 +703,7 @@ QCoro::Task<> BackupManagementSection::restore(ParishBackupListItem item) {
   }
   if (!*alive) co_return;
   if (failure) {
-    message(t(36) + errorTextOf(failure), Tone::failure);
+    message(t(36).arg(errorTextOf(failure)), Tone::failure);
     co_return;
   }
   auto announcing = announceRestored(item.fileName(), *mode, 35);
@@ -730,7 +730,7 @@ QCoro::Task<> BackupManagementSection::download(ParishBackupListItem item) {
   }
   if (!*alive) co_return;
   // Only a file actually written is reported as downloaded.
-  if (failure) message(t(45) + errorTextOf(failure), Tone::failure);
+  if (failure) message(t(45).arg(errorTextOf(failure)), Tone::failure);
   else if (saved) message(t(44), Tone::neutral);
 }
 
@@ -749,7 +749,7 @@ QCoro::Task<> BackupManagementSection::remove(ParishBackupListItem item) {
   }
   if (!*alive) co_return;
   if (failure) {
-    message(t(49) + errorTextOf(failure), Tone::failure);
+    message(t(49).arg(errorTextOf(failure)), Tone::failure);
     co_return;
   }
   message(t(48), Tone::neutral);

@@ -303,7 +303,7 @@ void SpotlightDialog::refresh() {
   if (results.hasError()) {
     // No stale list under an error.
     results_.clear();
-    error_->setText(QCoreApplication::translate("SpotlightDialog", "Wystąpił błąd wyszukiwania: ") + results.errorText());
+    error_->setText(QCoreApplication::translate("SpotlightDialog", "Wystąpił błąd wyszukiwania: %1").arg(results.errorText()));
     body_->setCurrentIndex(1);
     return;
   }

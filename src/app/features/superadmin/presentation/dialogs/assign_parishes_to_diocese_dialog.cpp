@@ -127,7 +127,7 @@ void AssignParishesToDioceseDialog::redraw() {
     auto *texts = new QVBoxLayout;
     texts->addWidget(console::label(p->name, 10, selected_.contains(p->parishId)));
     QString sub;
-    if (p->deanery && !p->deanery->isEmpty()) sub += QCoreApplication::translate("AssignParishesToDioceseDialog", "Dekanat: ") + *p->deanery + QStringLiteral(" • ");
+    if (p->deanery && !p->deanery->isEmpty()) sub += QCoreApplication::translate("AssignParishesToDioceseDialog", "Dekanat: %1").arg(*p->deanery) + QStringLiteral(" • ");
     sub += p->email;
     texts->addWidget(console::label(sub, 9, false, console::kMuted));
     rl->addLayout(texts, 1);
@@ -169,7 +169,7 @@ QCoro::Task<> AssignParishesToDioceseDialog::handleSave() {
   } catch (...) {
     if (!self) co_return;
     saving_ = false;
-    error_ = QCoreApplication::translate("AssignParishesToDioceseDialog", "Błąd zapisu przyporządkowania: ") + console::errorText(std::current_exception());
+    error_ = QCoreApplication::translate("AssignParishesToDioceseDialog", "Błąd zapisu przyporządkowania: %1").arg(console::errorText(std::current_exception()));
     redraw();
   }
 }

@@ -20,13 +20,13 @@ ConfirmRestoreTenantDialog::ConfirmRestoreTenantDialog(ModalRoute *route, QStrin
   setObjectName(QStringLiteral("ConfirmRestoreTenantDialog"));
   setMinimumWidth(460);
   auto *layout = new QVBoxLayout(this);
-  layout->addWidget(console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Parafia: ") + parishName_, 11, true));
+  layout->addWidget(console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Parafia: %1").arg(parishName_), 11, true));
   auto *panel = new QWidget;
   auto *pl = new QVBoxLayout(panel);
   pl->addWidget(console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Gwarancja bezpieczeństwa (pre-restore snapshot)"), 10, true, console::kGreen));
   pl->addWidget(console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Przed rozpoczęciem odtwarzania system automatycznie utworzy kopię ratunkową obecnego stanu z 14-dniowym okresem retencji i odnotuje zdarzenie w rejestrze incydentów."),
                                9, false, console::kMuted));
-  QLabel *when = console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Data punktu przywracania: ") + snapshot_.createdAt.toString(QStringLiteral("dd.MM.yyyy HH:mm")), 10);
+  QLabel *when = console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Data punktu przywracania: %1").arg(snapshot_.createdAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"))), 10);
   when->setObjectName(QStringLiteral("restore_point"));
   pl->addWidget(when);
   QLabel *size = console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Liczba rekordów w kopii: %1 rekordów (%2)").arg(snapshot_.totalRecordsSum()).arg(snapshot_.formattedSize()), 10);
@@ -86,7 +86,7 @@ QCoro::Task<> ConfirmRestoreTenantDialog::handleRestore() {
     if (self && route_) route_->pop(true);
   } catch (...) {
     if (!self) co_return;
-    error_->setText(console::errorText(std::current_exception()).replace(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Exception: "), QString()));
+    error_->setText(console::errorText(std::current_exception()).replace(QStringLiteral("Exception: "), QString()));
     error_->show();
     restoring_ = false;
     refresh();

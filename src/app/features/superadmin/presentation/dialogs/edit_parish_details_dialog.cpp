@@ -159,7 +159,7 @@ QCoro::Task<> EditParishDetailsDialog::save() {
   } catch (...) {
     if (!self) co_return;
     saving_ = false;
-    error_->setText(QCoreApplication::translate("EditParishDetailsDialog", "Błąd zapisu: ") + console::errorText(std::current_exception()));
+    error_->setText(QCoreApplication::translate("EditParishDetailsDialog", "Błąd zapisu: %1").arg(console::errorText(std::current_exception())));
     error_->show();
     refresh();
   }

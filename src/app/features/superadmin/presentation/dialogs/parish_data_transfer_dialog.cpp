@@ -147,8 +147,8 @@ QStringList ParishDataTransferDialog::scopes() const {
 void ParishDataTransferDialog::checkPasted() {
   const std::optional<QString> source = dumpParishOf(paste_->toPlainText());
   const bool foreign = source && *source != parish_.parishId;
-  dumpParish_->setText(source ? QCoreApplication::translate("ParishDataTransferDialog", "Parafia zrzutu: ") + *source +
-                                    (foreign ? QCoreApplication::translate("ParishDataTransferDialog", " — inna niż docelowa (") + parish_.parishId + QLatin1Char(')') : QString())
+  dumpParish_->setText(source ? QCoreApplication::translate("ParishDataTransferDialog", "Parafia zrzutu: %1").arg(*source) +
+                                    (foreign ? QStringLiteral(" — ") + QCoreApplication::translate("ParishDataTransferDialog", "inna niż docelowa (") + parish_.parishId + QLatin1Char(')') : QString())
                               : QString());
   dumpParish_->setStyleSheet(foreign ? QStringLiteral("color: #B45309;") : QStringLiteral("color: #64748B;"));
   confirmLabel_->setVisible(foreign);
@@ -219,7 +219,7 @@ QCoro::Task<> ParishDataTransferDialog::executeExport() {
   } catch (...) {
     if (!self) co_return;
     processing_ = false;
-    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Błąd eksportu: ") + console::errorText(std::current_exception());
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Błąd eksportu: %1").arg(console::errorText(std::current_exception()));
     refresh();
   }
 }
@@ -241,7 +241,7 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
     if (!dump.is_object()) throw std::invalid_argument("Zrzut danych musi być obiektem JSON (Map).");
   } catch (const std::exception &e) {
     processing_ = false;
-    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Niepoprawny format JSON: ") + QString::fromUtf8(e.what());
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Niepoprawny format JSON: %1").arg(QString::fromUtf8(e.what()));
     refresh();
     co_return;
   }
@@ -261,14 +261,13 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
     container_.invalidate(superadminParishesOverviewProvider);
     processing_ = false;
     success_ = true;
-    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Import zakończony sukcesem! ") + superadmin_json::text(result, "message").value_or(QString()) +
-                     QCoreApplication::translate("ParishDataTransferDialog", " (zaimportowano rekordów: ") + superadmin_json::text(result, "records_imported").value_or(QString()) +
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Import zakończony sukcesem! %1 (zaimportowano rekordów: %2").arg(superadmin_json::text(result, "message").value_or(QString()), superadmin_json::text(result, "records_imported").value_or(QString())) +
                      QLatin1Char(')');
     refresh();
   } catch (...) {
     if (!self) co_return;
     processing_ = false;
-    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Błąd importu: ") + console::errorText(std::current_exception());
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Błąd importu: %1").arg(console::errorText(std::current_exception()));
     refresh();
   }
 }

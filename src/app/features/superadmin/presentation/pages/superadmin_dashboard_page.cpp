@@ -313,7 +313,7 @@ void SuperadminDashboardPage::rebuild() {
   refreshHeader();
   const AsyncValue<QList<SuperadminParishOverview>> overview = ref_.watch(superadminParishesOverviewProvider);
   if (overview.hasError() && !overview.isLoading()) {
-    bodyMessage_->setText(QCoreApplication::translate("SuperadminDashboardPage", "Błąd ładowania danych administratora: ") + overview.errorText());
+    bodyMessage_->setText(QCoreApplication::translate("SuperadminDashboardPage", "Błąd ładowania danych administratora: %1").arg(overview.errorText()));
     bodyMessage_->setStyleSheet(QStringLiteral("color: #EF4444;"));
     body_->setCurrentWidget(bodyMessage_);
     return;
@@ -356,9 +356,9 @@ QWidget *SuperadminDashboardPage::buildOverviewTab(const QList<SuperadminParishO
     subtitle = QCoreApplication::translate("SuperadminDashboardPage", "Opóźnienie bazy danych: %1ms • Status klastra: %2 • Pula połączeń PostgreSQL: Optymalna")
                    .arg(t.latencyMs).arg(t.status.toUpper());
   } else if (telemetry.hasError()) {
-    subtitle = QCoreApplication::translate("SuperadminDashboardPage", "Baza danych podłączona • Aktywne bazy parafii: ") + QString::number(n);
+    subtitle = QCoreApplication::translate("SuperadminDashboardPage", "Baza danych podłączona • Aktywne bazy parafii: %1").arg(QString::number(n));
   } else {
-    subtitle = QCoreApplication::translate("SuperadminDashboardPage", "Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: ") + QString::number(n);
+    subtitle = QCoreApplication::translate("SuperadminDashboardPage", "Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: %1").arg(QString::number(n));
   }
   auto *status = new QWidget;
   auto *sl = new QHBoxLayout(status);
@@ -675,9 +675,9 @@ QWidget *SuperadminDashboardPage::buildParishRow(const SuperadminParishOverview 
   nameRow->addStretch(1);
   identity->addLayout(nameRow);
   QString address = orEmpty(p.postalCode) + QLatin1Char(' ') + orEmpty(p.city);
-  if (!orEmpty(p.street).isEmpty()) address += QCoreApplication::translate("SuperadminDashboardPage", ", ul. ") + *p.street;
+  if (!orEmpty(p.street).isEmpty()) address += QCoreApplication::translate("SuperadminDashboardPage", ", ul. %1").arg(*p.street);
   address += QStringLiteral(" • ") + (p.diocese ? *p.diocese : QCoreApplication::translate("SuperadminDashboardPage", "Brak diecezji"));
-  if (p.deanery) address += QCoreApplication::translate("SuperadminDashboardPage", " (dekanat ") + *p.deanery + QLatin1Char(')');
+  if (p.deanery) address += QLatin1Char(' ') + QCoreApplication::translate("SuperadminDashboardPage", "(dekanat %1)").arg(*p.deanery);
   identity->addWidget(label(address, 9, false, kMuted));
   QString contact;
   if (!orEmpty(p.priestName).isEmpty()) contact += QStringLiteral("👤 ") + *p.priestName + QStringLiteral("   ");
@@ -705,7 +705,7 @@ QWidget *SuperadminDashboardPage::buildParishRow(const SuperadminParishOverview 
   barProgress->setStyleSheet(QStringLiteral("QProgressBar { background: #E2E8F0; border: none; } QProgressBar::chunk { background: %1; }")
                                  .arg(p.onboardingProgress >= 100.0 ? kGreen.name() : QStringLiteral("#3B82F6")));
   progress->addWidget(barProgress);
-  progress->addWidget(label(polishNumber(p.totalRecords) + QCoreApplication::translate("SuperadminDashboardPage", " rekordów • Kopie: %1/7 dni").arg(p.backupCount7d), 9, false, kMuted));
+  progress->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "%1 rekordów • Kopie: %2/7 dni").arg(polishNumber(p.totalRecords)).arg(p.backupCount7d), 9, false, kMuted));
   rl->addLayout(progress, 3);
   const SuperadminParishOverview parish = p;
   auto *details = new LiquidHoverExpandButton(WidgetIcon::info, QCoreApplication::translate("SuperadminDashboardPage", "Szczegóły"),
@@ -738,22 +738,24 @@ QCoro::Task<> SuperadminDashboardPage::showParishDetails(SuperadminParishOvervie
   QString text;
   auto line = [&text](const QString &l, const QString &v) { text += l + QStringLiteral(": ") + v + QLatin1Char('\n'); };
   QString address = orEmpty(p.postalCode) + QLatin1Char(' ') + orEmpty(p.city);
-  if (!orEmpty(p.street).isEmpty()) address += QCoreApplication::translate("SuperadminDashboardPage", ", ul. ") + *p.street;
+  if (!orEmpty(p.street).isEmpty()) address += QCoreApplication::translate("SuperadminDashboardPage", ", ul. %1").arg(*p.street);
   line(QCoreApplication::translate("SuperadminDashboardPage", "Adres"), address);
   line(QCoreApplication::translate("SuperadminDashboardPage", "Jurysdykcja"), (p.diocese ? *p.diocese : QCoreApplication::translate("SuperadminDashboardPage", "Brak diecezji")) +
-                                          (p.deanery ? QCoreApplication::translate("SuperadminDashboardPage", ", Dekanat ") + *p.deanery : QString()));
+                                          (p.deanery ? QCoreApplication::translate("SuperadminDashboardPage", ", Dekanat %1").arg(*p.deanery) : QString()));
   line(QCoreApplication::translate("SuperadminDashboardPage", "Proboszcz"), orEmpty(p.priestName).isEmpty() ? QCoreApplication::translate("SuperadminDashboardPage", "Brak przypisanego proboszcza") : *p.priestName);
   line(QCoreApplication::translate("SuperadminDashboardPage", "Telefon"), orEmpty(p.phone).isEmpty() ? QCoreApplication::translate("SuperadminDashboardPage", "Brak telefonu") : *p.phone);
   line(QCoreApplication::translate("SuperadminDashboardPage", "Konto administratora"), p.email);
   line(QCoreApplication::translate("SuperadminDashboardPage", "Konto bankowe"), orEmpty(p.accountNumber).isEmpty() ? QCoreApplication::translate("SuperadminDashboardPage", "Nie skonfigurowano") : *p.accountNumber);
   text += QLatin1Char('\n');
   text += QCoreApplication::translate("SuperadminDashboardPage", "Postęp wdrożenia systemu: %1% • Zgodność KPK Kan. 535: %2%\n").arg(int(p.onboardingProgress)).arg(p.canon535Score);
-  text += QCoreApplication::translate("SuperadminDashboardPage", "Łącznie rekordów w bazie: ") + polishNumber(p.totalRecords) + QLatin1Char('\n');
+  text += QCoreApplication::translate("SuperadminDashboardPage", "Łącznie rekordów w bazie: %1").arg(polishNumber(p.totalRecords)) + QLatin1Char('\n');
   text += QCoreApplication::translate("SuperadminDashboardPage", "Księgi: Chrzty (%1), Bierzmowania (%2), Śluby (%3), Zgony (%4)\n")
               .arg(p.baptismsCount).arg(p.confirmationsCount).arg(p.marriagesCount).arg(p.funeralsCount);
   text += QCoreApplication::translate("SuperadminDashboardPage", "Kartoteki rodzin: %1 • Rezerwacje intencji: %2\n").arg(p.familiesCount).arg(p.intentionsCount);
-  text += QCoreApplication::translate("SuperadminDashboardPage", "Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: ").arg(p.backupCount7d) +
-          (p.latestBackupDate ? p.latestBackupDate->toString(QStringLiteral("dd.MM.yyyy")) : QCoreApplication::translate("SuperadminDashboardPage", "Brak"));
+  text += QCoreApplication::translate("SuperadminDashboardPage", "Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: %2")
+              .arg(p.backupCount7d)
+              .arg(p.latestBackupDate ? p.latestBackupDate->toString(QStringLiteral("dd.MM.yyyy"))
+                                      : QCoreApplication::translate("SuperadminDashboardPage", "Brak"));
   QPointer<SuperadminDashboardPage> self(this);
   auto shown = showPremiumDialog<int>(this, [p, text](ModalRoute *route) -> QWidget * {
     auto *content = label(text, 10);
@@ -856,7 +858,7 @@ QWidget *SuperadminDashboardPage::buildAccountsTab(const QList<SuperadminParishO
   if (value.isLoading()) {
     col->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Ładowanie kont..."), 10, false, kMuted));
   } else if (failed) {
-    QLabel *error = label(QCoreApplication::translate("SuperadminDashboardPage", "Błąd ładowania kont: ") + value.errorText(), 10, false, kRed);
+    QLabel *error = label(QCoreApplication::translate("SuperadminDashboardPage", "Błąd ładowania kont: %1").arg(value.errorText()), 10, false, kRed);
     error->setObjectName(QStringLiteral("account_error"));
     col->addWidget(glassCard(error, 20));
   } else if (shown.isEmpty()) {
@@ -942,7 +944,7 @@ QWidget *SuperadminDashboardPage::buildFinancesTab(const QList<SuperadminParishO
   kl->setSpacing(16);
   if (value.hasError() && !value.isLoading()) {
     // Failed figures are shown as failed, never as zero money.
-    QLabel *error = label(QCoreApplication::translate("SuperadminDashboardPage", "Błąd ładowania danych finansowych: ") + value.errorText(), 10, false, kRed);
+    QLabel *error = label(QCoreApplication::translate("SuperadminDashboardPage", "Błąd ładowania danych finansowych: %1").arg(value.errorText()), 10, false, kRed);
     error->setObjectName(QStringLiteral("finance_error"));
     col->addWidget(glassCard(error, 20));
   } else {
@@ -1008,7 +1010,7 @@ QWidget *SuperadminDashboardPage::buildIncidentsSection() {
     bar->setFixedHeight(4);
     col->addWidget(bar);
   } else if (value.hasError()) {
-    QLabel *error = label(QCoreApplication::translate("SuperadminDashboardPage", "Błąd incydentów: ") + value.errorText(), 10, false, kRed);
+    QLabel *error = label(QCoreApplication::translate("SuperadminDashboardPage", "Błąd incydentów: %1").arg(value.errorText()), 10, false, kRed);
     error->setObjectName(QStringLiteral("incidents_error"));
     col->addWidget(error);
   } else if (value.valueOrNull()->isEmpty()) {
@@ -1078,7 +1080,7 @@ QCoro::Task<> SuperadminDashboardPage::handleCleanupEmptyParishes() {
       SarvelToast::success(self, purged <= 0 ? QCoreApplication::translate("SuperadminDashboardPage", "Wszystkie bazy są w idealnym porządku — brak pustych instancji do usunięcia.")
                                              : QCoreApplication::translate("SuperadminDashboardPage", "Pomyślnie uporządkowano parafie: zarchiwizowano %1 pustych instancji.").arg(purged));
   } catch (...) {
-    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd podczas porządkowania: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd podczas porządkowania: %1").arg(console::errorText(std::current_exception())));
   }
   if (self) self->setBulkRunning(false);
 }
@@ -1105,7 +1107,7 @@ QCoro::Task<> SuperadminDashboardPage::handleCreateAllSnapshots() {
                                      .arg(superadmin_json::integer(superadmin_json::member(result, "total_processed")))
                                      .arg(superadmin_json::integer(superadmin_json::member(result, "purged_expired_count"))));
   } catch (...) {
-    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd podczas tworzenia kopii: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd podczas tworzenia kopii: %1").arg(console::errorText(std::current_exception())));
   }
   if (self) self->setBulkRunning(false);
 }
@@ -1122,7 +1124,7 @@ QCoro::Task<> SuperadminDashboardPage::handlePurgeExpired() {
     container_.invalidate(superadminDiocesesOverviewProvider);
     if (self) SarvelToast::success(self, QCoreApplication::translate("SuperadminDashboardPage", "Pomyślnie usunięto %1 przedawnionych punktów przywracania (>7 dni).").arg(removed));
   } catch (...) {
-    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd podczas czyszczenia: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd podczas czyszczenia: %1").arg(console::errorText(std::current_exception())));
   }
   if (self) self->setBulkRunning(false);
 }
@@ -1137,7 +1139,7 @@ QCoro::Task<> SuperadminDashboardPage::handleResolveIncident(QString id) {
     container_.invalidate(superadminParishesOverviewProvider);
     if (self) SarvelToast::success(self, QCoreApplication::translate("SuperadminDashboardPage", "Incydent został oznaczony jako rozwiązany."), 4000);
   } catch (...) {
-    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd: %1").arg(console::errorText(std::current_exception())));
   }
 }
 

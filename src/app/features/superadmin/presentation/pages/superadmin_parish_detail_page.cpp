@@ -180,7 +180,7 @@ void SuperadminParishDetailPage::rebuild() {
   }
   const AsyncValue<QList<SuperadminParishOverview>> overview = ref_.watch(superadminParishesOverviewProvider);
   if (!overview.valueOrNull() && overview.hasError()) {
-    message_->setText(QCoreApplication::translate("SuperadminParishDetailPage", "Błąd: ") + overview.errorText());
+    message_->setText(QCoreApplication::translate("SuperadminParishDetailPage", "Błąd: %1").arg(overview.errorText()));
     message_->setStyleSheet(QStringLiteral("color: #EF4444;"));
     stack_->setCurrentWidget(message_);
     return;
@@ -201,7 +201,7 @@ void SuperadminParishDetailPage::rebuild() {
   title_->setText(entry_.name);
   code_->setText(entry_.parishCode.value_or(QString()));
   code_->setVisible(entry_.parishCode.has_value() && !entry_.parishCode->isEmpty());
-  subtitle_->setText(entry_.diocese.value_or(QCoreApplication::translate("SuperadminParishDetailPage", "Diecezja n/d")) + QCoreApplication::translate("SuperadminParishDetailPage", " • Administrator: ") + entry_.email);
+  subtitle_->setText(entry_.diocese.value_or(QCoreApplication::translate("SuperadminParishDetailPage", "Diecezja n/d")) + QStringLiteral(" • ") + QCoreApplication::translate("SuperadminParishDetailPage", "Administrator: %1").arg(entry_.email));
   snapshotButton_->setEnabled(!creatingSnapshot_);
   tabs_->setTabText(0, QCoreApplication::translate("SuperadminParishDetailPage", "Kopie 7D (%1)").arg(entry_.backupCount7d));
   tabs_->setTabText(1, QCoreApplication::translate("SuperadminParishDetailPage", "Konto i Własność"));
@@ -231,7 +231,7 @@ QWidget *SuperadminParishDetailPage::buildBackupsTimelineTab(const QString &pari
     return w;
   }
   if (value.hasError()) {
-    col->addWidget(centred(QCoreApplication::translate("SuperadminParishDetailPage", "Błąd pobierania punktów przywracania: ") + value.errorText(), kRed, QStringLiteral("backups_error")));
+    col->addWidget(centred(QCoreApplication::translate("SuperadminParishDetailPage", "Błąd pobierania punktów przywracania: %1").arg(value.errorText()), kRed, QStringLiteral("backups_error")));
     return w;
   }
   const QList<ParishBackupSnapshot> &list = *value.valueOrNull();
@@ -270,7 +270,7 @@ QWidget *SuperadminParishDetailPage::buildBackupsTimelineTab(const QString &pari
     restore->setObjectName(QStringLiteral("snapshot_restore"));
     top->addWidget(restore);
     bl->addLayout(top);
-    bl->addWidget(label(QCoreApplication::translate("SuperadminParishDetailPage", "Godzina zrzutu: ") + s.createdAt.toString(QStringLiteral("HH:mm:ss")) + QCoreApplication::translate("SuperadminParishDetailPage", " • Utworzył: ") + s.createdBy,
+    bl->addWidget(label(QCoreApplication::translate("SuperadminParishDetailPage", "Godzina zrzutu: %1 • Utworzył: %2").arg(s.createdAt.toString(QStringLiteral("HH:mm:ss")), s.createdBy),
                         9, false, kMuted));
     QString strip;
     for (const auto &[text, key] : kCountStrip)
@@ -295,10 +295,10 @@ QWidget *SuperadminParishDetailPage::buildOwnershipTab(const SuperadminParishOve
   auto *owner = new QWidget;
   auto *ol = new QVBoxLayout(owner);
   ol->setContentsMargins(0, 0, 0, 0);
-  QLabel *ownerLine = label(QCoreApplication::translate("SuperadminParishDetailPage", "Właściciel bazy: ") + entry.email, 11, true);
+  QLabel *ownerLine = label(QCoreApplication::translate("SuperadminParishDetailPage", "Właściciel bazy: %1").arg(entry.email), 11, true);
   ownerLine->setObjectName(QStringLiteral("parish_owner"));
   ol->addWidget(ownerLine);
-  ol->addWidget(label(QCoreApplication::translate("SuperadminParishDetailPage", "ID Parafii: ") + entry.parishId + QCoreApplication::translate("SuperadminParishDetailPage", " • Kod: ") + entry.parishCode.value_or(QStringLiteral("brak")), 9, false, kMuted));
+  ol->addWidget(label(QCoreApplication::translate("SuperadminParishDetailPage", "ID Parafii: %1 • Kod: %2").arg(entry.parishId, entry.parishCode.value_or(QStringLiteral("brak"))), 9, false, kMuted));
   ol->addWidget(pill(QCoreApplication::translate("SuperadminParishDetailPage", "Zarejestrowana"), kGreen));
   ol->addWidget(label(QCoreApplication::translate("SuperadminParishDetailPage", "Zgodnie z zasadami bezpieczeństwa i RODO każda parafia w systemie Sarvel posiada unikalnego właściciela w katalogu ogólnopolskim. Zmiana zarządcy wymaga autoryzacji Superadmina."),
                       9, false, kMuted));
@@ -353,7 +353,7 @@ QWidget *SuperadminParishDetailPage::buildIncidentsTab() {
     return w;
   }
   if (value.hasError()) {
-    col->addWidget(centred(QCoreApplication::translate("SuperadminParishDetailPage", "Błąd incydentów: ") + value.errorText(), kRed, QStringLiteral("parish_incidents_error")));
+    col->addWidget(centred(QCoreApplication::translate("SuperadminParishDetailPage", "Błąd incydentów: %1").arg(value.errorText()), kRed, QStringLiteral("parish_incidents_error")));
     return w;
   }
   if (value.valueOrNull()->isEmpty()) {
@@ -411,7 +411,7 @@ QWidget *SuperadminParishDetailPage::buildAuditLogsTab() {
     return w;
   }
   if (value.hasError()) {
-    col->addWidget(centred(QCoreApplication::translate("SuperadminParishDetailPage", "Błąd dziennika: ") + value.errorText(), kRed, QStringLiteral("audit_error")));
+    col->addWidget(centred(QCoreApplication::translate("SuperadminParishDetailPage", "Błąd dziennika: %1").arg(value.errorText()), kRed, QStringLiteral("audit_error")));
     return w;
   }
   if (value.valueOrNull()->isEmpty()) {
@@ -432,7 +432,7 @@ QWidget *SuperadminParishDetailPage::buildAuditLogsTab() {
     badge->setProperty("colour", colour.name());
     rl->addWidget(badge);
     rl->addWidget(label(superadmin_json::text(e, "affected_table").value_or(QStringLiteral("unknown")), 10));
-    rl->addWidget(label(QCoreApplication::translate("SuperadminParishDetailPage", "przez ") + superadmin_json::text(e, "user_email").value_or(QStringLiteral("system")), 9, false, kMuted), 1);
+    rl->addWidget(label(QCoreApplication::translate("SuperadminParishDetailPage", "przez %1").arg(superadmin_json::text(e, "user_email").value_or(QStringLiteral("system"))), 9, false, kMuted), 1);
     const auto at = superadmin_json::dateTime(superadmin_json::member(e, "created_at"));
     QLabel *time = label(at ? at->toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QStringLiteral("-"), 9, false, kMuted);
     time->setObjectName(QStringLiteral("audit_time"));
@@ -452,9 +452,9 @@ QCoro::Task<> SuperadminParishDetailPage::handleCreateManualSnapshot(QString par
     co_await std::move(call);
     container_.invalidate(parishBackupsProvider(parishId_));
     container_.invalidate(superadminParishesOverviewProvider);
-    if (self) SarvelToast::success(self, QCoreApplication::translate("SuperadminParishDetailPage", "Pomyślnie utworzono natychmiastowy snapshot dla: ") + parishName + QLatin1Char('.'));
+    if (self) SarvelToast::success(self, QCoreApplication::translate("SuperadminParishDetailPage", "Pomyślnie utworzono natychmiastowy snapshot dla: %1").arg(parishName) + QLatin1Char('.'));
   } catch (...) {
-    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminParishDetailPage", "Błąd podczas tworzenia kopii: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminParishDetailPage", "Błąd podczas tworzenia kopii: %1").arg(console::errorText(std::current_exception())));
   }
   if (!self) co_return;
   creatingSnapshot_ = false;
@@ -492,7 +492,7 @@ QCoro::Task<> SuperadminParishDetailPage::handleResolveIncident(QString id) {
     container_.invalidate(superadminParishesOverviewProvider);
     if (self) SarvelToast::success(self, QCoreApplication::translate("SuperadminParishDetailPage", "Incydent został pomyślnie oznaczony jako rozwiązany."), 4000);
   } catch (...) {
-    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminParishDetailPage", "Błąd: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminParishDetailPage", "Błąd: %1").arg(console::errorText(std::current_exception())));
   }
 }
 
@@ -526,7 +526,7 @@ QCoro::Task<> SuperadminParishDetailPage::handleTransferOwnership(SuperadminPari
                                                                                          : QCoreApplication::translate("SuperadminParishDetailPage", "Pomyślnie przepisano własność parafii."));
     }
   } catch (...) {
-    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminParishDetailPage", "Błąd podczas przepisania konta: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminParishDetailPage", "Błąd podczas przepisania konta: %1").arg(console::errorText(std::current_exception())));
   }
   if (!self) co_return;
   transferring_ = false;
@@ -554,7 +554,7 @@ QCoro::Task<> SuperadminParishDetailPage::handleUnlockClaim(SuperadminParishOver
       SarvelToast::success(self, superadmin_json::member(result, "message").is_string() ? *superadmin_json::text(result, "message")
                                                                                          : QCoreApplication::translate("SuperadminParishDetailPage", "Blokada rejestracji została zdjęta."));
   } catch (...) {
-    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminParishDetailPage", "Błąd podczas odblokowywania: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminParishDetailPage", "Błąd podczas odblokowywania: %1").arg(console::errorText(std::current_exception())));
   }
   if (!self) co_return;
   unlocking_ = false;

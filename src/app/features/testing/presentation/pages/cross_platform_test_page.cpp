@@ -111,7 +111,7 @@ CrossPlatformTestPage::CrossPlatformTestPage(platform::state::ProviderContainer 
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto *bar = new QLabel(QStringLiteral("Testy wieloplatformowe"));
+  auto *bar = new QLabel(QCoreApplication::translate("CrossPlatformTestPage", "Testy wieloplatformowe"));
   bar->setObjectName(QStringLiteral("crossPlatformTitle"));
   bar->setFont(appFont(17, 700));
   bar->setStyleSheet(QStringLiteral("color: white; background: #1E3A8A; padding: 14px 18px;"));
@@ -154,7 +154,7 @@ QWidget *CrossPlatformTestPage::heading(const QString &title, const QString &des
 QWidget *CrossPlatformTestPage::buildSyncTab(std::shared_ptr<RealtimeTestSource> source) {
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
-  column->addWidget(heading(QStringLiteral("Synchronizacja Realtime"),
+  column->addWidget(heading(QCoreApplication::translate("CrossPlatformTestPage", "Synchronizacja Realtime"),
                             QStringLiteral("Testuj synchronizację danych między urządzeniami w czasie rzeczywistym. Otwórz "
                                            "aplikację na kilku urządzeniach i obserwuj jak zmiany są synchronizowane.")));
   auto *panel = new RealtimeSyncTestWidget(std::move(source));
@@ -167,20 +167,20 @@ QWidget *CrossPlatformTestPage::buildSyncTab(std::shared_ptr<RealtimeTestSource>
 QWidget *CrossPlatformTestPage::buildIntegrationTab() {
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
-  column->addWidget(heading(QStringLiteral("Testy Integracji Wieloplatformowej"),
-                            QStringLiteral("Kompleksowe testy integracji danych, konfiguracji parafii oraz wyświetlania logo i podpisu.")));
+  column->addWidget(heading(QCoreApplication::translate("CrossPlatformTestPage", "Testy Integracji Wieloplatformowej"),
+                            QCoreApplication::translate("CrossPlatformTestPage", "Kompleksowe testy integracji danych, konfiguracji parafii oraz wyświetlania logo i podpisu.")));
   column->addWidget(card(new CrossPlatformTestWidget));
   column->addWidget(card(new MarriageCertificateTestWidget(container_)));
   std::weak_ptr<bool> alive = alive_;
-  column->addWidget(actionRow(QStringLiteral("Wymuś synchronizację"), QStringLiteral("Pobierz najnowsze dane z serwera (symulacja)"),
+  column->addWidget(actionRow(QCoreApplication::translate("CrossPlatformTestPage", "Wymuś synchronizację"), QCoreApplication::translate("CrossPlatformTestPage", "Pobierz najnowsze dane z serwera (symulacja)"),
                               QStringLiteral("testForceSync"), [this, alive] {
                                 if (!alive.expired()) platform::state::detach(forceSync());
                               }));
-  column->addWidget(actionRow(QStringLiteral("Odśwież konfigurację"), QStringLiteral("Załaduj ponownie ustawienia parafii (symulacja)"),
+  column->addWidget(actionRow(QCoreApplication::translate("CrossPlatformTestPage", "Odśwież konfigurację"), QCoreApplication::translate("CrossPlatformTestPage", "Załaduj ponownie ustawienia parafii (symulacja)"),
                               QStringLiteral("testRefreshConfig"), [this, alive] {
                                 if (!alive.expired()) platform::state::detach(refreshConfiguration());
                               }));
-  column->addWidget(actionRow(QStringLiteral("Raport błędów"), QStringLiteral("Wygeneruj raport diagnostyczny"),
+  column->addWidget(actionRow(QCoreApplication::translate("CrossPlatformTestPage", "Raport błędów"), QCoreApplication::translate("CrossPlatformTestPage", "Wygeneruj raport diagnostyczny"),
                               QStringLiteral("testErrorReport"), [this, alive] {
                                 if (!alive.expired()) generateErrorReport();
                               }));
@@ -191,8 +191,8 @@ QWidget *CrossPlatformTestPage::buildIntegrationTab() {
 QWidget *CrossPlatformTestPage::buildAssetsTab() {
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
-  column->addWidget(heading(QStringLiteral("Testowanie Zasobów"),
-                            QStringLiteral("Testuj ładowanie logo i podpisu. Sprawdź czy zasoby są poprawnie wczytywane na różnych platformach.")));
+  column->addWidget(heading(QCoreApplication::translate("CrossPlatformTestPage", "Testowanie Zasobów"),
+                            QCoreApplication::translate("CrossPlatformTestPage", "Testuj ładowanie logo i podpisu. Sprawdź czy zasoby są poprawnie wczytywane na różnych platformach.")));
   column->addWidget(card(new QuickAssetTestWidget(container_)));
   column->addWidget(card(new AssetDiagnosticWidget(container_)));
   column->addStretch(1);
@@ -202,19 +202,19 @@ QWidget *CrossPlatformTestPage::buildAssetsTab() {
 QWidget *CrossPlatformTestPage::buildDocumentsTab() {
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
-  column->addWidget(heading(QStringLiteral("Testowanie Dokumentów"),
-                            QStringLiteral("Generuj i testuj dokumenty pogrzebowe. Sprawdź czy logo i podpis są poprawnie wyświetlane.")));
+  column->addWidget(heading(QCoreApplication::translate("CrossPlatformTestPage", "Testowanie Dokumentów"),
+                            QCoreApplication::translate("CrossPlatformTestPage", "Generuj i testuj dokumenty pogrzebowe. Sprawdź czy logo i podpis są poprawnie wyświetlane.")));
   std::weak_ptr<bool> alive = alive_;
-  column->addWidget(actionRow(QStringLiteral("Zgoda na pogrzeb"),
-                              QStringLiteral("Wygeneruj dokument \"") + QString::fromUtf8(kConsentTitle) + QStringLiteral("\" (symulacja)"),
+  column->addWidget(actionRow(QCoreApplication::translate("CrossPlatformTestPage", "Zgoda na pogrzeb"),
+                              QCoreApplication::translate("CrossPlatformTestPage", "Wygeneruj dokument \"%1\" (symulacja)").arg(QString::fromUtf8(kConsentTitle)),
                               QStringLiteral("testConsentDocument"), [this, alive] {
                                 if (!alive.expired()) platform::state::detach(testFuneralConsentDocument());
                               }));
-  column->addWidget(actionRow(QStringLiteral("Certyfikat pogrzebowy"), QStringLiteral("Wygeneruj certyfikat pogrzebowy (symulacja)"),
+  column->addWidget(actionRow(QCoreApplication::translate("CrossPlatformTestPage", "Certyfikat pogrzebowy"), QCoreApplication::translate("CrossPlatformTestPage", "Wygeneruj certyfikat pogrzebowy (symulacja)"),
                               QStringLiteral("testCertificateDocument"), [this, alive] {
                                 if (!alive.expired()) platform::state::detach(testFuneralCertificateDocument());
                               }));
-  column->addWidget(actionRow(QStringLiteral("Porównanie dokumentów"), QStringLiteral("Porównaj layout różnych dokumentów"),
+  column->addWidget(actionRow(QCoreApplication::translate("CrossPlatformTestPage", "Porównanie dokumentów"), QCoreApplication::translate("CrossPlatformTestPage", "Porównaj layout różnych dokumentów"),
                               QStringLiteral("testCompareDocuments"), [this, alive] {
                                 if (!alive.expired()) platform::state::detach(compareDocuments());
                               }));
@@ -225,55 +225,55 @@ QWidget *CrossPlatformTestPage::buildDocumentsTab() {
 QWidget *CrossPlatformTestPage::buildDiagnosticsTab() {
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
-  column->addWidget(heading(QStringLiteral("Diagnostyka Systemu"),
-                            QStringLiteral("Szczegółowe informacje o systemie, konfiguracji i potencjalnych problemach.")));
+  column->addWidget(heading(QCoreApplication::translate("CrossPlatformTestPage", "Diagnostyka Systemu"),
+                            QCoreApplication::translate("CrossPlatformTestPage", "Szczegółowe informacje o systemie, konfiguracji i potencjalnych problemach.")));
   const QColor green(0x16, 0xA3, 0x4A);
   const QColor orange(0xEA, 0x58, 0x0C);
-  auto *note = new QLabel(QStringLiteral("Wartości poniżej są stałe (nie są mierzone)."));
+  auto *note = new QLabel(QCoreApplication::translate("CrossPlatformTestPage", "Wartości poniżej są stałe (nie są mierzone)."));
   note->setStyleSheet(QStringLiteral("color: #64748B;"));
   column->addWidget(note);
-  column->addWidget(titledCard(QStringLiteral("Informacje o Systemie"),
-                               {infoRow(QStringLiteral("Platforma"), QStringLiteral("Web")),
-                                infoRow(QStringLiteral("Wersja Qt"), QStringLiteral("3.24.0")),
-                                infoRow(QStringLiteral("Data buildu"), todayText()),
-                                infoRow(QStringLiteral("Tryb"), QStringLiteral("Produkcja")),
+  column->addWidget(titledCard(QCoreApplication::translate("CrossPlatformTestPage", "Informacje o Systemie"),
+                               {infoRow(QCoreApplication::translate("CrossPlatformTestPage", "Platforma"), QCoreApplication::translate("CrossPlatformTestPage", "Web")),
+                                infoRow(QCoreApplication::translate("CrossPlatformTestPage", "Wersja Qt"), QStringLiteral("3.24.0")),
+                                infoRow(QCoreApplication::translate("CrossPlatformTestPage", "Data buildu"), todayText()),
+                                infoRow(QCoreApplication::translate("CrossPlatformTestPage", "Tryb"), QCoreApplication::translate("CrossPlatformTestPage", "Produkcja")),
                                 infoRow(QStringLiteral("URL"), Environment::appUrl())}));
-  column->addWidget(titledCard(QStringLiteral("Status Konfiguracji"),
-                               {statusRow(QStringLiteral("Konfiguracja Parafii"), QStringLiteral("Załadowana"), green),
-                                statusRow(QStringLiteral("Ustawienia Modułów"), QStringLiteral("Zsynchronizowane"), green),
-                                statusRow(QStringLiteral("Logo"), QStringLiteral("Dostępne"), green),
-                                statusRow(QStringLiteral("Podpis"), QStringLiteral("Dostępny"), green),
-                                statusRow(QStringLiteral("Dokumenty"), QStringLiteral("Standaryzowane"), orange)}));
-  column->addWidget(titledCard(QStringLiteral("Status Sieci"),
-                               {statusRow(QStringLiteral("Połączenie z Supabase"), QStringLiteral("Aktywne"), green),
-                                statusRow(QStringLiteral("Synchronizacja Realtime"), QStringLiteral("Włączona"), green),
-                                statusRow(QStringLiteral("Czas odpowiedzi"), QStringLiteral("< 100ms"), green),
-                                statusRow(QStringLiteral("Ostatnia synchronizacja"), QStringLiteral("Przed chwilą"), green)}));
+  column->addWidget(titledCard(QCoreApplication::translate("CrossPlatformTestPage", "Status Konfiguracji"),
+                               {statusRow(QCoreApplication::translate("CrossPlatformTestPage", "Konfiguracja Parafii"), QCoreApplication::translate("CrossPlatformTestPage", "Załadowana"), green),
+                                statusRow(QCoreApplication::translate("CrossPlatformTestPage", "Ustawienia Modułów"), QCoreApplication::translate("CrossPlatformTestPage", "Zsynchronizowane"), green),
+                                statusRow(QCoreApplication::translate("CrossPlatformTestPage", "Logo"), QCoreApplication::translate("CrossPlatformTestPage", "Dostępne"), green),
+                                statusRow(QCoreApplication::translate("CrossPlatformTestPage", "Podpis"), QCoreApplication::translate("CrossPlatformTestPage", "Dostępny"), green),
+                                statusRow(QCoreApplication::translate("CrossPlatformTestPage", "Dokumenty"), QCoreApplication::translate("CrossPlatformTestPage", "Standaryzowane"), orange)}));
+  column->addWidget(titledCard(QCoreApplication::translate("CrossPlatformTestPage", "Status Sieci"),
+                               {statusRow(QCoreApplication::translate("CrossPlatformTestPage", "Połączenie z Supabase"), QCoreApplication::translate("CrossPlatformTestPage", "Aktywne"), green),
+                                statusRow(QCoreApplication::translate("CrossPlatformTestPage", "Synchronizacja Realtime"), QCoreApplication::translate("CrossPlatformTestPage", "Włączona"), green),
+                                statusRow(QCoreApplication::translate("CrossPlatformTestPage", "Czas odpowiedzi"), QStringLiteral("< 100ms"), green),
+                                statusRow(QCoreApplication::translate("CrossPlatformTestPage", "Ostatnia synchronizacja"), QCoreApplication::translate("CrossPlatformTestPage", "Przed chwilą"), green)}));
   column->addStretch(1);
   return scrolled(content);
 }
 
 QCoro::Task<> CrossPlatformTestPage::testFuneralConsentDocument() {
   std::weak_ptr<bool> alive = alive_;
-  snack(QStringLiteral("Generowanie dokumentu zgody na pogrzeb..."));
+  snack(QCoreApplication::translate("CrossPlatformTestPage", "Generowanie dokumentu zgody na pogrzeb..."));
   co_await platform::system::delay(2000);
   if (alive.expired()) co_return;
   platform::system::printLine(QStringLiteral("🎯 Dokument \"") + QString::fromUtf8(kConsentTitle) + QStringLiteral("\" gotowy do testów"));
-  snack(QStringLiteral("Dokument wygenerowany - sprawdź konsolę"), 8000);
+  snack(QCoreApplication::translate("CrossPlatformTestPage", "Dokument wygenerowany - sprawdź konsolę"), 8000);
 }
 
 QCoro::Task<> CrossPlatformTestPage::testFuneralCertificateDocument() {
   std::weak_ptr<bool> alive = alive_;
-  snack(QStringLiteral("Generowanie certyfikatu pogrzebowego..."));
+  snack(QCoreApplication::translate("CrossPlatformTestPage", "Generowanie certyfikatu pogrzebowego..."));
   co_await platform::system::delay(2000);
   if (alive.expired()) co_return;
   platform::system::printLine(QStringLiteral("🎯 Certyfikat pogrzebowy gotowy do testów"));
-  snack(QStringLiteral("Certyfikat wygenerowany - sprawdź konsolę"), 8000);
+  snack(QCoreApplication::translate("CrossPlatformTestPage", "Certyfikat wygenerowany - sprawdź konsolę"), 8000);
 }
 
 QCoro::Task<> CrossPlatformTestPage::compareDocuments() {
   std::weak_ptr<bool> alive = alive_;
-  snack(QStringLiteral("Porównywanie dokumentów..."));
+  snack(QCoreApplication::translate("CrossPlatformTestPage", "Porównywanie dokumentów..."));
   co_await platform::system::delay(1000);
   if (alive.expired() || !isVisible()) co_return;
   openPremiumDialog(this, [](ModalRoute *route) -> QWidget * {
@@ -282,7 +282,7 @@ QCoro::Task<> CrossPlatformTestPage::compareDocuments() {
     for (const char *line : {"✅ Logo: Poprawnie wyświetlane w lewym górnym rogu", "✅ Podpis: Poprawnie wyświetlany w prawym dolnym rogu",
                              "✅ L.S.: Poprawnie wycentrowane", "✅ Layout: Standaryzowany"})
       column->addWidget(new QLabel(QString::fromUtf8(line)));
-    auto *last = new QLabel(QStringLiteral("Wszystkie dokumenty są teraz spójne!"));
+    auto *last = new QLabel(QCoreApplication::translate("CrossPlatformTestPage", "Wszystkie dokumenty są teraz spójne!"));
     last->setFont(appFont(13, 700));
     last->setStyleSheet(QStringLiteral("color: %1;").arg(currentTheme().scheme.primary.name()));
     column->addWidget(last);
@@ -290,8 +290,8 @@ QCoro::Task<> CrossPlatformTestPage::compareDocuments() {
     ok->setProperty("role", QStringLiteral("filled"));
     QObject::connect(ok, &QPushButton::clicked, ok, [route] { route->pop(); });
     AppDialog::Params params;
-    params.title = QStringLiteral("Porównanie dokumentów");
-    params.subtitle = QStringLiteral("Weryfikacja spójności szablonów PDF");
+    params.title = QCoreApplication::translate("CrossPlatformTestPage", "Porównanie dokumentów");
+    params.subtitle = QCoreApplication::translate("CrossPlatformTestPage", "Weryfikacja spójności szablonów PDF");
     params.icon = WidgetIcon::document;
     params.content = body;
     params.actions = std::vector<QWidget *>{ok};
@@ -304,47 +304,47 @@ QCoro::Task<> CrossPlatformTestPage::compareDocuments() {
 
 QCoro::Task<> CrossPlatformTestPage::forceSync() {
   std::weak_ptr<bool> alive = alive_;
-  snack(QStringLiteral("Wymuszanie synchronizacji..."));
+  snack(QCoreApplication::translate("CrossPlatformTestPage", "Wymuszanie synchronizacji..."));
   co_await platform::system::delay(2000);
   if (alive.expired()) co_return;
-  snack(QStringLiteral("Synchronizacja ukończona"));
+  snack(QCoreApplication::translate("CrossPlatformTestPage", "Synchronizacja ukończona"));
 }
 
 QCoro::Task<> CrossPlatformTestPage::refreshConfiguration() {
   std::weak_ptr<bool> alive = alive_;
-  snack(QStringLiteral("Odświeżanie konfiguracji..."));
+  snack(QCoreApplication::translate("CrossPlatformTestPage", "Odświeżanie konfiguracji..."));
   co_await platform::system::delay(1000);
   if (alive.expired()) co_return;
-  snack(QStringLiteral("Konfiguracja odświeżona"));
+  snack(QCoreApplication::translate("CrossPlatformTestPage", "Konfiguracja odświeżona"));
 }
 
 QString CrossPlatformTestPage::diagnosticReport() {
   QString out;
   auto line = [&out](const QString &text) { out += text + u'\n'; };
-  line(QStringLiteral("RAPORT DIAGNOSTYCZNY - APLIKACJA PARAFIALNA"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "RAPORT DIAGNOSTYCZNY - APLIKACJA PARAFIALNA"));
   line(QString(42, u'='));
   line(QString());
-  line(QStringLiteral("Data: ") + CrossPlatformIntegrationTest::reportTime());
-  line(QStringLiteral("Platforma: Web"));
-  line(QStringLiteral("Wersja: 1.0.0"));
-  line(QStringLiteral("URL: ") + Environment::appUrl());
+  line(QCoreApplication::translate("CrossPlatformTestPage", "Data: %1").arg(CrossPlatformIntegrationTest::reportTime()));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "Platforma: Web"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "Wersja: 1.0.0"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "URL: %1").arg(Environment::appUrl()));
   line(QString());
-  line(QStringLiteral("STATUS KOMPONENTÓW:"));
-  line(QStringLiteral("- Konfiguracja parafii: OK"));
-  line(QStringLiteral("- Synchronizacja realtime: AKTYWNA"));
-  line(QStringLiteral("- Logo: ZAŁADOWANE"));
-  line(QStringLiteral("- Podpis: ZAŁADOWANY"));
-  line(QStringLiteral("- Dokumenty: STANDARYZOWANE"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "STATUS KOMPONENTÓW:"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Konfiguracja parafii: OK"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Synchronizacja realtime: AKTYWNA"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Logo: ZAŁADOWANE"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Podpis: ZAŁADOWANY"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Dokumenty: STANDARYZOWANE"));
   line(QString());
-  line(QStringLiteral("PODSUMOWANIE TESTÓW:"));
-  line(QStringLiteral("- Testy integracji: ZDANE"));
-  line(QStringLiteral("- Testy synchronizacji: ZDANE"));
-  line(QStringLiteral("- Testy dokumentów: W TRAKCIE"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "PODSUMOWANIE TESTÓW:"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Testy integracji: ZDANE"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Testy synchronizacji: ZDANE"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Testy dokumentów: W TRAKCIE"));
   line(QString());
-  line(QStringLiteral("ZALECENIA:"));
-  line(QStringLiteral("- Monitorować synchronizację w czasie rzeczywistym"));
-  line(QStringLiteral("- Regularnie testować generowanie dokumentów"));
-  line(QStringLiteral("- Weryfikować spójność danych między urządzeniami"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "ZALECENIA:"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Monitorować synchronizację w czasie rzeczywistym"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Regularnie testować generowanie dokumentów"));
+  line(QCoreApplication::translate("CrossPlatformTestPage", "- Weryfikować spójność danych między urządzeniami"));
   return out;
 }
 
@@ -356,19 +356,19 @@ void CrossPlatformTestPage::generateErrorReport() {
     view->setReadOnly(true);
     view->setFont(QFont(QStringLiteral("monospace"), 9));
     view->setMaximumHeight(380);
-    auto *close = new QPushButton(QStringLiteral("Zamknij"));
+    auto *close = new QPushButton(QCoreApplication::translate("CrossPlatformTestPage", "Zamknij"));
     QObject::connect(close, &QPushButton::clicked, close, [route] { route->pop(); });
-    auto *copy = new QPushButton(QStringLiteral("Kopiuj raport"));
+    auto *copy = new QPushButton(QCoreApplication::translate("CrossPlatformTestPage", "Kopiuj raport"));
     copy->setObjectName(QStringLiteral("diagnosticReportCopy"));
     copy->setProperty("role", QStringLiteral("filled"));
     QObject::connect(copy, &QPushButton::clicked, copy, [route, report] {
       QApplication::clipboard()->setText(report);
       route->pop();
-      snack(QStringLiteral("Raport skopiowany do schowka"));
+      snack(QCoreApplication::translate("CrossPlatformTestPage", "Raport skopiowany do schowka"));
     });
     AppDialog::Params params;
-    params.title = QStringLiteral("Raport diagnostyczny");
-    params.subtitle = QStringLiteral("Podsumowanie testów integracji i synchronizacji");
+    params.title = QCoreApplication::translate("CrossPlatformTestPage", "Raport diagnostyczny");
+    params.subtitle = QCoreApplication::translate("CrossPlatformTestPage", "Podsumowanie testów integracji i synchronizacji");
     params.icon = WidgetIcon::document;
     params.content = view;
     params.actions = std::vector<QWidget *>{close, copy};

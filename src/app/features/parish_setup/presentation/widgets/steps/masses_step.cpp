@@ -93,8 +93,8 @@ QString MassScheduleTile::title(const local::MassSchedule &s) {
 QString MassScheduleTile::subtitle(const local::MassSchedule &s) {
   const QLocale shown(QCoreApplication::translate("MassesStep", "pl"));
   const auto date = [&shown](const QDateTime &d) { return shown.toString(d.toLocalTime().date(), QStringLiteral("d MMM yyyy")); };
-  QString t = QCoreApplication::translate("MassesStep", "Od ") + date(s.validFrom);
-  if (s.validTo) t += QCoreApplication::translate("MassesStep", " do ") + date(*s.validTo);
+  QString t = QCoreApplication::translate("MassesStep", "Od %1").arg(date(s.validFrom));
+  if (s.validTo) t += QLatin1Char(' ') + QCoreApplication::translate("MassesStep", "do %1").arg(date(*s.validTo));
   return t;
 }
 

@@ -362,7 +362,7 @@ void ParishDetailsStep::refresh() {
     return;
   }
   if (setup.hasError()) {
-    status_->setText(QCoreApplication::translate("ParishDetailsStep", "Błąd: ") + setup.errorText());
+    status_->setText(QCoreApplication::translate("ParishDetailsStep", "Błąd: %1").arg(setup.errorText()));
     status_->show();
     formArea_->parentWidget()->parentWidget()->hide();
     return;
@@ -441,8 +441,7 @@ void ParishDetailsStep::refreshSuggestions() {
     auto *row = new QPushButton(rows);
     row->setObjectName(QStringLiteral("detailsSuggestion%1").arg(i++));
     row->setText((entry.isSarvelActive ? QString() : QString()) + display + QStringLiteral(" (") +
-                 entry.city + QStringLiteral(")  [") + entry.effectiveCode() + QStringLiteral("]\n") + second +
-                 QCoreApplication::translate("ParishDetailsStep", "   Wybierz"));
+                 entry.city + QStringLiteral(")  [") + entry.effectiveCode() + QStringLiteral("]\n") + QCoreApplication::translate("ParishDetailsStep", "%1   Wybierz").arg(second));
     row->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
     row->setFlat(true);
     // A tap chooses without taking the focus from the name.
@@ -481,7 +480,7 @@ void ParishDetailsStep::finishClaimCheck(const ParishClaimStatus &status, const 
   pullFromForm();
   refresh();
   const QString shortName = entry.shortName.isEmpty() ? entry.name : entry.shortName;
-  SarvelToast::success(this, QCoreApplication::translate("ParishDetailsStep", "Uzupełniono dane: ") + shortName + QStringLiteral(" (") + entry.city +
+  SarvelToast::success(this, QCoreApplication::translate("ParishDetailsStep", "Uzupełniono dane: %1").arg(shortName) + QStringLiteral(" (") + entry.city +
                                  QStringLiteral(") [") + entry.effectiveCode() + QStringLiteral("]"));
 }
 

@@ -126,7 +126,7 @@ void PriestFormDialog::save() {
                       .isMain = isMain_->isChecked()});
     accept();
   } catch (const std::exception &e) {
-    formError_->setText(QCoreApplication::translate("PriestsStep", "Błąd podczas zapisywania: ") + QString::fromUtf8(e.what()));
+    formError_->setText(QCoreApplication::translate("PriestsStep", "Błąd podczas zapisywania: %1").arg(QString::fromUtf8(e.what())));
     formError_->show();
   }
 }
@@ -302,7 +302,7 @@ void PriestsStep::rebuild() {
     status_->show();
     content_->setVisible(false);
   } else if (setup.hasError()) {
-    status_->setText(QCoreApplication::translate("PriestsStep", "Błąd: ") + setup.errorText());
+    status_->setText(QCoreApplication::translate("PriestsStep", "Błąd: %1").arg(setup.errorText()));
     status_->setStyleSheet(QStringLiteral("color: #b3261e;"));
     status_->show();
     content_->setVisible(false);
@@ -319,7 +319,7 @@ void PriestsStep::rebuild() {
   if (list.isLoading) {
     others_->addWidget(setup_ui::label(QStringLiteral("…"), host, QStringLiteral("priestsLoading")));
   } else if (list.error) {
-    others_->addWidget(setup_ui::errorBox(QCoreApplication::translate("PriestsStep", "Błąd: ") + *list.error, host, QStringLiteral("priestsError")));
+    others_->addWidget(setup_ui::errorBox(QCoreApplication::translate("PriestsStep", "Błąd: %1").arg(*list.error), host, QStringLiteral("priestsError")));
   } else {
     bool any = false;
     for (const auto &p : priests) {

@@ -156,7 +156,7 @@ void SummaryStep::rebuild() {
     body_->addWidget(setup_ui::infoBox(QCoreApplication::translate("SummaryStep", "Trwa zapisywanie i synchronizacja..."), inner,
                                        QStringLiteral("summarySaving")));
   if (setup.hasError())
-    body_->addWidget(setup_ui::errorBox(QCoreApplication::translate("SummaryStep", "Błąd: ") + setup.errorText(), inner,
+    body_->addWidget(setup_ui::errorBox(QCoreApplication::translate("SummaryStep", "Błąd: %1").arg(setup.errorText()), inner,
                                         QStringLiteral("summaryError")));
 
   QVBoxLayout *parishBody = nullptr;
@@ -245,7 +245,7 @@ void SummaryStep::rebuild() {
   body_->addWidget(hint);
   // The product's public site is the application address setting, as on the printouts.
   const QUrl site(Environment::appUrl());
-  auto *link = new QPushButton(QCoreApplication::translate("SummaryStep", "Więcej informacji o wdrożeniach i ofercie na ") + site.host() +
+  auto *link = new QPushButton(QCoreApplication::translate("SummaryStep", "Więcej informacji o wdrożeniach i ofercie na %1").arg(site.host()) +
                                    QStringLiteral(" ↗"),
                                inner);
   link->setObjectName(QStringLiteral("summaryLink"));

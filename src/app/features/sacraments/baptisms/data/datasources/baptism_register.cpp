@@ -9,7 +9,16 @@ namespace sarvel {
 
 const registers::RegisterDescription &BaptismRegister::description() {
   static const auto d = registers::sacramentRegister<BaptismKind>(
-      "baptisms", "[Baptisms]", QStringLiteral("chrztu"), QStringLiteral("chrztów"), QStringLiteral("Numer aktu chrztu"));
+      "baptisms", "[Baptisms]",
+      {QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania chrztu"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania chrztu"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji chrztu"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd usuwania chrztu"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd masowego usuwania chrztów"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania wielu chrztów"),
+       QT_TRANSLATE_NOOP("RegisterTexts",
+                         "Numer aktu chrztu \"%1\" już istnieje w tej kartotece parafialnej. Każdy numer aktu w "
+                         "parafii musi być unikalny.")});
   return d;
 }
 

@@ -65,9 +65,9 @@ QCoro::Task<Result<Unit>> BaptismFormNotifier::saveBaptism(std::optional<QString
     else parishId = ref().container().read(activeParishIdProvider);
   }
   if (!parishId || parishId->isEmpty()) {
-    const QString text = QStringLiteral("Błąd: Brak parishId podczas dodawania chrztu.");
-    platform::system::printLine(text);
-    co_return Result<Unit>(LocalFailure(text));
+    platform::system::printLine(QStringLiteral("[BaptismForm] no parish for a new baptism"));
+    co_return Result<Unit>(LocalFailure(QCoreApplication::translate(
+        "BaptismFormNotifier", "Nie wybrano parafii, więc chrztu nie zapisano. Wybierz parafię i spróbuj ponownie.")));
   }
   // The name-based identifier only for a number whose identifier is not yet
   // stored: a deleted or renumbered record keeps it, so a new entry takes a random one.

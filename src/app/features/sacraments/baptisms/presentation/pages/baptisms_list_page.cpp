@@ -38,7 +38,7 @@ const CustomPresets<Baptism> &BaptismPageTraits::presets() {
 
 QString BaptismPageTraits::cellText(const Baptism &b, int column, bool compact) {
   if (compact) {
-    if (column == 0) return baptismPageName(b) + (QLatin1Char('\n') + register_page_texts::actPrefix()) + b.baptismNumber();
+    if (column == 0) return baptismPageName(b) + QLatin1Char('\n') + register_page_texts::actLine(b.baptismNumber());
     return baptismPageDate(b.baptismDate());
   }
   switch (column) {
@@ -58,13 +58,13 @@ bool BaptismPageTraits::cellIsBadge(const Baptism &b, int column, bool compact) 
 QString BaptismPageTraits::cellAccessibleText(const Baptism &b, int column, bool compact) {
   if (compact) return {};
   switch (column) {
-    case 0: return QStringLiteral("Numer aktu chrztu: ") + b.baptismNumber();
+    case 0: return QCoreApplication::translate("BaptismsListPage", "Numer aktu chrztu: %1").arg(b.baptismNumber());
     case 1:
-      return QStringLiteral("Imię i nazwisko ochrzczonego: ") + b.baptizedFirstName() + QLatin1Char(' ') +
+      return QCoreApplication::translate("BaptismsListPage", "Imię i nazwisko ochrzczonego: %1").arg(b.baptizedFirstName()) + QLatin1Char(' ') +
              b.baptizedLastName();
-    case 2: return QStringLiteral("Data chrztu: ") + baptismPageDate(b.baptismDate());
-    case 3: return QStringLiteral("Miejsce chrztu: ") + b.birthPlace();
-    case 4: return QStringLiteral("Szafarz: ") + b.priest().fullName();
+    case 2: return QCoreApplication::translate("BaptismsListPage", "Data chrztu: %1").arg(baptismPageDate(b.baptismDate()));
+    case 3: return QCoreApplication::translate("BaptismsListPage", "Miejsce chrztu: %1").arg(b.birthPlace());
+    case 4: return QCoreApplication::translate("BaptismsListPage", "Szafarz: %1").arg(b.priest().fullName());
     default: return {};
   }
 }

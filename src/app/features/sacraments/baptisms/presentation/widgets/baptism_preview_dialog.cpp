@@ -56,7 +56,7 @@ QString BaptismPreviewDialog::formatParentsConnection(ParentsConnectionType valu
     case ParentsConnectionType::noMarriage: return QCoreApplication::translate("BaptismPreviewDialog", "Związek niesakramentalny / brak ślubu");
     case ParentsConnectionType::married: return QCoreApplication::translate("BaptismPreviewDialog", "Małżeństwo cywilne");
     case ParentsConnectionType::other:
-      if (other && !other->isEmpty()) return QCoreApplication::translate("BaptismPreviewDialog", "Inny: ") + *other;
+      if (other && !other->isEmpty()) return QCoreApplication::translate("BaptismPreviewDialog", "Inny: %1").arg(*other);
       return QCoreApplication::translate("BaptismPreviewDialog", "Inny rodzaj związku");
   }
   return {};
@@ -68,7 +68,7 @@ QString BaptismPreviewDialog::title(const Baptism &b) {
 }
 
 QString BaptismPreviewDialog::subtitle(const Baptism &b) {
-  return QCoreApplication::translate("BaptismPreviewDialog", "Akt chrztu nr ") + b.baptismNumber() + QCoreApplication::translate("BaptismPreviewDialog", " • Data: ") + previewDate(b.baptismDate());
+  return QCoreApplication::translate("BaptismPreviewDialog", "Akt chrztu nr %1 • Data: %2").arg(b.baptismNumber(), previewDate(b.baptismDate()));
 }
 
 QString BaptismPreviewDialog::ageAndReligion(const std::optional<int> &age, const QString &religion) {
@@ -81,7 +81,7 @@ QString BaptismPreviewDialog::ageAndReligion(const std::optional<int> &age, cons
 QString BaptismPreviewDialog::motherName(const Baptism &b) {
   QString name = previewJoin(b.mother().firstName(), b.mother().lastName());
   const auto &maiden = b.mother().maidenName();
-  if (maiden && !maiden->trimmed().isEmpty()) name += QCoreApplication::translate("BaptismPreviewDialog", " (z d. ") + maiden->trimmed() + QLatin1Char(')');
+  if (maiden && !maiden->trimmed().isEmpty()) name += QLatin1Char(' ') + QCoreApplication::translate("BaptismPreviewDialog", "(z d. %1)").arg(maiden->trimmed());
   return name;
 }
 
@@ -99,12 +99,12 @@ QCoro::Task<> BaptismPreviewDialog::show(QWidget *context, platform::state::Prov
   p.subtitle = subtitle(b);
   p.icon = AppIcon::waterDrop;
   p.accent = accent;
-  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("BaptismPreviewDialog", "Akt nr: ") + b.baptismNumber(), WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("BaptismPreviewDialog", "Akt nr: %1").arg(b.baptismNumber()), WidgetIcon::label, accent}));
   p.badges.push_back(
-      new RecordBadgePill({QCoreApplication::translate("BaptismPreviewDialog", "Chrzest: ") + previewDate(b.baptismDate()), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({QCoreApplication::translate("BaptismPreviewDialog", "Chrzest: %1").arg(previewDate(b.baptismDate())), WidgetIcon::calendar, accent}));
   if (b.birthDate())
     p.badges.push_back(
-        new RecordBadgePill({QCoreApplication::translate("BaptismPreviewDialog", "Urodzenie: ") + previewDate(*b.birthDate()), WidgetIcon::calendar, accent}));
+        new RecordBadgePill({QCoreApplication::translate("BaptismPreviewDialog", "Urodzenie: %1").arg(previewDate(*b.birthDate())), WidgetIcon::calendar, accent}));
   p.badges.push_back(baptismPreviewSyncBadge(container, b));
   const auto field = [](const QString &label, const std::optional<QString> &value, bool copy = false,
                         bool bold = false) -> QWidget * {

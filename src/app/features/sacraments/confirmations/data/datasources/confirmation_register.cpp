@@ -8,7 +8,16 @@ namespace sarvel {
 const registers::RegisterDescription &ConfirmationRegister::description() {
   static const auto d = registers::sacramentRegister<ConfirmationKind>(
       "confirmations", "[Confirmations]", "certificate_number", "date_of_confirmation",
-      QStringLiteral("bierzmowania"), QStringLiteral("bierzmowań"), QStringLiteral("Numer świadectwa bierzmowania"),
+
+      {QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania bierzmowania"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania bierzmowania"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji bierzmowania"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd usuwania bierzmowania"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd masowego usuwania bierzmowań"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania wielu bierzmowań"),
+       QT_TRANSLATE_NOOP("RegisterTexts",
+                         "Numer świadectwa bierzmowania \"%1\" już istnieje w tej kartotece parafialnej. Każdy numer "
+                         "aktu w parafii musi być unikalny.")},
       registers::sentAfterWritePolicy());
   return d;
 }

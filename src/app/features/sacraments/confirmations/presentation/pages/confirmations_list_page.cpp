@@ -41,7 +41,7 @@ const CustomPresets<Confirmation> &ConfirmationPageTraits::presets() {
 QString ConfirmationPageTraits::cellText(const Confirmation &e, int column, bool compact) {
   if (compact) {
     if (column == 0) {
-      QString act = register_page_texts::actPrefix() + e.certificateNumber;
+      QString act = register_page_texts::actLine(e.certificateNumber);
       if (e.confirmationName) act += QStringLiteral(" (") + *e.confirmationName + QLatin1Char(')');
       return confirmationPageName(e) + QLatin1Char('\n') + act;
     }
@@ -67,11 +67,11 @@ bool ConfirmationPageTraits::cellIsBadge(const Confirmation &e, int column, bool
 QString ConfirmationPageTraits::cellAccessibleText(const Confirmation &e, int column, bool compact) {
   if (compact) return {};
   switch (column) {
-    case 0: return QStringLiteral("Numer aktu bierzmowania: ") + e.certificateNumber;
+    case 0: return QCoreApplication::translate("ConfirmationsListPage", "Numer aktu bierzmowania: %1").arg(e.certificateNumber);
     case 1: return QStringLiteral("Bierzmowany: ") + confirmationPageName(e);
-    case 2: return QStringLiteral("Data: ") + confirmationPageDate(e.dateOfConfirmation);
-    case 3: return QStringLiteral("Wybrane imię: ") + e.confirmationName.value_or(QStringLiteral("-"));
-    case 4: return QStringLiteral("Biskup udzielający: ") + e.givenBy.value_or(QStringLiteral("—"));
+    case 2: return QCoreApplication::translate("ConfirmationsListPage", "Data: %1").arg(confirmationPageDate(e.dateOfConfirmation));
+    case 3: return QCoreApplication::translate("ConfirmationsListPage", "Wybrane imię: %1").arg(e.confirmationName.value_or(QStringLiteral("-")));
+    case 4: return QCoreApplication::translate("ConfirmationsListPage", "Biskup udzielający: %1").arg(e.givenBy.value_or(QStringLiteral("—")));
     default: return {};
   }
 }
@@ -115,7 +115,7 @@ PrintableRecord confirmationPrintable(const Confirmation &entry) { return Confir
 
 std::optional<QString> ConfirmationPageTraits::printRefusal(const ConfirmationNotifier::State &s) {
   if (s.status == RegisterListStatus::loaded && !s.rows().empty()) return std::nullopt;
-  return QStringLiteral("Brak bierzmowań do wydruku.");
+  return QCoreApplication::translate("ConfirmationsListPage", "Brak bierzmowań do wydruku.");
 }
 
 QStringList ConfirmationPageTraits::printHeaders() {
@@ -175,7 +175,7 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
   auto generating = useCase->call(std::move(params));
   const Result<QByteArray> result = co_await generating;
   if (result.isFailure()) {
-    if (feedback) feedback(QStringLiteral("Błąd generowania: ") + result.failure().message(), PrintColours::red());
+    if (feedback) feedback(QCoreApplication::translate("ConfirmationsListPage", "Błąd generowania: %1").arg(result.failure().message()), PrintColours::red());
     co_return;
   }
   container->notifier(pdfGeneratorNotifierProvider)

@@ -53,8 +53,7 @@ QString ConfirmationPreviewDialog::title(const Confirmation &e) {
 }
 
 QString ConfirmationPreviewDialog::subtitle(const Confirmation &e) {
-  return QCoreApplication::translate("ConfirmationPreviewDialog", "Świadectwo bierzmowania nr ") + e.certificateNumber + QCoreApplication::translate("ConfirmationPreviewDialog", " • Data: ") +
-         confirmationPreviewDate(e.dateOfConfirmation);
+  return QCoreApplication::translate("ConfirmationPreviewDialog", "Świadectwo bierzmowania nr %1 • Data: %2").arg(e.certificateNumber, confirmationPreviewDate(e.dateOfConfirmation));
 }
 
 QCoro::Task<> ConfirmationPreviewDialog::show(QWidget *context, platform::state::ProviderContainer &container,
@@ -67,10 +66,10 @@ QCoro::Task<> ConfirmationPreviewDialog::show(QWidget *context, platform::state:
   p.subtitle = subtitle(e);
   p.icon = AppIcon::fireDepartment;
   p.accent = accent;
-  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("ConfirmationPreviewDialog", "Akt nr: ") + e.certificateNumber, WidgetIcon::label, accent}));
-  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("ConfirmationPreviewDialog", "Bierzmowanie: ") + date, WidgetIcon::calendar, accent}));
+  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("ConfirmationPreviewDialog", "Akt nr: %1").arg(e.certificateNumber), WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("ConfirmationPreviewDialog", "Bierzmowanie: %1").arg(date), WidgetIcon::calendar, accent}));
   if (!patron.isEmpty())
-    p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("ConfirmationPreviewDialog", "Patron: ") + patron, WidgetIcon::shield, accent}));
+    p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("ConfirmationPreviewDialog", "Patron: %1").arg(patron), WidgetIcon::shield, accent}));
   p.badges.push_back(confirmationPreviewSyncBadge(container, e));
   const auto field = [](const QString &label, const std::optional<QString> &value, UiIcon icon, bool copy = false,
                         bool bold = false) -> QWidget * {

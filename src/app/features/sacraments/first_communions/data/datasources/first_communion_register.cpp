@@ -8,8 +8,17 @@ namespace sarvel {
 const registers::RegisterDescription &FirstCommunionRegister::description() {
   static const auto d = registers::sacramentRegister<FirstCommunionKind>(
       "first_communions", "[FirstCommunions]", "certificate_number", "communion_date",
-      QStringLiteral("wpisu I Komunii"), QStringLiteral("wpisów I Komunii"),
-      QStringLiteral("Numer zaświadczenia / aktu I Komunii"), registers::sentAfterWritePolicy());
+
+      {QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania wpisu I Komunii"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania wpisu I Komunii"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji wpisu I Komunii"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd usuwania wpisu I Komunii"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd masowego usuwania wpisów I Komunii"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania wielu wpisów I Komunii"),
+       QT_TRANSLATE_NOOP("RegisterTexts",
+                         "Numer zaświadczenia / aktu I Komunii \"%1\" już istnieje w tej kartotece parafialnej. Każdy "
+                         "numer aktu w parafii musi być unikalny.")},
+      registers::sentAfterWritePolicy());
   return d;
 }
 

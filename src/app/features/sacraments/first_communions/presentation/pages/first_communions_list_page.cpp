@@ -42,7 +42,7 @@ const CustomPresets<FirstCommunion> &FirstCommunionPageTraits::presets() {
 
 QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, bool compact) {
   if (compact) {
-    if (column == 0) return e.fullName() + (QLatin1Char('\n') + register_page_texts::actPrefix()) + e.certificateNumber;
+    if (column == 0) return e.fullName() + QLatin1Char('\n') + register_page_texts::actLine(e.certificateNumber);
     return firstCommunionPageDate(e.communionDate);
   }
   switch (column) {
@@ -57,7 +57,11 @@ QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, 
     }
     case 2: return firstCommunionPageDate(e.communionDate);
     case 3: return firstCommunionPageDash(firstCommunionPagePresent({&e.schoolName, &e.className}).join(QStringLiteral(" • ")));
-    case 4: return firstCommunionPageDash(firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(register_page_texts::andWord()));
+    case 4: {
+      const QStringList parents = firstCommunionPagePresent({&e.fatherName, &e.motherName});
+      return firstCommunionPageDash(parents.size() == 2 ? register_page_texts::bothNames(parents[0], parents[1])
+                                                        : parents.join(QString()));
+    }
     case 5: return firstCommunionPageDash(e.placeOfCommunion.value_or(QString()));
     default: return {};
   }
@@ -66,12 +70,12 @@ QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, 
 QString FirstCommunionPageTraits::cellAccessibleText(const FirstCommunion &e, int column, bool compact) {
   if (compact) return {};
   switch (column) {
-    case 0: return QStringLiteral("Numer aktu I Komunii: ") + e.certificateNumber;
-    case 1: return QStringLiteral("Przyjmujący I Komunię: ") + e.fullName();
-    case 2: return QStringLiteral("Data I Komunii: ") + firstCommunionPageDate(e.communionDate);
-    case 3: return QStringLiteral("Szkoła: ") + firstCommunionPagePresent({&e.schoolName, &e.className}).join(QLatin1Char(' '));
-    case 4: return QStringLiteral("Rodzice: ") + firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(", "));
-    case 5: return QStringLiteral("Miejsce: ") + e.placeOfCommunion.value_or(QStringLiteral("—"));
+    case 0: return QCoreApplication::translate("FirstCommunionsListPage", "Numer aktu I Komunii: %1").arg(e.certificateNumber);
+    case 1: return QCoreApplication::translate("FirstCommunionsListPage", "Przyjmujący I Komunię: %1").arg(e.fullName());
+    case 2: return QCoreApplication::translate("FirstCommunionsListPage", "Data I Komunii: %1").arg(firstCommunionPageDate(e.communionDate));
+    case 3: return QCoreApplication::translate("FirstCommunionsListPage", "Szkoła: %1").arg(firstCommunionPagePresent({&e.schoolName, &e.className}).join(QLatin1Char(' ')));
+    case 4: return QCoreApplication::translate("FirstCommunionsListPage", "Rodzice: %1").arg(firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(", ")));
+    case 5: return QCoreApplication::translate("FirstCommunionsListPage", "Miejsce: %1").arg(e.placeOfCommunion.value_or(QStringLiteral("—")));
     default: return {};
   }
 }
@@ -125,7 +129,7 @@ PrintableRecord FirstCommunionPageTraits::printable(const FirstCommunion &e) {
 
 std::optional<QString> FirstCommunionPageTraits::printRefusal(const FirstCommunionNotifier::State &s) {
   if (s.status == RegisterListStatus::loaded) return std::nullopt;
-  return QStringLiteral("Brak wpisów I Komunii do wydruku.");
+  return QCoreApplication::translate("FirstCommunionsListPage", "Brak wpisów I Komunii do wydruku.");
 }
 
 QStringList FirstCommunionPageTraits::printHeaders() {

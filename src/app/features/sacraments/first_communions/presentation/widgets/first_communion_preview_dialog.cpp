@@ -60,22 +60,21 @@ QString FirstCommunionPreviewDialog::title(const FirstCommunion &e) {
 }
 
 QString FirstCommunionPreviewDialog::subtitle(const FirstCommunion &e) {
-  return QCoreApplication::translate("FirstCommunionPreviewDialog", "Zaświadczenie I Komunii Świętej nr ") + e.certificateNumber + QCoreApplication::translate("FirstCommunionPreviewDialog", " • Data: ") +
-         firstCommunionPreviewDate(e.communionDate);
+  return QCoreApplication::translate("FirstCommunionPreviewDialog", "Zaświadczenie I Komunii Świętej nr %1 • Data: %2").arg(e.certificateNumber, firstCommunionPreviewDate(e.communionDate));
 }
 
 QString FirstCommunionPreviewDialog::schoolBadge(const FirstCommunion &e) {
   const QString school = firstCommunionTrimmed(e.schoolName);
   if (school.isEmpty()) return {};
   const QString cls = firstCommunionTrimmed(e.className);
-  return cls.isEmpty() ? school : school + QCoreApplication::translate("FirstCommunionPreviewDialog", " (kl. ") + cls + QLatin1Char(')');
+  return cls.isEmpty() ? school : QCoreApplication::translate("FirstCommunionPreviewDialog", "%1 (kl. %2").arg(school, cls) + QLatin1Char(')');
 }
 
 QString FirstCommunionPreviewDialog::schoolAndClass(const FirstCommunion &e) {
   const QString school = firstCommunionTrimmed(e.schoolName);
   if (school.isEmpty()) return {};
   const QString cls = firstCommunionTrimmed(e.className);
-  return cls.isEmpty() ? school : school + QCoreApplication::translate("FirstCommunionPreviewDialog", ", kl. ") + cls;
+  return cls.isEmpty() ? school : school + QCoreApplication::translate("FirstCommunionPreviewDialog", ", kl. %1").arg(cls);
 }
 
 QCoro::Task<> FirstCommunionPreviewDialog::show(QWidget *context, platform::state::ProviderContainer &container,
@@ -89,8 +88,8 @@ QCoro::Task<> FirstCommunionPreviewDialog::show(QWidget *context, platform::stat
   p.leading = new IhsIcon(toolkit_metrics::kPreviewIcon, toolkit_metrics::kParchmentGold);
   p.accent = accent;
   p.badges.push_back(
-      new RecordBadgePill({QCoreApplication::translate("FirstCommunionPreviewDialog", "Zaświadczenie nr: ") + e.certificateNumber, WidgetIcon::label, accent}));
-  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("FirstCommunionPreviewDialog", "I Komunia: ") + date, WidgetIcon::calendar, accent}));
+      new RecordBadgePill({QCoreApplication::translate("FirstCommunionPreviewDialog", "Zaświadczenie nr: %1").arg(e.certificateNumber), WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("FirstCommunionPreviewDialog", "I Komunia: %1").arg(date), WidgetIcon::calendar, accent}));
   if (const QString school = schoolBadge(e); !school.isEmpty())
     p.badges.push_back(new RecordBadgePill({school, AppIcon::menuBook, accent}));
   p.badges.push_back(firstCommunionPreviewSyncBadge(container, e));

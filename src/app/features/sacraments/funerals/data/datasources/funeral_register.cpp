@@ -15,10 +15,18 @@ const registers::RegisterDescription &FuneralRegister::description() {
     policy.upsertOnAdd = true;
     policy.sendAfterWrite = true;
     policy.backendOffUnderTests = true;
-    auto r = registers::sacramentRegister<FuneralKind>("funerals", "[Funerals]", QStringLiteral("pogrzebu"),
-                                                       QStringLiteral("pogrzebów"),
-                                                       QStringLiteral("Numer aktu zgonu / pogrzebu"), policy);
-    r.texts.deleteFailed = QStringLiteral("Błąd aktualizacji pogrzebu");
+    auto r = registers::sacramentRegister<FuneralKind>(
+        "funerals", "[Funerals]",
+        {QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania pogrzebu"),
+         QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania pogrzebu"),
+         QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji pogrzebu"),
+         QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji pogrzebu"),
+         QT_TRANSLATE_NOOP("RegisterTexts", "Błąd masowego usuwania pogrzebów"),
+         QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania wielu pogrzebów"),
+         QT_TRANSLATE_NOOP("RegisterTexts",
+                           "Numer aktu zgonu / pogrzebu \"%1\" już istnieje w tej kartotece parafialnej. Każdy numer "
+                           "aktu w parafii musi być unikalny.")},
+        policy);
     return r;
   }();
   return d;

@@ -45,7 +45,7 @@ const CustomPresets<Funeral> &FuneralPageTraits::presets() {
 
 QString FuneralPageTraits::cellText(const Funeral &f, int column, bool compact) {
   if (compact) {
-    if (column == 0) return funeralPageName(f) + (QLatin1Char('\n') + register_page_texts::actPrefix()) + funeralPageText(f, FieldRole::ActNumber);
+    if (column == 0) return funeralPageName(f) + QLatin1Char('\n') + register_page_texts::actLine(funeralPageText(f, FieldRole::ActNumber));
     return funeralPageDate(f);
   }
   switch (column) {
@@ -67,11 +67,11 @@ bool FuneralPageTraits::cellIsBadge(const Funeral &f, int column, bool compact) 
 QString FuneralPageTraits::cellAccessibleText(const Funeral &f, int column, bool compact) {
   if (compact) return {};
   switch (column) {
-    case 0: return QStringLiteral("Numer Aktu: ") + funeralPageText(f, FieldRole::ActNumber);
-    case 1: return QStringLiteral("Zmarły: ") + funeralPageName(f);
-    case 2: return QStringLiteral("Data pogrzebu: ") + funeralPageDate(f);
-    case 3: return QStringLiteral("Miejsce pogrzebu: ") + (funeralPageNoPlace(f) ? QStringLiteral("-") : funeralPagePlace(f));
-    case 4: return QStringLiteral("Kapłan: ") + funeralPagePriest(f);
+    case 0: return QCoreApplication::translate("FuneralsListPage", "Numer Aktu: %1").arg(funeralPageText(f, FieldRole::ActNumber));
+    case 1: return QCoreApplication::translate("FuneralsListPage", "Zmarły: %1").arg(funeralPageName(f));
+    case 2: return QCoreApplication::translate("FuneralsListPage", "Data pogrzebu: %1").arg(funeralPageDate(f));
+    case 3: return QCoreApplication::translate("FuneralsListPage", "Miejsce pogrzebu: %1").arg((funeralPageNoPlace(f) ? QStringLiteral("-") : funeralPagePlace(f)));
+    case 4: return QCoreApplication::translate("FuneralsListPage", "Kapłan: %1").arg(funeralPagePriest(f));
     default: return {};
   }
 }
@@ -117,7 +117,7 @@ QStringList FuneralPageTraits::printedRow(const Funeral &f) {
 }
 
 std::optional<QString> FuneralPageTraits::printRefusal(const FuneralNotifier::State &s) {
-  if (s.status != RegisterListStatus::loaded) return QStringLiteral("Brak pogrzebów do wydruku.");
+  if (s.status != RegisterListStatus::loaded) return QCoreApplication::translate("FuneralsListPage", "Brak pogrzebów do wydruku.");
   return std::nullopt;
 }
 

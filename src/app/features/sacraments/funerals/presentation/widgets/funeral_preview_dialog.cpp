@@ -134,8 +134,7 @@ QString FuneralPreviewDialog::title(const Funeral &f) {
 }
 
 QString FuneralPreviewDialog::subtitle(const Funeral &f) {
-  return QCoreApplication::translate("FuneralPreviewDialog", "Akt zgonu nr ") + funeralPreviewAct(f) + QCoreApplication::translate("FuneralPreviewDialog", " • Zmarł(a): ") +
-         funeralPreviewDate(f.deathDate) + QCoreApplication::translate("FuneralPreviewDialog", " (wiek: ") + formatAge(f.birthDate, f.deathDate) +
+  return QCoreApplication::translate("FuneralPreviewDialog", "Akt zgonu nr %1 • Zmarł(a): %2 (wiek: %3").arg(funeralPreviewAct(f), funeralPreviewDate(f.deathDate), formatAge(f.birthDate, f.deathDate)) +
          QLatin1Char(')');
 }
 
@@ -147,11 +146,11 @@ QCoro::Task<> FuneralPreviewDialog::show(QWidget *context, platform::state::Prov
   p.subtitle = subtitle(f);
   p.icon = AppIcon::church;
   p.accent = accent;
-  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("FuneralPreviewDialog", "Akt nr: ") + funeralPreviewAct(f), WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("FuneralPreviewDialog", "Akt nr: %1").arg(funeralPreviewAct(f)), WidgetIcon::label, accent}));
   p.badges.push_back(
-      new RecordBadgePill({QCoreApplication::translate("FuneralPreviewDialog", "Zgon: ") + funeralPreviewDate(f.deathDate), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({QCoreApplication::translate("FuneralPreviewDialog", "Zgon: %1").arg(funeralPreviewDate(f.deathDate)), WidgetIcon::calendar, accent}));
   p.badges.push_back(
-      new RecordBadgePill({QCoreApplication::translate("FuneralPreviewDialog", "Pogrzeb: ") + funeralPreviewDate(registers::roleDate(FuneralKind::fields(), f)), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({QCoreApplication::translate("FuneralPreviewDialog", "Pogrzeb: %1").arg(funeralPreviewDate(registers::roleDate(FuneralKind::fields(), f))), WidgetIcon::calendar, accent}));
   if (f.isPublishedOnWeb) {
     RecordBadgePill::Params web{QCoreApplication::translate("FuneralPreviewDialog", "Opublikowano na WWW"), WidgetIcon::eye, accent};
     web.tooltip = QCoreApplication::translate("FuneralPreviewDialog", "Akt zgonu jest widoczny na stronie parafii w nekrologach");

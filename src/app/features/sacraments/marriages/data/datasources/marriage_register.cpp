@@ -9,8 +9,16 @@ namespace sarvel {
 // change goes to the back end right after the local write.
 const registers::RegisterDescription &MarriageRegister::description() {
   static const auto d = registers::sacramentRegister<MarriageKind>(
-      "marriages", "[MarriageLocalDebug]", "certificate_number", "date_of_marriage", QStringLiteral("małżeństwa"),
-      QStringLiteral("małżeństw"), QStringLiteral("Numer aktu małżeństwa"),
+      "marriages", "[MarriageLocalDebug]", "certificate_number", "date_of_marriage",
+      {QT_TRANSLATE_NOOP("RegisterTexts", "Błąd pobierania małżeństwa"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania małżeństwa"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd aktualizacji małżeństwa"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd usuwania małżeństwa"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd masowego usuwania małżeństw"),
+       QT_TRANSLATE_NOOP("RegisterTexts", "Błąd dodawania wielu małżeństw"),
+       QT_TRANSLATE_NOOP("RegisterTexts",
+                         "Numer aktu małżeństwa \"%1\" już istnieje w tej kartotece parafialnej. Każdy numer aktu w "
+                         "parafii musi być unikalny.")},
       {.sendAfterWrite = true, .deletionTimeColumn = QStringLiteral("updated_at")});
   return d;
 }

@@ -84,7 +84,7 @@ QString MarriagePageTraits::cellText(const MarriageWithSpouses &e, int column, b
   const QString husband = marriagesPageName(m.husbandFirstName, m.husbandLastName);
   const QString wife = marriagesPageName(m.wifeFirstName, m.wifeLastName);
   if (compact) {
-    if (column == 0) return husband + register_page_texts::andWord() + wife + (QLatin1Char('\n') + register_page_texts::actPrefix()) + m.certificateNumber;
+    if (column == 0) return register_page_texts::bothNames(husband, wife) + QLatin1Char('\n') + register_page_texts::actLine(m.certificateNumber);
     return marriagesPageDate(m.marriageDate);
   }
   switch (column) {
@@ -105,12 +105,12 @@ QString MarriagePageTraits::cellAccessibleText(const MarriageWithSpouses &e, int
   if (compact) return {};
   const Marriage &m = e.marriage;
   switch (column) {
-    case 0: return QStringLiteral("Numer aktu małżeństwa: ") + m.certificateNumber;
-    case 1: return QStringLiteral("Mąż: ") + marriagesPageName(m.husbandFirstName, m.husbandLastName);
-    case 2: return QStringLiteral("Żona: ") + marriagesPageName(m.wifeFirstName, m.wifeLastName);
-    case 3: return QStringLiteral("Data ślubu: ") + marriagesPageDate(m.marriageDate);
-    case 4: return QStringLiteral("Miejsce: ") + m.marriagePlace.value_or(QStringLiteral("—"));
-    case 5: return QStringLiteral("Kapłan: ") + m.priestPerforming.value_or(QStringLiteral("—"));
+    case 0: return QCoreApplication::translate("MarriagesListPage", "Numer aktu małżeństwa: %1").arg(m.certificateNumber);
+    case 1: return QCoreApplication::translate("MarriagesListPage", "Mąż: %1").arg(marriagesPageName(m.husbandFirstName, m.husbandLastName));
+    case 2: return QCoreApplication::translate("MarriagesListPage", "Żona: %1").arg(marriagesPageName(m.wifeFirstName, m.wifeLastName));
+    case 3: return QCoreApplication::translate("MarriagesListPage", "Data ślubu: %1").arg(marriagesPageDate(m.marriageDate));
+    case 4: return QCoreApplication::translate("MarriagesListPage", "Miejsce: %1").arg(m.marriagePlace.value_or(QStringLiteral("—")));
+    case 5: return QCoreApplication::translate("MarriagesListPage", "Kapłan: %1").arg(m.priestPerforming.value_or(QStringLiteral("—")));
     default: return {};
   }
 }
@@ -252,7 +252,7 @@ QCoro::Task<> MarriagePageTraits::generateListPdf(QWidget *context, platform::st
   };
   if (records.empty() && !state.rows().empty()) records = held();
   if (records.empty()) {
-    report(QStringLiteral("Brak małżeństw do wydruku."), MarriagesListPage::orange());
+    report(QCoreApplication::translate("MarriagesListPage", "Brak małżeństw do wydruku."), MarriagesListPage::orange());
     co_return;
   }
   const bool filtersActive = !container->read(marriageSearchQueryProvider).trimmed().isEmpty() ||
@@ -290,7 +290,7 @@ QCoro::Task<> MarriagePageTraits::generateListPdf(QWidget *context, platform::st
   const Result<QByteArray> result = co_await generating;
   if (life.expired()) co_return;
   if (result.isFailure()) {
-    report(QStringLiteral("Błąd generowania: ") + result.failure().message(), MarriagesListPage::red());
+    report(QCoreApplication::translate("MarriagesListPage", "Błąd generowania: %1").arg(result.failure().message()), MarriagesListPage::red());
     co_return;
   }
   container->notifier(pdfGeneratorNotifierProvider).setPdfBytes(result.value(), subtitle, title);

@@ -52,12 +52,11 @@ QString MarriagePreviewDialog::title(const Marriage &m) {
   const QString husband = marriagePreviewJoin(m.husbandFirstName, m.husbandLastName);
   const QString wife = marriagePreviewJoin(m.wifeFirstName, m.wifeLastName);
   if (husband.isEmpty() && wife.isEmpty()) return QCoreApplication::translate("MarriagePreviewDialog", "Akt Małżeństwa");
-  return husband + QCoreApplication::translate("MarriagePreviewDialog", " i ") + wife;
+  return QCoreApplication::translate("MarriagePreviewDialog", "%1 i %2").arg(husband, wife);
 }
 
 QString MarriagePreviewDialog::subtitle(const Marriage &m) {
-  return QCoreApplication::translate("MarriagePreviewDialog", "Akt małżeństwa nr ") + m.certificateNumber + QCoreApplication::translate("MarriagePreviewDialog", " • Data ślubu: ") +
-         marriagePreviewDate(m.marriageDate);
+  return QCoreApplication::translate("MarriagePreviewDialog", "Akt małżeństwa nr %1 • Data ślubu: %2").arg(m.certificateNumber, marriagePreviewDate(m.marriageDate));
 }
 
 QString MarriagePreviewDialog::bannsText(const Marriage &m) {
@@ -82,9 +81,9 @@ QCoro::Task<> MarriagePreviewDialog::show(QWidget *context, platform::state::Pro
   p.subtitle = subtitle(m);
   p.icon = AppIcon::favoriteBorder;
   p.accent = accent;
-  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("MarriagePreviewDialog", "Akt nr: ") + m.certificateNumber, WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("MarriagePreviewDialog", "Akt nr: %1").arg(m.certificateNumber), WidgetIcon::label, accent}));
   p.badges.push_back(
-      new RecordBadgePill({QCoreApplication::translate("MarriagePreviewDialog", "Ślub: ") + marriagePreviewDate(m.marriageDate), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({QCoreApplication::translate("MarriagePreviewDialog", "Ślub: %1").arg(marriagePreviewDate(m.marriageDate)), WidgetIcon::calendar, accent}));
   if (m.marriagePlace && !m.marriagePlace->trimmed().isEmpty())
     p.badges.push_back(new RecordBadgePill({m.marriagePlace->trimmed(), AppIcon::church, accent}));
   p.badges.push_back(marriagePreviewSyncBadge(container, m));
