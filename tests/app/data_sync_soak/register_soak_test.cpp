@@ -746,6 +746,12 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
       }
       syncAll(d);
       backend().clearFaults();
+      if (device == 1 && rounds % 4 == 3 && importedFiles.size() >= 6) {
+        // The register stays about the size of the office's own (a few
+        // imports held): two rounds after an import the oldest file goes.
+        std::get<SoakTable<SoakFunerals>>(registers.tables).removeFile(1, importedFiles.front());
+        importedFiles.erase(importedFiles.begin());
+      }
       if (device == 1 && rounds % 4 == 1) {
         // Another desk's import echoes to device A's open lists: device B
         // imports a file of funerals and pushes it; A's live list stores the
@@ -753,12 +759,6 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
         // receiving desk's figure (both desks share the thread here, so B's
         // own push is in it too).
         auto &funerals = std::get<SoakTable<SoakFunerals>>(registers.tables);
-        // The register stays about the size of the office's own (a few
-        // imports held): the oldest file goes before the next comes.
-        if (importedFiles.size() >= 6) {
-          funerals.removeFile(1, importedFiles.front());
-          importedFiles.erase(importedFiles.begin());
-        }
         const QString tag = QStringLiteral("B-imp%1").arg(rounds);
         stalls.openWindow();
         if (QStringList ids = funerals.importFile(1, kSoakImportRecords, tag); !ids.isEmpty()) {
