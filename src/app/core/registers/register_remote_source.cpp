@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <QSet>
 
 #include "core/error/exceptions.h"
 #include "core/registers/register_remote_calls.h"
@@ -58,11 +59,22 @@ QCoro::Task<> remoteSourceMark(QPointer<platform::backend::SupabaseClient> clien
                        {"revision", it.key()}};
     auto query = client->from(table);
     if (it.value().size() == 1)
-      query.update(body).eq(QStringLiteral("id"), it.value().front().toStdString());
+      query.update(body, true).eq(QStringLiteral("id"), it.value().front().toStdString());
     else
-      query.update(body).in(QStringLiteral("id"), it.value());
+      query.update(body, true).in(QStringLiteral("id"), it.value());
     auto sending = query.execute();
-    co_await sending;
+    const auto answer = co_await sending;
+    // A mark that met no row (its record's own upsert still on its way, or
+    // a newer row kept) is not taken: the deletion stays unsynchronised and
+    // goes up through its outbox entry, which writes the row as deleted.
+    QSet<QString> marked;
+    if (answer.data.is_array())
+      for (const auto &row : answer.data)
+        if (row.is_object() && row.contains("id") && row["id"].is_string())
+          marked.insert(QString::fromStdString(row["id"].get<std::string>()));
+    for (const auto &id : it.value())
+      if (!marked.contains(id))
+        throw platform::backend::BackendError(QStringLiteral("the back end holds no row to mark deleted: ") + id);
   }
 }
 
