@@ -176,4 +176,28 @@ TEST_F(RegisterDesksTest, ADeletionMarkHeldUpInTheNetworkPastItsUndoLeavesTheInt
   EXPECT_EQ(remoteState(), "false@" + std::to_string(undo));
 }
 
+TEST_F(RegisterDesksTest, ADeletionMarkThatOvertakesItsRecordsAddLeavesTheIntentionDeletedEverywhere) {
+  Intention intention;
+  intention.id = QStringLiteral("c0ffee00-0000-4000-8000-00000000b002");
+  intention.parishId = QStringLiteral("p1");
+  intention.intentionTypeId = QStringLiteral("desks-type");
+  intention.intentionDate = QDateTime(QDate(2026, 3, 2), QTime(18, 0), Qt::LocalTime);
+  intention.description = QString::fromUtf8("Za śp. Annę");
+  intention.orderedBy = QStringLiteral("Rodzina");
+  intention.createdAt = intention.updatedAt = platform::system::nowUtc();
+  auto onA = intentions(*a);
+  // The add's own upsert is held up on its way; the deletion's mark a moment
+  // later finds no row yet, and the add arrives after it.
+  backend().delayNext("/rest/v1/intentions", 2000, 1);
+  ASSERT_TRUE(await(onA->addIntention(intention)).isSuccess());
+  ASSERT_TRUE(await(onA->deleteIntention(intention.id)).isSuccess());
+  ASSERT_TRUE(processEventsUntil([&] { return remote("intentions", intention.id, "is_deleted") != "null"; }, 10000));
+  processEventsUntil([] { return false; }, 500);
+  for (SyncDevice *d : {a.get(), b.get(), a.get(), b.get()}) sync(*d);
+  EXPECT_EQ(remote("intentions", intention.id, "is_deleted"), "true");
+  for (SyncDevice *d : {a.get(), b.get()})
+    EXPECT_EQ(d->number("SELECT COUNT(*) FROM intentions WHERE id = ? AND is_deleted = 0", {intention.id}), 0)
+        << d->scope.toStdString();
+}
+
 }  // namespace
