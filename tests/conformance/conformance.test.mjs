@@ -404,6 +404,30 @@ describe('storage', () => {
   });
 });
 
+describe('storage buckets', () => {
+  test('getBucket answers the one bucket, and an unknown or hidden one as not found', async () => {
+    const service = createClient(backend.url, backend.serviceKey, { auth: { persistSession: false, autoRefreshToken: false } });
+    const one = await service.storage.getBucket('sarvel-backups');
+    assert.equal(one.error, null);
+    assert.equal(Array.isArray(one.data), false);
+    assert.equal(one.data.id, 'sarvel-backups');
+    assert.equal(one.data.name, 'sarvel-backups');
+    assert.equal(one.data.public, false);
+    assert.equal(one.data.file_size_limit, 31457280);
+    assert.equal(typeof one.data.created_at, 'string');
+    const unknown = await service.storage.getBucket('no-such-bucket');
+    assert.equal(unknown.data, null);
+    assert.equal(unknown.error.message, 'Bucket not found');
+    assert.equal(unknown.error.status, 400);
+    assert.equal(unknown.error.statusCode, '404');
+    // A user sees no bucket row (the buckets' rules grant none), so none is found.
+    const owner = await parishOwner('bucket');
+    const hidden = await owner.client.storage.getBucket('sarvel-backups');
+    assert.equal(hidden.data, null);
+    assert.equal(hidden.error.message, 'Bucket not found');
+  });
+});
+
 describe('functions', () => {
   test('record locks and patches run as the caller', async () => {
     const a = await parishOwner('fn-a');

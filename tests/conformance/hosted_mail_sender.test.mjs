@@ -4,7 +4,7 @@
 // one Idempotency-Key per mail, and a pass only for the scheduler's key.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createHash } from 'node:crypto';
+import { createHash, randomUUID } from 'node:crypto';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import postgres from 'postgres';
@@ -33,6 +33,9 @@ before(async () => {
   dbUrl = 'postgres:///postgres';
   sql = postgres(dbUrl, { max: 1, onnotice: () => {} });
   owner = await parishOwner('mail');
+  // The parish's own address, for replies.
+  assert.equal((await owner.client.from('parishes').update({ email: 'kancelaria@parafia-mail.example' })
+    .eq('id', owner.parishId)).error, null);
 }, { timeout: 180000 });
 after(async () => {
   await sql?.end();
@@ -40,9 +43,13 @@ after(async () => {
   await stopBackend();
 });
 
+// A confirmation of a new intention of the owner's parish, to its orderer.
 async function queue(to, subject = 'Potwierdzenie intencji', body = 'Szczęść Boże,\n<b>intencja</b> przyjęta.') {
+  const intentionId = `i-${randomUUID()}`;
+  const stored = await owner.client.from('intentions').insert({ id: intentionId, parish_id: owner.parishId, description: 'Za śp. Jana' });
+  assert.equal(stored.error, null);
   const { data, error } = await owner.client.functions.invoke('sendIntentionConfirmation', {
-    body: { parishId: owner.parishId, to, subject, body },
+    body: { parishId: owner.parishId, intentionId, to, subject, body },
   });
   assert.equal(error, null);
   return data.id;
@@ -102,7 +109,9 @@ describe('hosted mail sender', () => {
     assert.deepEqual(keys('busy@example.org'), Array(3).fill(`sarvel-mail/${busy}`));
     assert.deepEqual(keys('anna@example.org'), [`sarvel-mail/${ok}`]);
     const request = resend.requests.find((r) => r.body.to[0] === 'anna@example.org').body;
-    assert.equal(request.from, 'Parafia <kancelaria@example.org>');
+    // The service's address under the parish's name; replies go to the parish.
+    assert.equal(request.from, '"Parafia mail przez Sarvel" <kancelaria@example.org>');
+    assert.equal(request.reply_to, 'kancelaria@parafia-mail.example');
     assert.equal(request.text, 'Szczęść Boże,\n<b>intencja</b> przyjęta.');
     assert.ok(request.html.includes('Szczęść Boże,<br>\n&lt;b&gt;intencja&lt;/b&gt; przyjęta.'), request.html);
 

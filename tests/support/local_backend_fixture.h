@@ -23,6 +23,9 @@ class LocalBackend {
   // A back end of the caller's own, started with further server options
   // ("--jwt-expiry-seconds", "4"); stopped when released.
   static std::unique_ptr<LocalBackend> startOwn(const QStringList &serverArgs);
+  // The same with the signing secret given (an executable built with a fixed
+  // anonymous key talks to it); with "--port" in the options, on that port.
+  static std::unique_ptr<LocalBackend> startOwn(const QStringList &serverArgs, const QByteArray &secret);
   QString url() const;            // "http://127.0.0.1:<port>"
   QString anonKey() const;        // HS256 JWT, role "anon", signed with the start-time secret
   QString serviceKey() const;     // HS256 JWT, role "service_role"
@@ -58,7 +61,7 @@ class LocalBackend {
   static QString freshDataTemplate();
 
  private:
-  explicit LocalBackend(bool mayShare = true, const QStringList &serverArgs = {});
+  explicit LocalBackend(bool mayShare = true, const QStringList &serverArgs = {}, const QByteArray &secret = {});
   bool attachShared();
   void control(const QString &action, const sarvel::Json &body);
   struct State;

@@ -174,6 +174,20 @@ ScriptedResponse ResendStandIn::handle(const ScriptedRequest &r) {
     problems_ << QStringLiteral("\"from\" is not a sender address");
   if (const QByteArray key = r.header("Idempotency-Key"); !key.isNull() && (key.isEmpty() || key.size() > 256))
     problems_ << QStringLiteral("Idempotency-Key outside 1 to 256 characters");
+  // "reply_to": an address or a list of them.
+  static const QRegularExpression address(QStringLiteral("^[^@<>\\s]+@[^@<>\\s]+$"));
+  if (body->contains("reply_to")) {
+    const Json &given = (*body)["reply_to"];
+    const Json replies = given.is_array() ? given : Json::array({given});
+    if (replies.empty()) problems_ << QStringLiteral("\"reply_to\" is empty");
+    for (const Json &a : replies)
+      if (!a.is_string() || !address.match(a.get<QString>()).hasMatch()) problems_ << QStringLiteral("\"reply_to\" holds a non-address");
+  }
+  if (hold) {
+    ScriptedResponse held;
+    held.hold = true;
+    return held;
+  }
   const int answer = script.isEmpty() ? status : script.takeFirst();
   if (answer == 422) return ScriptedResponse::json(422, R"({"statusCode":422,"message":"Invalid `to` field.","name":"validation_error"})");
   if (answer == 429)

@@ -66,6 +66,8 @@ class ResendStandIn {
   int status = 200;
   // Answers for the next requests, first to last; then `status`.
   QList<int> script;
+  // Requests are kept and never answered (an API that hangs).
+  bool hold = false;
 
  private:
   ScriptedResponse handle(const ScriptedRequest &request);

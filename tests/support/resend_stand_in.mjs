@@ -2,7 +2,8 @@
 // the JavaScript senders. It checks each request as the API documents it:
 // the method and path, "Authorization: Bearer <key>", a JSON body with
 // "from", "to" (an address or a list of at most 50), "subject" and "html" or
-// "text", and an "Idempotency-Key" of at most 256 characters; a request that
+// "text", "reply_to" (when given, an address or a list of them), and an
+// "Idempotency-Key" of at most 256 characters; a request that
 // breaks a rule is recorded under problems and answered 422. Otherwise it
 // answers the status scripted for the recipient (200 when none is), with
 // {"id"} on success and {"name", "message", "statusCode"} on an error.
@@ -55,6 +56,12 @@ export class ResendStandIn {
         if (!to.length || to.length > 50 || to.some((t) => typeof t !== 'string' || !t.includes('@'))) problems.push('bad "to"');
         if (typeof body.subject !== 'string' || body.subject === '') problems.push('no "subject"');
         if (typeof body.html !== 'string' && typeof body.text !== 'string') problems.push('neither "html" nor "text"');
+        if (body.reply_to !== undefined) {
+          const replies = Array.isArray(body.reply_to) ? body.reply_to : [body.reply_to];
+          if (!replies.length || replies.some((t) => typeof t !== 'string' || !/^[^@\s<>]+@[^@\s<>]+$/.test(t))) {
+            problems.push('bad "reply_to"');
+          }
+        }
       }
       this.requests.push({ headers: req.headers, body });
       const reply = (status, json) => {

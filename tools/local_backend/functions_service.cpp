@@ -52,8 +52,9 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
                          {textUtf8(body, "user_id")});
   if (name == QLatin1String("sendIntentionConfirmation"))
     return callProcedure(caller,
-                         QStringLiteral("SELECT public.send_intention_confirmation($1, $2, $3, $4)::text"),
-                         {textUtf8(body, "parishId"), textUtf8(body, "to"), textUtf8(body, "subject"), textUtf8(body, "body")});
+                         QStringLiteral("SELECT public.send_intention_confirmation($1, $2, $3, $4, $5)::text"),
+                         {textUtf8(body, "parishId"), textUtf8(body, "intentionId"), textUtf8(body, "to"),
+                          textUtf8(body, "subject"), textUtf8(body, "body")});
   if (name == QLatin1String("mfaRecover")) return mfaRecover(caller, body);
   if (name == QLatin1String("admin-tenant-backup")) return adminTenantBackup(caller, body);
   if (name == QLatin1String("send_support_email"))
@@ -179,6 +180,7 @@ HttpReply FunctionsService::callProcedure(const Caller &caller, const QString &s
     return HttpReply::json(200, result);
   } catch (const PgError &e) {
     if (e.code == QLatin1String("54000")) return functionError(429, e.message);
+    if (const int status = RestService::customStatus(e.code)) return functionError(status, e.message);
     return functionError(e.code == QLatin1String("42501") ? 403 : 400, e.message);
   }
 }

@@ -179,7 +179,6 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
       if (mailPassRunning_.exchange(true)) return;
       workers_.start([this] {
         try {
-          Database::Lease lease(db_);
           mail_->runOnce();
         } catch (...) {
           // A pass that fails leaves the mails claimed; the next claim takes them again.
@@ -358,7 +357,16 @@ void LocalBackendServer::startOnWorker(QPointer<QTcpSocket> socket, HttpRequest 
   if (!key.isEmpty()) callerQueues_[key].running = true;
   workers_.start([this, socket, request = std::move(request), key]() {
     HttpReply reply;
-    if (request.path.startsWith(QLatin1String("/_test/"))) {
+    if (request.path == QLatin1String("/_test/send_mail")) {
+      // The key is checked like any control's; the pass then leases a
+      // connection for each statement only, so requests and controls go on
+      // while it waits for the mail API.
+      {
+        Database::Lease lease(db_);
+        reply = safeDispatch(request);
+      }
+      if (reply.status == 200) reply = mailPass();
+    } else if (request.path.startsWith(QLatin1String("/_test/"))) {
       // Controls change what every request sees: none runs meanwhile.
       Database::ExclusiveLease lease(db_);
       reply = safeDispatch(request);
@@ -488,6 +496,14 @@ HttpReply LocalBackendServer::dispatch(const HttpRequest &request) {
   return RestService::errorReply(404, QStringLiteral("404"), QStringLiteral("Not found"));
 }
 
+HttpReply LocalBackendServer::mailPass() {
+  try {
+    return HttpReply::json(200, mail_->runOnce());
+  } catch (const PgError &e) {
+    return HttpReply::json(500, Json{{"message", e.message.toStdString()}});
+  }
+}
+
 HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QString &path) {
   Json body = json::tryParse(request.body).value_or(Json::object());
   if (!body.is_object()) body = Json::object();
@@ -539,11 +555,7 @@ HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QStr
       return HttpReply::json(500, Json{{"message", e.message.toStdString()}});
     }
   } else if (path == QLatin1String("send_mail")) {
-    try {
-      return HttpReply::json(200, mail_->runOnce());
-    } catch (const PgError &e) {
-      return HttpReply::json(500, Json{{"message", e.message.toStdString()}});
-    }
+    // Authorised here; the pass runs once this request's lease is given back (mailPass).
   } else if (path == QLatin1String("reload_schema")) {
     db_.schema().load(db_.connection());
   } else {

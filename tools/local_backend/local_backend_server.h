@@ -65,6 +65,8 @@ class LocalBackendServer : public QAbstractHttpServer {
 
  private:
   HttpReply testControl(const HttpRequest &request, const QString &path);
+  // One pass of the mail worker for the send_mail control, on a thread that holds no lease.
+  HttpReply mailPass();
   void respond(QTcpSocket *socket, const HttpRequest &request, const HttpReply &reply);
   // Starts the request now, or after those before it on the same connection.
   void enqueue(QTcpSocket *socket, std::function<void()> start);

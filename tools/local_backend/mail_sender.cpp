@@ -19,7 +19,20 @@ QString htmlOf(const QString &text) {
          QStringLiteral("</div>");
 }
 
+// The address of the configured sender ("Name <address>" or an address).
+QString senderAddress(const QString &from) {
+  const int open = from.lastIndexOf(QLatin1Char('<'));
+  const int close = from.lastIndexOf(QLatin1Char('>'));
+  return open >= 0 && close > open ? from.mid(open + 1, close - open - 1).trimmed() : from.trimmed();
+}
+
 }  // namespace
+
+QString MailSenderSettings::fromFor(const QString &name) const {
+  // The name was made safe for a header by the database; quoted all the same.
+  if (name.trimmed().isEmpty()) return from;
+  return QLatin1Char('"') + name.trimmed() + QStringLiteral("\" <") + senderAddress(from) + QLatin1Char('>');
+}
 
 MailSenderSettings MailSenderSettings::fromEnvironment() {
   MailSenderSettings s;
@@ -57,11 +70,13 @@ MailSender::Outcome MailSender::post(const MailSenderSettings &settings, const J
   request.setRawHeader("Idempotency-Key", "sarvel-mail/" + json::stringOr(mail, "id").toUtf8());
   request.setTransferTimeout(settings.timeoutMs);
   const QString body = json::stringOr(mail, "body");
-  const Json payload{{"from", settings.from.toStdString()},
-                     {"to", Json::array({to.toStdString()})},
-                     {"subject", json::stringOr(mail, "subject").toStdString()},
-                     {"text", body.toStdString()},
-                     {"html", htmlOf(body).toStdString()}};
+  Json payload{{"from", settings.fromFor(json::stringOr(mail, "from_name")).toStdString()},
+               {"to", Json::array({to.toStdString()})},
+               {"subject", json::stringOr(mail, "subject").toStdString()},
+               {"text", body.toStdString()},
+               {"html", htmlOf(body).toStdString()}};
+  if (const QString replyTo = json::stringOr(mail, "reply_to").trimmed(); !replyTo.isEmpty())
+    payload["reply_to"] = replyTo.toStdString();
   QNetworkAccessManager network;
   QNetworkReply *reply = network.post(request, json::dumpUtf8(payload));
   QEventLoop loop;
@@ -95,14 +110,24 @@ Json MailSender::runOnce() {
   Json counts{{"sent", 0}, {"retrying", 0}, {"failed", 0}};
   if (!settings.configured()) return counts;
   std::lock_guard pass(passMutex_);
-  const Json due = db_.connection().queryJson(QStringLiteral("SELECT private.claim_outgoing_emails(20)::text"));
+  // A connection only for each statement: while a post waits for the mail
+  // API, no connection (and no control waiting for all of them) waits too.
+  Json due;
+  {
+    Database::Lease lease(db_);
+    due = db_.connection().queryJson(QStringLiteral("SELECT private.claim_outgoing_emails(20)::text"));
+  }
   if (!due.is_array()) return counts;
   for (const Json &mail : due) {
     const Outcome o = post(settings, mail);
-    const Json status = db_.connection().query(
-        QStringLiteral("SELECT private.finish_outgoing_email($1::uuid, $2::boolean, $3::boolean, $4, $5) AS status"),
-        {json::stringOr(mail, "id").toUtf8(), QByteArray(o.sent ? "true" : "false"), QByteArray(o.retry ? "true" : "false"),
-         o.error.toUtf8(), o.providerId.toUtf8()});
+    Json status;
+    {
+      Database::Lease lease(db_);
+      status = db_.connection().query(
+          QStringLiteral("SELECT private.finish_outgoing_email($1::uuid, $2::boolean, $3::boolean, $4, $5) AS status"),
+          {json::stringOr(mail, "id").toUtf8(), QByteArray(o.sent ? "true" : "false"), QByteArray(o.retry ? "true" : "false"),
+           o.error.toUtf8(), o.providerId.toUtf8()});
+    }
     const std::string now = status.is_array() && !status.empty() ? status[0].value("status", std::string()) : std::string();
     const char *key = now == "sent" ? "sent" : now == "queued" ? "retrying" : "failed";
     counts[key] = counts[key].get<int>() + 1;

@@ -4,7 +4,8 @@
 // notices) goes out through the Resend e-mail API. Each pass claims the due
 // mails, posts each one, and marks it sent, queued again for a later attempt
 // (network failures, 429 and 5xx answers) or failed (any other refusal, or
-// the last attempt). The key comes from the environment and is never logged.
+// the last attempt). The recipient, the sender's name and the reply address
+// are the database's. The key comes from the environment and is never logged.
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +25,9 @@ struct MailSenderSettings {
   int timeoutMs = 10000;
 
   bool configured() const { return apiUrl.isValid() && !key.isEmpty() && !from.isEmpty(); }
+  // The sender of one mail: the configured address under the name the mail
+  // names (its parish), or the configured sender as it stands.
+  QString fromFor(const QString &name) const;
   // RESEND_API_KEY, RESEND_FROM_EMAIL and RESEND_API_URL (default https://api.resend.com).
   static MailSenderSettings fromEnvironment();
 };
@@ -34,8 +38,9 @@ class MailSender {
   void configure(MailSenderSettings settings);
   bool configured() const;
 
-  // One pass on the calling thread, which holds a database lease; answers
-  // {"sent", "retrying", "failed"} counts.
+  // One pass on the calling thread, which must hold no database lease (the
+  // pass leases a connection for each statement only); answers {"sent",
+  // "retrying", "failed"} counts.
   Json runOnce();
 
  private:

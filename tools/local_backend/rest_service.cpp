@@ -59,6 +59,7 @@ HttpReply rowsReply(int status, const Json &rows, const HttpRequest &request) {
 }
 
 int statusFor(const QString &code, const Caller &caller) {
+  if (const int own = RestService::customStatus(code)) return own;
   if (code == QLatin1String("42501")) return caller.role == QLatin1String("anon") ? 401 : 403;
   if (code == QLatin1String("23503") || code == QLatin1String("23505")) return 409;
   if (code == QLatin1String("42P01") || code == QLatin1String("42883")) return 404;
@@ -73,6 +74,15 @@ int statusFor(const QString &code, const Caller &caller) {
     return 500;
   return 400;
 }
+
+}  // namespace
+
+int RestService::customStatus(const QString &code) {
+  static const QRegularExpression custom(QStringLiteral("^PT[1-5][0-9]{2}$"));
+  return custom.match(code).hasMatch() ? code.mid(2).toInt() : 0;
+}
+
+namespace {
 
 Json nullIfEmpty(const QString &s) { return s.isEmpty() ? Json(nullptr) : Json(s); }
 

@@ -23,6 +23,9 @@ class RestService {
   static HttpReply errorReply(int status, const QString &code, const QString &message,
                               const QString &details = {}, const QString &hint = {});
   static HttpReply fromPgError(const struct PgError &error, const Caller &caller);
+  // The status a procedure chose with SQLSTATE "PTnnn" (as the service's REST
+  // API answers it), or 0.
+  static int customStatus(const QString &code);
 
  private:
   HttpReply read(const HttpRequest &request, const TableInfo &table, const Caller &caller, bool head);

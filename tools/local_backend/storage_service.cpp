@@ -255,6 +255,8 @@ HttpReply StorageService::upload(const HttpRequest &request, const QString &buck
     if (e.code == QLatin1String("23505")) return storageError(409, QStringLiteral("Duplicate"), QStringLiteral("The resource already exists"));
     if (e.code == QLatin1String("42501"))
       return storageError(403, QStringLiteral("Unauthorized"), QStringLiteral("new row violates row-level security policy"));
+    // A bound of the bucket's rules (the backups a parish keeps): its own words.
+    if (e.code == QLatin1String("53400")) return storageError(413, QStringLiteral("Quota exceeded"), e.message);
     throw;
   }
   if (out.id.isEmpty()) return storageError(400, QStringLiteral("not_found"), QStringLiteral("Object not found"));
@@ -393,6 +395,19 @@ HttpReply StorageService::list(const HttpRequest &request, const QString &bucket
 }
 
 HttpReply StorageService::buckets(const HttpRequest &request, const QString &rest, const Caller &caller) {
+  if (request.method == "GET" && rest.size() > 1) {
+    // One bucket, as the caller may see it under the buckets' rules; an
+    // unknown one (or one hidden from the caller) as the service answers it.
+    const QString id = rest.mid(1);
+    const Json rows = !kBucketName.match(id).hasMatch() ? Json::array() : db_.asCaller(caller, [&](PgConnection &db) {
+      return db.query(QStringLiteral("SELECT id, name, coalesce(owner::text, '') AS owner, public, file_size_limit, "
+                                     "allowed_mime_types, created_at, updated_at FROM storage.buckets WHERE id = $1"),
+                      {id.toUtf8()});
+    });
+    if (rows.empty())
+      return HttpReply::json(400, Json{{"statusCode", "404"}, {"error", "Bucket not found"}, {"message", "Bucket not found"}});
+    return HttpReply::json(200, rows[0]);
+  }
   if (request.method == "GET") {
     const Json rows = db_.asCaller(caller, [&](PgConnection &db) {
       return db.query(QStringLiteral("SELECT id, name, public, created_at, updated_at FROM storage.buckets ORDER BY id"));

@@ -58,7 +58,7 @@ Json serviceInfo() {
   Json info = Json::object();
   info["service"] = "sarvel-ocr";
   info["backend"] = "tesseract";
-  info["model_name"] = QStringLiteral("Tesseract %1 (pol+lat)").arg(QString::fromLatin1(tesseract::TessBaseAPI::Version()));
+  info["model_name"] = QStringLiteral("Tesseract %1 (pol)").arg(QString::fromLatin1(tesseract::TessBaseAPI::Version()));
   info["base_size"] = 1024;
   info["image_size"] = 1024;
   info["crop_mode"] = false;

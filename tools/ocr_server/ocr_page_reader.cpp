@@ -25,7 +25,9 @@ tesseract::TessBaseAPI *threadRecogniser() {
   thread_local bool failed = false;
   if (!api && !failed) {
     auto made = std::make_unique<tesseract::TessBaseAPI>();
-    if (made->Init(nullptr, "pol+lat", tesseract::OEM_LSTM_ONLY) != 0) {
+    // Polish alone: beside it the Latin model wins small print and drops the
+    // Polish letters ("gruzlica", "Pajak"); Latin captions read well without it.
+    if (made->Init(nullptr, "pol", tesseract::OEM_LSTM_ONLY) != 0) {
       failed = true;
       return nullptr;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Reads the text of one scan (an image, or each page of a PDF) with
-// Tesseract, Polish and Latin models, and the boxes of its words for the
+// Tesseract's Polish model, and the boxes of its words for the
 // layout. Safe to call from several threads at once: each thread keeps its
 // own recogniser.
 

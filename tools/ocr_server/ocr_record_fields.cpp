@@ -21,11 +21,17 @@ enum class Kind {
 };
 
 // Plain label words: lower case, no diacritics, letters and blanks only.
+// One letter without its diacritics, Polish, French or Italian ("ł" has none to take off).
+QChar baseLetter(QChar c) {
+  if (c == QChar(0x0142)) return QLatin1Char('l');
+  if (c.unicode() < 0x80) return c;
+  const QString d = c.decomposition();
+  return d.isEmpty() || d.startsWith(QLatin1Char('<')) ? c : d.front();
+}
+
 QString plainWords(QString label) {
   label = label.toLower();
-  static const QString from = QStringLiteral("ąćęłńóśźż");
-  static const QString to = QStringLiteral("acelnoszz");
-  for (qsizetype i = 0; i < from.size(); ++i) label.replace(from[i], to[i]);
+  for (QChar &c : label) c = baseLetter(c);
   static const QRegularExpression other(QStringLiteral("[^a-z ]"));
   label.replace(other, QStringLiteral(" "));
   return label.simplified();
@@ -68,7 +74,7 @@ const Label kLabels[] = {
     {"biskup", Kind::Priest, false}, {"ksiadz", Kind::Priest, false}, {"asystujacy", Kind::Priest, true},
     {"duchowny", Kind::Priest, true}, {"udzielajacy", Kind::Priest, true}, {"kaplan asystujacy", Kind::Priest, true},
     {"miejsce chrztu", Kind::Place, true},
-    {"miejsce slubu", Kind::Place, true}, {"miejsce pochowania", Kind::Place, true},
+    {"miejsce slubu", Kind::Place, true}, {"miejsce zamieszkania", Kind::Place, true}, {"miejsce pochowania", Kind::Place, true},
     {"miejsce pochowku", Kind::Place, true}, {"miejsce zgonu", Kind::Place, true}, {"cmentarz", Kind::Place, false},
     {"miejscowosc", Kind::Place, true}, {"zamieszkanie", Kind::Place, true}, {"zamieszkali", Kind::Place, true},
     {"adres", Kind::Place, true}, {"parafia", Kind::Place, false}, {"miejsce", Kind::Place, false},
@@ -155,7 +161,121 @@ const Label kLabels[] = {
     {"dies sepulturae", Kind::DateSacrament, true}, {"locus sepulturae", Kind::Place, true},
     {"coemeterium et sepultura", Kind::Place, true}, {"coemeterium et locus sepulturae", Kind::Place, true},
     {"causa mortis", Kind::Cause, true}, {"locus et dies", Kind::Skip, true}, {"parochus", Kind::Skip, true},
+    // Other books' and offices' wordings: participles, the register's name, abbreviations, Latin.
+    {"numerus", Kind::Act, true}, {"num", Kind::Act, false}, {"nraktu", Kind::Act, true}, {"nrakt", Kind::Act, true},
+    {"nr aktu zgonu", Kind::Act, true}, {"nr aktu malzenstwa", Kind::Act, true}, {"nr aktu slubu", Kind::Act, true},
+    {"numer aktu zgonu", Kind::Act, true}, {"nr swiadectwa bierzmowania", Kind::Act, true},
+    {"liczba porzadkowa", Kind::Act, true}, {"pozycja w ksiedze", Kind::Entry, true},
+    {"karta", Kind::Page, false}, {"folium", Kind::Page, false}, {"str", Kind::Page, false},
+    {"liber", Kind::Book, false}, {"tomus", Kind::Book, false},
+    {"urodzony a", Kind::DateBirth, false}, {"dzien urodzenia", Kind::DateBirth, true},
+    {"dzien i miesiac urodzenia", Kind::DateBirth, true}, {"data urodz", Kind::DateBirth, true},
+    {"ur", Kind::DateBirth, false}, {"dies nativitatis", Kind::DateBirth, true}, {"natus", Kind::DateBirth, false},
+    {"nata", Kind::DateBirth, false},
+    {"ochrzczony a", Kind::DateSacrament, false}, {"ochrzcil", Kind::Priest, true}, {"chrzcil", Kind::Priest, true},
+    {"dzien chrztu", Kind::DateSacrament, true}, {"dies baptismi", Kind::DateSacrament, true},
+    {"data zawarcia malzenstwa", Kind::DateSacrament, true}, {"data zawarcia", Kind::DateSacrament, true},
+    {"dzien slubu", Kind::DateSacrament, true}, {"dies matrimonii", Kind::DateSacrament, true},
+    {"dies confirmationis", Kind::DateSacrament, true}, {"data bierzm", Kind::DateSacrament, true},
+    {"data i komunii sw", Kind::DateSacrament, true}, {"data i komunii swietej", Kind::DateSacrament, true},
+    {"dies primae communionis", Kind::DateSacrament, true}, {"dies sepulturae", Kind::DateSacrament, true},
+    {"dzien pogrzebu", Kind::DateSacrament, true}, {"pogrzebany a", Kind::DateSacrament, false},
+    {"dies mortis", Kind::DateDeath, true}, {"dies obitus", Kind::DateDeath, true}, {"zmarl a", Kind::DateDeath, false},
+    {"dzien zgonu", Kind::DateDeath, true}, {"dzien smierci", Kind::DateDeath, true},
+    {"imie i nazwisko dziecka", Kind::Person, true}, {"imie imiona i nazwisko", Kind::Person, true},
+    {"imiona i nazwisko dziecka", Kind::Person, true}, {"nomen baptizati", Kind::Person, true},
+    {"bierzmowany a", Kind::Person, true}, {"zmarly a", Kind::Person, true}, {"ochrzczony a dziecko", Kind::Person, true},
+    {"zmarly a imie i nazwisko", Kind::Person, true}, {"nomen et cognomen", Kind::Person, true},
+    {"nomen defuncti", Kind::Person, true}, {"confirmatus", Kind::Person, false}, {"defunctus", Kind::Person, false},
+    {"nazwisko i imie dziecka", Kind::PersonReversed, true}, {"nazwisko imie", Kind::PersonReversed, false},
+    {"pater", Kind::Father, true}, {"mater", Kind::Mother, true}, {"parentes", Kind::Parents, true},
+    {"imie i nazwisko ojca", Kind::Father, true}, {"imie i nazwisko matki", Kind::Mother, true},
+    {"matka z domu", Kind::Mother, true}, {"nazwisko panienskie", Kind::Maiden, true},
+    {"nazwisko panienskie matki", Kind::Maiden, true}, {"nazwisko rodowe matki", Kind::Maiden, true},
+    {"patrini", Kind::Godparents, true}, {"patrinus", Kind::Godparents, true}, {"matrina", Kind::Godparents, true},
+    {"testes", Kind::Godparents, true}, {"testis", Kind::Godparents, true}, {"swiadkowie malzenstwa", Kind::Godparents, true},
+    {"swiadek swiadkowie", Kind::Godparents, true}, {"swiadek bierzm", Kind::Godparents, true},
+    {"paroecia testis", Kind::WitnessParish, true}, {"parafia swiadkow", Kind::WitnessParish, true},
+    {"szafarz sakramentu", Kind::Priest, true}, {"szafarz chrztu", Kind::Priest, true}, {"minister", Kind::Priest, true},
+    {"sacerdos", Kind::Priest, true}, {"celebrant", Kind::Priest, true}, {"asystowal", Kind::Priest, true},
+    {"blogoslawil", Kind::Priest, true}, {"pogrzeb prowadzil", Kind::Priest, true}, {"pogrzebal", Kind::Priest, true},
+    {"kaplan prowadzacy", Kind::Priest, true}, {"udzielil", Kind::Priest, true}, {"bierzmowal", Kind::Priest, true},
+    {"przewodniczyl", Kind::Priest, true}, {"odprawil", Kind::Priest, true}, {"ksiadz asystujacy", Kind::Priest, true},
+    {"miejsce pochowania zwlok", Kind::Place, true}, {"cmentarz miejsce pochowku", Kind::Place, true},
+    {"locus sepulturae", Kind::Place, true}, {"locus", Kind::Place, false}, {"miejsce urodzenia dziecka", Kind::BirthPlace, true},
+    {"locus nativitatis", Kind::BirthPlace, true}, {"miejscowosc urodzenia", Kind::BirthPlace, true},
+    {"imie z bierzmowania", Kind::Confirmation, true}, {"imie z bierzm", Kind::Confirmation, true},
+    {"imie bierzm", Kind::Confirmation, true}, {"nomen confirmationis", Kind::Confirmation, true},
+    {"przyczyna smierci", Kind::Cause, true}, {"causa mortis", Kind::Cause, true}, {"choroba", Kind::Cause, false},
+    {"aetas", Kind::Age, true}, {"wiek zmarlego", Kind::Age, true},
+    {"annotationes", Kind::Notes, true}, {"adnotacje na marginesie", Kind::Notes, true}, {"notae", Kind::Notes, true},
+    {"szkola podstawowa", Kind::School, true}, {"schola", Kind::School, true}, {"kl", Kind::Class, false},
+    {"narzeczony a", Kind::Groom, true}, {"sponsus", Kind::Groom, true}, {"sponsa", Kind::Bride, true},
+    {"maz imie i nazwisko", Kind::Groom, true}, {"zona imie i nazwisko", Kind::Bride, true},
+    {"lp", Kind::Act, true}, {"l p", Kind::Act, true}, {"nr kol", Kind::Act, true}, {"nr porz", Kind::Act, true},
+    // French and Italian, the other languages of this system's documents.
+    {"n de l acte", Kind::Act, true}, {"acte", Kind::Act, false}, {"numero de l acte", Kind::Act, true}, {"n atto", Kind::Act, true},
+    {"numero dell atto", Kind::Act, true}, {"numero atto", Kind::Act, true}, {"acte n", Kind::Act, true},
+    {"nom et prenom", Kind::PersonReversed, true}, {"nom et prenoms", Kind::PersonReversed, true},
+    {"prenom et nom", Kind::Person, true}, {"prenoms et nom", Kind::Person, true}, {"nome e cognome", Kind::Person, true},
+    {"cognome e nome", Kind::PersonReversed, true}, {"prenom", Kind::FirstName, true}, {"prenoms", Kind::FirstName, true},
+    {"cognome", Kind::LastName, true}, {"nom de famille", Kind::LastName, true},
+    {"date de naissance", Kind::DateBirth, true}, {"data di nascita", Kind::DateBirth, true}, {"ne e le", Kind::DateBirth, false},
+    {"lieu de naissance", Kind::BirthPlace, true}, {"luogo di nascita", Kind::BirthPlace, true},
+    {"date du bapteme", Kind::DateSacrament, true}, {"data del battesimo", Kind::DateSacrament, true},
+    {"date du mariage", Kind::DateSacrament, true}, {"data del matrimonio", Kind::DateSacrament, true},
+    {"date de la confirmation", Kind::DateSacrament, true}, {"data della cresima", Kind::DateSacrament, true},
+    {"date de la premiere communion", Kind::DateSacrament, true},
+    {"data della prima comunione", Kind::DateSacrament, true}, {"date des obseques", Kind::DateSacrament, true},
+    {"date des funerailles", Kind::DateSacrament, true}, {"data del funerale", Kind::DateSacrament, true},
+    {"date et lieu du bapteme", Kind::PlaceAndDate, true}, {"lieu et date du bapteme", Kind::PlaceAndDate, true},
+    {"data e luogo del battesimo", Kind::PlaceAndDate, true}, {"luogo e data del battesimo", Kind::PlaceAndDate, true},
+    {"date et lieu du mariage", Kind::PlaceAndDate, true}, {"data e luogo del matrimonio", Kind::PlaceAndDate, true},
+    {"date du deces", Kind::DateDeath, true}, {"date de deces", Kind::DateDeath, true},
+    {"data del decesso", Kind::DateDeath, true}, {"data di morte", Kind::DateDeath, true},
+    {"cause du deces", Kind::Cause, true}, {"causa del decesso", Kind::Cause, true}, {"causa di morte", Kind::Cause, true},
+    {"pere", Kind::Father, true}, {"padre", Kind::Father, true}, {"nom du pere", Kind::Father, true},
+    {"nome del padre", Kind::Father, true}, {"mere", Kind::Mother, true}, {"madre", Kind::Mother, true},
+    {"nom de la mere", Kind::Mother, true}, {"nome della madre", Kind::Mother, true},
+    {"nom de jeune fille", Kind::Maiden, true}, {"cognome da nubile", Kind::Maiden, true},
+    {"parrain", Kind::Godparents, true}, {"marraine", Kind::Godparents, true}, {"parrain et marraine", Kind::Godparents, true},
+    {"padrino", Kind::Godparents, true}, {"madrina", Kind::Godparents, true}, {"padrino e madrina", Kind::Godparents, true},
+    {"padrini", Kind::Godparents, true}, {"temoins", Kind::Godparents, true}, {"temoin", Kind::Godparents, true},
+    {"testimoni", Kind::Godparents, true}, {"testimone", Kind::Godparents, true},
+    {"celebrant", Kind::Priest, true}, {"officiant", Kind::Priest, true}, {"pretre", Kind::Priest, true},
+    {"ministre", Kind::Priest, true}, {"ministro", Kind::Priest, true}, {"celebrante", Kind::Priest, true},
+    {"sacerdote", Kind::Priest, true}, {"lieu d inhumation", Kind::Place, true}, {"lieu de sepulture", Kind::Place, true},
+    {"luogo di sepoltura", Kind::Place, true}, {"cimetiere", Kind::Place, false}, {"cimitero", Kind::Place, false},
+    {"mentions marginales", Kind::Notes, true}, {"annotazioni marginali", Kind::Notes, true},
+    {"annotazioni", Kind::Notes, true}, {"remarques", Kind::Notes, true}, {"osservazioni", Kind::Notes, true},
+    {"nom de confirmation", Kind::Confirmation, true}, {"nome di cresima", Kind::Confirmation, true},
+    {"epoux", Kind::Groom, true}, {"sposo", Kind::Groom, true}, {"epouse", Kind::Bride, true}, {"sposa", Kind::Bride, true},
+    {"fait a", Kind::Skip, true}, {"signature du cure", Kind::Skip, true}, {"firma del parroco", Kind::Skip, true},
+    {"lieu et date", Kind::Skip, true}, {"luogo e data", Kind::Skip, true}, {"sceau de la paroisse", Kind::Skip, true},
+    {"sigillo della parrocchia", Kind::Skip, true},
+    {"prenom du pere", Kind::Father, true}, {"prenom de la mere", Kind::Mother, true}, {"da nubile", Kind::Maiden, true},
+    {"religione", Kind::Skip, true}, {"religion du pere", Kind::Skip, true}, {"religion de la mere", Kind::Skip, true},
+    {"religione del padre", Kind::Skip, true}, {"religione della madre", Kind::Skip, true},
+    {"lieu et date de naissance", Kind::Skip, true}, {"luogo e data di nascita", Kind::Skip, true},
 };
+
+// Words that qualify a caption without changing its field: the register's
+// person or act ("Imię i nazwisko dziecka", "Data chrztu św.", "Nomen defuncti").
+bool qualifierWord(const QString &w) {
+  static const QSet<QString> words = {
+      "dziecka", "ochrzczonego", "ochrzczonej", "zmarlego", "zmarlej", "bierzmowanego", "bierzmowanej",
+      "sakramentu", "sw", "swietego", "swietej", "parafii", "parafialnej", "w", "ksiedze", "ksiegi", "aktu",
+      "defuncti", "baptizati", "confirmati", "sponsi", "sponsae", "ej", "a", "ego", "pelne", "pelna", "imiona",
+      "obrzadku", "lub", "oraz", "nr", "data", "dnia", "r", "rok", "roku",
+      // French and Italian articles and a plural's "(s)".
+      "s", "du", "de", "la", "le", "des", "del", "della", "di", "dell", "baptise", "baptisee", "defunt", "defunte",
+      "confirme", "confirmee", "battezzato", "battezzata", "defunto", "defunta", "cresimato", "cresimata"};
+  if (words.contains(w)) return true;
+  // The person of a French or Italian caption, its "é" often read for a Polish letter ("Baptisć", "Dóćfunt").
+  for (const char *stem : {"baptis", "battezz", "funt", "confirm", "cresim"})
+    if (w.contains(QLatin1String(stem))) return true;
+  return false;
+}
 
 struct LabelMatch {
   Kind kind = Kind::Skip;
@@ -167,6 +287,8 @@ struct LabelMatch {
 // when the label's word is long enough not to be taken for another.
 bool sameWord(const QString &read, const QString &label) {
   if (read == label) return true;
+  // An abbreviated caption ("bierzm.", "urodz.", "nazw."): the word's start.
+  if (read.size() >= 4 && read.size() < label.size() && label.startsWith(read)) return true;
   if (label.size() < 6 || std::abs(read.size() - label.size()) > 1) return false;
   qsizetype i = 0, j = 0;
   int edits = 0;
@@ -190,46 +312,121 @@ bool sameWord(const QString &read, const QString &label) {
 // The longest label the words begin with.
 std::optional<LabelMatch> labelAt(const QStringList &plain, qsizetype from = 0) {
   std::optional<LabelMatch> best;
+  int bestExact = -1;
   for (const Label &label : kLabels) {
     const QStringList words = QString::fromLatin1(label.words).split(QLatin1Char(' '));
     if (from + words.size() > plain.size()) continue;
     bool same = true;
-    for (qsizetype i = 0; i < words.size() && same; ++i) same = sameWord(plain[from + i], words[i]);
-    if (same && (!best || words.size() > best->words)) best = LabelMatch{label.kind, label.strong, int(words.size())};
+    int exact = 0;
+    for (qsizetype i = 0; i < words.size() && same; ++i) {
+      same = sameWord(plain[from + i], words[i]);
+      exact += plain[from + i] == words[i] ? 1 : 0;
+    }
+    // The most words, and of those the fewest misreadings ("Narzeczona" is no "Narzeczony").
+    if (same && (!best || words.size() > best->words || (words.size() == best->words && exact > bestExact))) {
+      best = LabelMatch{label.kind, label.strong, int(words.size())};
+      bestExact = exact;
+    }
   }
   return best;
 }
 
 // ---- values
 
-const QStringList &monthNames() {
-  static const QStringList names = {"stycznia", "lutego",   "marca",     "kwietnia", "maja",     "czerwca",
-                                    "lipca",    "sierpnia", "wrzesnia",  "pazdziernika", "listopada", "grudnia"};
-  return names;
+// A month's number by its name's start, Polish or Latin, in any case form
+// ("lutego", "luty", "lut.", "februarii"); 0 for none.
+int monthOf(const QString &word) {
+  static const std::pair<const char *, int> stems[] = {
+      {"stycz", 1}, {"lut", 2},   {"mar", 3},  {"kwie", 4},   {"maj", 5},   {"czerw", 6}, {"lip", 7},  {"sierp", 8},
+      {"wrze", 9},  {"pazdz", 10}, {"listop", 11}, {"grud", 12}, {"ian", 1},  {"jan", 1},  {"febr", 2}, {"apr", 4},
+      {"mai", 5},   {"iun", 6},   {"iul", 7},  {"aug", 8},    {"sept", 9},  {"oct", 10},  {"nov", 11}, {"dec", 12},
+      // French and Italian, as this system prints them too.
+      {"fevr", 2},  {"avr", 4},   {"juin", 6}, {"juil", 7},   {"aout", 8},  {"genn", 1},  {"febb", 2}, {"magg", 5},
+      {"giug", 6},  {"lugl", 7},  {"agos", 8}, {"sett", 9},   {"ott", 10},  {"dic", 12}};
+  if (word.size() < 3) return 0;
+  // "février", "décembre" with their "é" read for a Polish letter ("fóvrier").
+  if (word.size() >= 6 && word.front() == QLatin1Char('f') && word.mid(2, 3) == QLatin1String("vri")) return 2;
+  if (word.size() >= 7 && word.front() == QLatin1Char('d') && word.mid(2, 4) == QLatin1String("cemb")) return 12;
+  for (const auto &[stem, month] : stems)
+    if (word.startsWith(QLatin1String(stem))) return month;
+  return 0;
 }
 
-// "YYYY-MM-DD" of a written date; empty when the text holds none.
-QString isoDate(const QString &value) {
+// A Roman month ("II", "XII"), also as small print misreads it ("IH", "Ill"); 0 for none.
+int romanMonth(QString word) {
+  word.replace(QLatin1Char('l'), QLatin1Char('i')).replace(QLatin1Char('1'), QLatin1Char('i'))
+      .replace(QLatin1Char('|'), QLatin1Char('i')).replace(QStringLiteral("h"), QStringLiteral("ii"));
+  static const QStringList numerals = {"i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix", "x", "xi", "xii"};
+  return int(numerals.indexOf(word)) + 1;
+}
+
+// Lower case without diacritics, one letter for one, so that positions stay.
+QString foldedText(const QString &value) {
+  QString kept = value.toLower();
+  for (QChar &c : kept) c = baseLetter(c);
+  return kept;
+}
+
+struct DateAt {
+  QString iso;
+  qsizetype start = -1, length = 0;
+};
+
+// The first written date of a text as "YYYY-MM-DD": "2024-02-03", "3.02.2024",
+// "3 lutego 2024 r.", "3 II 2024"; without a year ("3 II", "3 lutego") only
+// under a heading's year. None when the text holds no date.
+DateAt findDate(const QString &value, const QString &year = {}) {
+  const QString kept = foldedText(value);
+  auto out = [](const QString &y, int m, int d, const QRegularExpressionMatch &match) {
+    if (m < 1 || m > 12 || d < 1 || d > 31) return DateAt{};
+    return DateAt{QStringLiteral("%1-%2-%3").arg(y).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0')),
+                  match.capturedStart(0), match.capturedLength(0)};
+  };
   static const QRegularExpression iso(QStringLiteral("(\\d{4})-(\\d{1,2})-(\\d{1,2})"));
   static const QRegularExpression dotted(QStringLiteral("(\\d{1,2})\\s*[.\\-/]\\s*(\\d{1,2})\\s*[.\\-/]\\s*(\\d{4})"));
-  static const QRegularExpression worded(QStringLiteral("(\\d{1,2})\\s+([a-z]+)\\s+(\\d{4})"));
-  auto out = [](const QString &y, int m, int d) {
-    if (m < 1 || m > 12 || d < 1 || d > 31) return QString();
-    return QStringLiteral("%1-%2-%3").arg(y).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+  static const QRegularExpression named(QStringLiteral("(\\d{1,2})\\.?\\s*([a-z]{3,}|[ivxlh][ivxlh1|]{0,3})\\.?\\s*[.\\-/]?\\s*(\\d{4})"));
+  static const QRegularExpression dottedShort(QStringLiteral("(?<![\\d.])(\\d{1,2})\\s*\\.\\s*(\\d{1,2})\\.?(?![\\d.])"));
+  static const QRegularExpression namedShort(QStringLiteral("(?<!\\d)(\\d{1,2})\\.?\\s*([a-z]{3,}|[ivxlh][ivxlh1|]{0,3})\\b"));
+  DateAt best;
+  auto consider = [&](const DateAt &d) {
+    if (!d.iso.isEmpty() && (best.start < 0 || d.start < best.start)) best = d;
   };
-  if (const auto m = iso.match(value); m.hasMatch()) return out(m.captured(1), m.captured(2).toInt(), m.captured(3).toInt());
-  if (const auto m = dotted.match(value); m.hasMatch())
-    return out(m.captured(3), m.captured(2).toInt(), m.captured(1).toInt());
-  // Month names without diacritics, digits kept.
-  QString kept = value.toLower();
-  static const QString from = QStringLiteral("ąćęłńóśźż");
-  static const QString to = QStringLiteral("acelnoszz");
-  for (qsizetype i = 0; i < from.size(); ++i) kept.replace(from[i], to[i]);
-  if (const auto m = worded.match(kept); m.hasMatch()) {
-    const qsizetype month = monthNames().indexOf(m.captured(2));
-    if (month >= 0) return out(m.captured(3), int(month) + 1, m.captured(1).toInt());
+  if (const auto m = iso.match(kept); m.hasMatch()) consider(out(m.captured(1), m.captured(2).toInt(), m.captured(3).toInt(), m));
+  if (const auto m = dotted.match(kept); m.hasMatch())
+    consider(out(m.captured(3), m.captured(2).toInt(), m.captured(1).toInt(), m));
+  for (auto it = named.globalMatch(kept); it.hasNext();) {
+    const auto m = it.next();
+    const int month = m.captured(2).size() >= 3 && m.captured(2).front().isLetter() && monthOf(m.captured(2)) ? monthOf(m.captured(2))
+                                                                                                            : romanMonth(m.captured(2));
+    if (month) {
+      consider(out(m.captured(3), month, m.captured(1).toInt(), m));
+      break;
+    }
   }
-  return {};
+  if (best.start >= 0 || year.isEmpty()) return best;
+  if (const auto m = dottedShort.match(kept); m.hasMatch()) consider(out(year, m.captured(2).toInt(), m.captured(1).toInt(), m));
+  for (auto it = namedShort.globalMatch(kept); it.hasNext();) {
+    const auto m = it.next();
+    const int month = monthOf(m.captured(2)) ? monthOf(m.captured(2)) : romanMonth(m.captured(2));
+    if (month) {
+      consider(out(year, month, m.captured(1).toInt(), m));
+      break;
+    }
+  }
+  return best;
+}
+
+QString isoDate(const QString &value, const QString &year = {}) { return findDate(value, year).iso; }
+
+// A value holding a date and something else ("Wadowice, 2.04.1990"): the
+// date's text and the rest.
+std::pair<QString, QString> splitDate(const QString &value, const QString &year = {}) {
+  const DateAt d = findDate(value, year);
+  if (d.start < 0) return {QString(), value};
+  QString rest = QString(value).remove(d.start, d.length);
+  static const QRegularExpression marks(QStringLiteral("^[\\s,;\\-–]+|[\\s,;\\-–]+$|\\s+r\\.?$"));
+  rest.remove(marks);
+  return {value.mid(d.start, d.length), rest.simplified()};
 }
 
 QString actNumberOf(const QString &value) {
@@ -354,13 +551,48 @@ QString clergyName(const QString &text) {
 
 // ---- records
 
+
 class RecordBuilder {
  public:
   RecordBuilder(QString code, double confidence) : code_(std::move(code)), confidence_(confidence) { reset(); }
 
   bool hasAct() const { return record_.contains("act_number"); }
+  void warn(const QString &warning) {
+    if (!record_.contains("validation_warnings")) record_["validation_warnings"] = Json::array();
+    record_["validation_warnings"].push_back(warning);
+  }
+  bool hasName() const { return record_.contains("first_name") || record_.contains("last_name"); }
+  const QString &code() const { return code_; }
+  // The year of the page's heading, for dates written without one ("3 II").
+  void setYear(const QString &year) { year_ = year; }
+
+  // One value under a caption naming two fields: a date and the rest, else
+  // split at its last comma or slash ("SP nr 3 w Lipnicy, 3a").
+  void putBoth(Kind first, Kind second, const QString &value) {
+    const auto isDate = [](Kind k) {
+      return k == Kind::DateBirth || k == Kind::DateSacrament || k == Kind::DateDeath || k == Kind::HusbandBirth ||
+             k == Kind::WifeBirth;
+    };
+    const QString oneLine = value.simplified();
+    if (isDate(first) || isDate(second)) {
+      const Kind date = isDate(first) ? first : second;
+      const Kind other = isDate(first) ? second : first;
+      const auto [found, rest] = splitDate(oneLine, year_);
+      if (!found.isEmpty()) put(date, found);
+      put(other, rest);
+      return;
+    }
+    static const QRegularExpression cut(QStringLiteral("\\s*[,/;]\\s*(?=[^,/;]*$)"));
+    const auto m = cut.match(oneLine);
+    if (!m.hasMatch()) {
+      put(first, oneLine);
+      return;
+    }
+    put(first, oneLine.left(m.capturedStart(0)));
+    put(second, oneLine.mid(m.capturedEnd(0)));
+  }
   bool hasFields(bool beyondAct) const {
-    const std::size_t base = 3 + (beyondAct && hasAct() ? 1 : 0);
+    const std::size_t base = 3 + (beyondAct && hasAct() ? 1 : 0) + (record_.contains("validation_warnings") ? 1 : 0);
     return record_.size() > base || !record_["godparents_or_witnesses"].empty();
   }
   void flush(Json &records, bool beyondAct = false) {
@@ -370,8 +602,19 @@ class RecordBuilder {
 
   void put(Kind kind, QString value) {
     value = value.trimmed();
-    static const QRegularExpression leadingMarks(QStringLiteral("^[:;,.\\-–]+\\s*"));
+    static const QRegularExpression leadingMarks(QStringLiteral("^[:;,.\\-–)|]+\\s*"));
     value.remove(leadingMarks);
+    // A cell's end: commas and rules, and dots beyond an abbreviation's one.
+    static const QRegularExpression trailingMarks(QStringLiteral("(?:\\s*(?:[,;:|\\-–]+|\\.{2,})|\\s+[ijl|!](?=\\s*$))+$"));
+    value.remove(trailingMarks);
+    // A rule read as a bracket or quote at the cell's edge.
+    static const QRegularExpression quotes(QStringLiteral("^[\"„'`]+"));
+    value.remove(quotes);
+    if (value.endsWith(QLatin1Char(')')) && !value.contains(QLatin1Char('('))) value.chop(1);
+    // A sentence's dot after a name ("ks. Józef Bąk."), not an abbreviation's.
+    static const QRegularExpression sentenceDot(QStringLiteral("(?<=\\p{L}{3})\\.$"));
+    if (kind != Kind::Notes) value.remove(sentenceDot);
+    value = value.trimmed();
     if (value.isEmpty()) return;
     const QString oneLine = value.simplified();
     switch (kind) {
@@ -454,13 +697,8 @@ class RecordBuilder {
         put(code_ == QLatin1String("bierzmowanie") ? Kind::PlaceAndDate : Kind::ConfirmationNote, value);
         return;
       case Kind::PlaceAndDate: {
-        static const QRegularExpression date(
-            QStringLiteral("\\d{1,2}\\s*[.\\-/]\\s*\\d{1,2}\\s*[.\\-/]\\s*\\d{4}|\\d{4}-\\d{1,2}-\\d{1,2}"));
-        const auto m = date.match(oneLine);
-        if (m.hasMatch()) setDate("date_of_sacrament", m.captured(0));
-        QString place = m.hasMatch() ? QString(oneLine).remove(m.capturedStart(0), m.capturedLength(0)) : oneLine;
-        static const QRegularExpression marks(QStringLiteral("^[\\s,;\\-–]+|[\\s,;\\-–]+$"));
-        place.remove(marks);
+        const auto [date, place] = splitDate(oneLine, year_);
+        if (!date.isEmpty()) setDate("date_of_sacrament", date);
         if (!place.isEmpty()) setOnce("place_or_parish", place);
         return;
       }
@@ -504,8 +742,22 @@ class RecordBuilder {
     if (!record_.contains(key) && !value.isEmpty()) record_[key] = value;
   }
   void setDate(const char *key, const QString &value) {
-    const QString iso = isoDate(value);
-    if (!iso.isEmpty()) setOnce(key, iso);
+    const QString iso = isoDate(value, year_);
+    if (!iso.isEmpty()) {
+      setOnce(key, iso);
+      return;
+    }
+    // Something stands there that is no date we can read: left empty for the reviewer, and said so.
+    static const QRegularExpression attempt(QStringLiteral("\\d|\\p{L}{3,}"));
+    if (!record_.contains(key) && value.contains(attempt)) warn(QStringLiteral("Nie odczytano daty (%1): \u201E%2\u201D").arg(dateCaption(key), value.simplified()));
+  }
+  static QString dateCaption(const char *key) {
+    const QLatin1String k(key);
+    if (k == QLatin1String("date_of_birth")) return QStringLiteral("urodzenia");
+    if (k == QLatin1String("date_of_death")) return QStringLiteral("zgonu");
+    if (k == QLatin1String("husband_birth_date")) return QStringLiteral("urodzenia męża");
+    if (k == QLatin1String("wife_birth_date")) return QStringLiteral("urodzenia żony");
+    return QStringLiteral("sakramentu");
   }
   void addNote(const QString &note) {
     if (note.isEmpty()) return;
@@ -514,6 +766,7 @@ class RecordBuilder {
 
   QString code_;
   double confidence_;
+  QString year_;
   Json record_;
 };
 
@@ -543,9 +796,16 @@ std::vector<Word> inkWords(const OcrPage &page) {
   std::vector<Word> out;
   for (const OcrWord &w : page.words) {
     QString text = w.text;
+    if (text == QLatin1String("/")) {
+      // Joins two captions of one column ("Szkoła / klasa", "Nr / Numerus").
+      out.push_back({w.box, text, text});
+      continue;
+    }
     text.remove(edges);
     if (!text.contains(alnum)) continue;
-    if (w.confidence < 20 && text.size() <= 2) continue;
+    // Specks read as letters; a row's number stays, however faint.
+    static const QRegularExpression digits(QStringLiteral("^\\d+\\.?$"));
+    if (w.confidence < 20 && text.size() <= 2 && !digits.match(text).hasMatch()) continue;
     out.push_back({w.box, text, plainWords(text)});
   }
   return out;
@@ -602,6 +862,7 @@ std::vector<Phrase> phrasesOf(const Line &line, int height) {
 struct Column {
   Kind kind;
   QRect caption;
+  Kind second = Kind::Skip;  // a caption naming two fields ("Szkoła / klasa") fills both
   int left = 0;  // the column's x range, from the gaps of the rows below
   int right = 0;
 };
@@ -609,7 +870,8 @@ struct Column {
 // The captions of a header row, each the longest label its words begin
 // within one run of words ("Rodzice" and "Chrzestni" side by side stay two).
 // `used` tells, for each word, whether a caption took it.
-std::vector<Column> headerOfRuns(const std::vector<std::vector<const Word *>> &runs, std::vector<bool> *used = nullptr) {
+std::vector<Column> headerOfRuns(const std::vector<std::vector<const Word *>> &runs, std::vector<bool> *used = nullptr,
+                                 int fewest = 3) {
   std::vector<Column> out;
   QStringList plain;
   std::vector<const Word *> at;
@@ -627,25 +889,96 @@ std::vector<Column> headerOfRuns(const std::vector<std::vector<const Word *>> &r
       ++wordIndex;
     }
   if (used) used->assign(wordIndex, false);
-  int matched = 0;
+  int matched = 0, known = 0;
+  std::vector<bool> runHasCaption(runs.size(), false);
+  auto take = [&](qsizetype k, QRect &box) {
+    box = box.united(at[std::size_t(k)]->box);
+    if (used) (*used)[wordOf[std::size_t(k)]] = true;
+    ++matched;
+  };
   for (qsizetype i = 0; i < plain.size();) {
     qsizetype end = i;
     while (end < plain.size() && run[std::size_t(end)] == run[std::size_t(i)]) ++end;
     const auto label = labelAt(plain.mid(0, end), i);
-    if (!label || label->kind == Kind::Skip) {
+    if (!label) {
       ++i;
       continue;
     }
-    QRect box = at[std::size_t(i)]->box;
-    for (qsizetype k = i; k < i + label->words; ++k) {
-      box = box.united(at[std::size_t(k)]->box);
-      if (used) (*used)[wordOf[std::size_t(k)]] = true;
+    if (label->kind == Kind::Skip) {
+      i += label->words;  // "Miejscowość i data": its "data" is no date's caption
+      continue;
     }
-    out.push_back({label->kind, box});
-    matched += label->words;
+    QRect box = at[std::size_t(i)]->box;
+    for (qsizetype k = i; k < i + label->words; ++k) take(k, box);
+    Column column{label->kind, box};
     i += label->words;
+    // The rest of the caption: words that qualify it, and a second field after "/".
+    while (i < end) {
+      if (plain[i] == QLatin1String("/") && i + 1 < end) {
+        const auto other = labelAt(plain.mid(0, end), i + 1);
+        if (!other) {
+          take(i++, column.caption);
+          continue;
+        }
+        take(i, column.caption);
+        for (qsizetype k = i + 1; k < i + 1 + other->words; ++k) take(k, column.caption);
+        if (other->kind != column.kind && other->kind != Kind::Skip && column.second == Kind::Skip) column.second = other->kind;
+        i += 1 + other->words;
+        continue;
+      }
+      // "Szkoła i klasa": a second field after "i" (a "/" read as "I").
+      if ((plain[i] == QLatin1String("i") || plain[i] == QLatin1String("oraz")) && i + 1 < end &&
+          column.second == Kind::Skip) {
+        const auto other = labelAt(plain.mid(0, end), i + 1);
+        if (other && other->kind != column.kind && other->kind != Kind::Skip) {
+          take(i, column.caption);
+          for (qsizetype k = i + 1; k < i + 1 + other->words; ++k) take(k, column.caption);
+          column.second = other->kind;
+          i += 1 + other->words;
+          continue;
+        }
+      }
+      // A note in brackets qualifies its caption: "Matka (nazwisko rodowe)".
+      if (at[std::size_t(i)]->text.startsWith(QLatin1Char('('))) {
+        const Word *opened = at[std::size_t(i)];
+        while (i < end) {
+          const Word *w = at[std::size_t(i)];
+          take(i++, column.caption);
+          if (w->text.endsWith(QLatin1Char(')')) && (w != opened || w->text.size() > 1)) break;
+        }
+        continue;
+      }
+      if (qualifierWord(plain[i]) && !labelAt(plain.mid(0, end), i)) {
+        take(i++, column.caption);
+        continue;
+      }
+      break;
+    }
+    runHasCaption[std::size_t(run[std::size_t(i - 1)])] = true;
+    out.push_back(column);
+    ++known;
   }
-  if (out.size() < 3 || matched * 10 < plain.size() * 7) return {};
+  // A caption the office wrote its own way still bounds its column, so its
+  // values do not run into the next one's.
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    if (runHasCaption[r] || runs[r].size() > 4) continue;
+    QRect box = runs[r].front()->box;
+    for (const Word *w : runs[r]) box = box.united(w->box);
+    out.push_back({Kind::Skip, box});
+    if (used)
+      for (std::size_t k = 0; k < at.size(); ++k)
+        if (run[k] == int(r)) (*used)[wordOf[k]] = true;
+  }
+  std::sort(out.begin(), out.end(), [](const Column &a, const Column &b) { return a.caption.left() < b.caption.left(); });
+  std::vector<Kind> distinct;
+  for (const Column &c : out)
+    if (c.kind != Kind::Skip && std::find(distinct.begin(), distinct.end(), c.kind) == distinct.end()) distinct.push_back(c.kind);
+  // Captions hold no dates: a sentence naming a day and a parish is no header.
+  bool dated = false;
+  for (const auto &r : runs)
+    for (const Word *w : r) dated = dated || !findDate(w->text).iso.isEmpty();
+  // A header row is mostly captions; one column's caption may carry a speck read under it.
+  if (known < fewest || int(distinct.size()) < fewest || dated || (fewest > 1 && matched * 10 < plain.size() * 6)) return {};
   return out;
 }
 
@@ -746,17 +1079,159 @@ QString headingYear(const std::vector<Line> &lines, std::size_t before) {
   return {};
 }
 
-void readTable(const std::vector<Line> &lines, std::size_t headerAt, std::vector<Column> columns, int pageRight,
-               RecordBuilder &builder, Json &records) {
+// The columns of a table by the blank strips that run down its header and
+// every row (a rule or not), each captioned by the header words above it on
+// one or two lines; none when fewer than three captions name a field.
+std::vector<Column> gapColumns(const std::vector<Line> &lines, std::size_t first, std::size_t last, int height) {
+  // Dust read as a mark is no ink that closes a gap.
+  const auto speck = [height](const Word &w) { return w.box.width() < height * 0.6 && w.box.height() < height * 0.6; };
+  int minX = std::numeric_limits<int>::max(), maxX = 0;
+  for (std::size_t i = first; i < lines.size(); ++i)
+    for (const Word &w : lines[i].words) {
+      if (speck(w)) continue;
+      minX = std::min(minX, w.box.left());
+      maxX = std::max(maxX, w.box.right());
+    }
+  if (maxX <= minX) return {};
+  std::vector<char> ink(std::size_t(maxX - minX + 1), 0);
+  for (std::size_t i = first; i < lines.size(); ++i)
+    for (const Word &w : lines[i].words)
+      if (!speck(w))
+        for (int x = std::max(minX, w.box.left()); x <= std::min(maxX, w.box.right()); ++x) ink[std::size_t(x - minX)] = 1;
+  const auto blank = [&](int x) { return x < minX || x > maxX || !ink[std::size_t(x - minX)]; };
+  std::vector<std::pair<int, int>> spans;
+  int start = minX, run = 0;
+  for (int x = minX; x <= maxX + 1; ++x) {
+    if (blank(x) && x <= maxX) {
+      ++run;
+      continue;
+    }
+    if (run >= height * 0.8 && x - run > start) {
+      spans.push_back({start, x - run});
+      start = x - run / 2;
+    }
+    run = 0;
+  }
+  spans.push_back({start, maxX});
+  // The widest blank between two x, its middle; none when there is no blank.
+  const auto border = [&](int from, int to) -> std::optional<int> {
+    int bestStart = -1, bestLength = 0, at = -1;
+    for (int x = from; x <= to + 1; ++x) {
+      if (x <= to && blank(x)) {
+        if (at < 0) at = x;
+        continue;
+      }
+      if (at >= 0 && x - at > bestLength) {
+        bestLength = x - at;
+        bestStart = at;
+      }
+      at = -1;
+    }
+    if (bestLength <= 0) return std::nullopt;
+    return bestStart + bestLength / 2;
+  };
+  std::vector<Column> out;
+  int known = 0;
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    const int spanLeft = k == 0 ? std::numeric_limits<int>::min() : spans[k].first;
+    const int spanRight = k + 1 == spans.size() ? std::numeric_limits<int>::max() : spans[k + 1].first - 1;
+    std::vector<const Word *> caption;
+    bool onUpperLine = false;
+    for (std::size_t i = first; i <= last; ++i)
+      for (const Word &w : lines[i].words)
+        if (!speck(w) && w.box.center().x() >= spans[k].first && w.box.center().x() <= spans[k].second) {
+          caption.push_back(&w);
+          onUpperLine = onUpperLine || i == first;
+        }
+    // Only a caption's second line over the strip ("(nazwisko rodowe)" under "Matka"): the caption to its left goes on.
+    if (!caption.empty() && !onUpperLine && !out.empty()) {
+      out.back().right = spanRight;
+      continue;
+    }
+    std::vector<Column> named;
+    if (!caption.empty())
+      for (const Column &c : headerOfRuns({caption}, nullptr, 1))
+        if (c.kind != Kind::Skip) named.push_back(c);
+    if (named.empty()) {
+      // A strip with no caption over it: a value running past its column, or a wide gap between its words.
+      if (caption.empty() && !out.empty()) {
+        out.back().right = spanRight;
+        continue;
+      }
+      Column column{Kind::Skip, QRect()};
+      column.left = spanLeft;
+      column.right = spanRight;
+      out.push_back(column);
+      continue;
+    }
+    // Two captions side by side over one strip (their columns' values touch):
+    // split it between them. One over the other is one caption wrapped.
+    std::sort(named.begin(), named.end(), [](const Column &a, const Column &b) { return a.caption.left() < b.caption.left(); });
+    for (std::size_t j = 0; j + 1 < named.size();) {
+      const bool sideBySide = named[j + 1].caption.left() > named[j].caption.right();
+      if (sideBySide && named[j + 1].kind != named[j].kind) {
+        ++j;
+        continue;
+      }
+      named[j].caption = named[j].caption.united(named[j + 1].caption);
+      if (named[j].second == Kind::Skip && named[j + 1].kind != named[j].kind) named[j].second = named[j + 1].kind;
+      named.erase(named.begin() + qsizetype(j) + 1);
+    }
+    for (std::size_t j = 0; j < named.size(); ++j) {
+      Column column = named[j];
+      column.left = j == 0 ? spanLeft : out.back().right + 1;
+      if (j + 1 == named.size()) {
+        column.right = spanRight;
+      } else {
+        const int from = named[j].caption.center().x(), to = named[j + 1].caption.center().x();
+        column.right = border(from, to).value_or((named[j].caption.right() + named[j + 1].caption.left()) / 2);
+      }
+      out.push_back(column);
+      ++known;
+    }
+  }
+  if (known < 3) return {};
+  return out;
+}
+
+void readTable(const std::vector<Line> &lines, std::size_t headerFirst, std::size_t headerAt, std::vector<Column> columns,
+               int pageRight, int height, RecordBuilder &builder, Json &records) {
   const std::vector<Line> rows(lines.begin() + qsizetype(headerAt) + 1, lines.end());
-  placeColumns(columns, rows, pageRight);
-  std::size_t anchor = 0;
+  // A caption's second line: the line under the header, close and without a digit (a row has its number).
+  std::size_t captionsEnd = headerAt;
+  if (headerAt == headerFirst && headerAt + 1 < lines.size() && lines[headerAt + 1].centre - lines[headerAt].centre < height * 2.5) {
+    bool digit = false;
+    for (const Word &w : lines[headerAt + 1].words)
+      for (const QChar c : w.text) digit = digit || c.isDigit();
+    if (!digit) captionsEnd = headerAt + 1;
+  }
+  if (std::vector<Column> byGaps = gapColumns(lines, headerFirst, captionsEnd, height); !byGaps.empty()) {
+    columns = std::move(byGaps);
+    headerAt = captionsEnd;
+  } else {
+    placeColumns(columns, rows, pageRight);
+  }
+  const std::vector<Line> body(lines.begin() + qsizetype(headerAt) + 1, lines.end());
+  // A row begins with a value in the number column, or without one in the first named column.
+  std::size_t anchor = columns.size();
   for (std::size_t i = 0; i < columns.size(); ++i)
     if (columns[i].kind == Kind::Act) {
       anchor = i;
       break;
     }
+  for (std::size_t i = 0; i < columns.size() && anchor == columns.size(); ++i)
+    if (columns[i].kind != Kind::Skip) anchor = i;
+  if (anchor == columns.size()) anchor = 0;
   const QString year = headingYear(lines, headerAt);
+  builder.setYear(year);
+  // "ur." beside a spouse's column is that spouse's birth date.
+  Kind spouse = Kind::Skip;
+  for (Column &c : columns) {
+    if (c.kind == Kind::Groom || c.kind == Kind::Bride) spouse = c.kind;
+    else if (c.kind == Kind::Person && builder.code() == QLatin1String("slub")) spouse = Kind::Groom;
+    else if (c.kind == Kind::DateBirth && spouse != Kind::Skip) c.kind = spouse == Kind::Groom ? Kind::HusbandBirth : Kind::WifeBirth;
+    else if (c.kind != Kind::Skip) spouse = Kind::Skip;
+  }
   std::vector<QStringList> cells(columns.size());
   bool open = false;
   auto close = [&] {
@@ -765,13 +1240,18 @@ void readTable(const std::vector<Line> &lines, std::size_t headerAt, std::vector
       QString value = cells[c].join(QLatin1Char('\n'));
       if (columns[c].kind == Kind::Act && !year.isEmpty() && QRegularExpression(QStringLiteral("^\\s*\\d+\\.?\\s*$")).match(value).hasMatch())
         value = value.trimmed().remove(QLatin1Char('.')) + QLatin1Char('/') + year;
-      builder.put(columns[c].kind, value);
+      // A row's number that cannot be read stays empty, and the row says so.
+      static const QRegularExpression digit(QStringLiteral("\\d"));
+      if (columns[c].kind == Kind::Act && !value.trimmed().isEmpty() && !value.contains(digit))
+        builder.warn(QStringLiteral("Nie odczytano numeru aktu: \u201E%1\u201D").arg(value.simplified()));
+      if (columns[c].second != Kind::Skip) builder.putBoth(columns[c].kind, columns[c].second, value);
+      else builder.put(columns[c].kind, value);
       cells[c].clear();
     }
     builder.flush(records, true);
     open = false;
   };
-  for (const Line &line : rows) {
+  for (const Line &line : body) {
     std::vector<QStringList> parts(columns.size());
     for (const Word &w : line.words) {
       const int x = w.box.center().x();
@@ -781,10 +1261,12 @@ void readTable(const std::vector<Line> &lines, std::size_t headerAt, std::vector
           break;
         }
     }
-    const bool starts = !parts[anchor].isEmpty();
+    // A number column's value has a digit; a rule or a speck read there starts no act.
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const bool starts = !parts[anchor].isEmpty() &&
+                        (!open || columns[anchor].kind != Kind::Act || parts[anchor].join(QLatin1Char(' ')).contains(digit));
     if (starts) close();
-    if (!starts && !open && columns[anchor].kind == Kind::Act) continue;  // text between the header and the first act
-    if (!starts && columns[anchor].kind != Kind::Act) close();
+    if (!starts && !open) continue;  // text between the header and the first act
     open = true;
     for (std::size_t c = 0; c < columns.size(); ++c)
       if (!parts[c].isEmpty()) cells[c] << parts[c].join(QLatin1Char(' '));
@@ -797,7 +1279,46 @@ struct Segment {
   std::optional<Kind> kind;  // none: no label
   QString value;
   QRect box;
+  Kind second = Kind::Skip;  // a caption naming two fields
 };
+
+// The fields a whole phrase captions, matched by its words: each part
+// between "/" (a caption in two languages, or naming two fields), a note in
+// brackets passed over ("Matka (nazwisko rodowe)", "Zmarły(a)"), words that
+// only qualify it ("dziecka", "sakramentu") allowed. Empty when the phrase
+// is no caption.
+std::vector<Kind> captionKinds(const QString &text) {
+  static const QRegularExpression brackets(QStringLiteral("\\([^)]*\\)?"));
+  static const QRegularExpression digit(QStringLiteral("\\d"));
+  if (text.contains(digit)) return {};  // "Akt nr 12/1950" is a caption with its value
+  std::vector<Kind> kinds;
+  bool any = false;
+  for (QString part : text.split(QLatin1Char('/'))) {
+    part.remove(brackets);
+    QStringList words = plainWords(part).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) continue;
+    qsizetype at = 0;
+    while (at < words.size()) {
+      const auto label = labelAt(words, at);
+      if (!label) {
+        const bool joiner = words[at] == QLatin1String("i") || words[at] == QLatin1String("oraz") ||
+                            words[at] == QLatin1String("et") || words[at] == QLatin1String("e") ||
+                            words[at] == QLatin1String("and");
+        if (at > 0 && (qualifierWord(words[at]) || joiner)) {
+          ++at;
+          continue;
+        }
+        return {};
+      }
+      any = true;
+      if (label->kind != Kind::Skip && std::find(kinds.begin(), kinds.end(), label->kind) == kinds.end())
+        kinds.push_back(label->kind);
+      at += label->words;
+    }
+  }
+  if (any && kinds.empty()) kinds.push_back(Kind::Skip);
+  return kinds;
+}
 
 // A line's labels and values: a label at a phrase's start (strong, or with a
 // colon or the phrase's end after it) opens a segment that runs to the next.
@@ -805,6 +1326,14 @@ std::vector<Segment> segmentsOf(const std::vector<Phrase> &phrases, bool &onlyLa
   std::vector<Segment> out;
   onlyLabels = !phrases.empty();
   for (const Phrase &phrase : phrases) {
+    if (!phrase.text.contains(QLatin1Char(':'))) {
+      // "Data urodzenia / Dies nativitatis", "Szkoła / klasa": a caption over its box.
+      const std::vector<Kind> kinds = captionKinds(phrase.text);
+      if (!kinds.empty()) {
+        out.push_back({kinds.front(), QString(), phrase.box, kinds.size() > 1 ? kinds[1] : Kind::Skip});
+        continue;
+      }
+    }
     // Split the phrase further at every "Label:" inside it.
     static const QRegularExpression colon(QStringLiteral("\\s*:\\s*"));
     QString rest = phrase.text;
@@ -917,8 +1446,11 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
           // address left of a lone "Nr") belongs to no caption of the row.
           const QRect column = under->box.adjusted(-height * 2, 0, height * 2, 0);
           if (value.box.right() < column.left() || value.box.left() > column.right()) continue;
-          if (*under->kind == Kind::Act && builder.hasAct() && !actNumberOf(value.text).isEmpty()) builder.flush(records);
-          builder.put(*under->kind, value.text);
+          // Another act begins only after a whole one: a certificate's second number (its civil act) is no new act.
+          if (*under->kind == Kind::Act && builder.hasAct() && builder.hasName() && !actNumberOf(value.text).isEmpty())
+            builder.flush(records);
+          if (under->second != Kind::Skip) builder.putBoth(*under->kind, under->second, value.text);
+          else builder.put(*under->kind, value.text);
         }
         i = j;
       }
@@ -928,14 +1460,17 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
     if (!segments.front().kind) {
       // A line with no label: a wrapped value, when it starts where that value started.
       const Segment &s = segments.front();
-      if (last && std::abs(lines[i].front().box.left() - lastValueLeft) < height * 2)
+      // Not after a blank: the place and day of issue under the last box are no part of its value.
+      const bool close = i > 0 && lines[i].front().box.top() - lines[i - 1].front().box.bottom() < height * 1.6;
+      if (last && close && std::abs(lines[i].front().box.left() - lastValueLeft) < height * 2)
         builder.extend(*last, s.value);
       segments.erase(segments.begin());
       if (segments.empty()) continue;
     }
     for (const Segment &s : segments) {
       if (!s.kind) continue;
-      if (*s.kind == Kind::Act && builder.hasAct() && !actNumberOf(s.value).isEmpty()) builder.flush(records);
+      if (*s.kind == Kind::Act && builder.hasAct() && builder.hasName() && !actNumberOf(s.value).isEmpty())
+        builder.flush(records);
       builder.put(*s.kind, s.value);
       last = s.kind;
     }
@@ -1026,6 +1561,23 @@ void headerBookPlace(const std::vector<std::vector<Phrase>> &lines, int pageRigh
     }
 }
 
+// Lines under a header that are captions again: a certificate's rows of
+// boxes ("Księga | Strona | Akt nr", then "Imię i nazwisko"...), not a table.
+int captionRowsBelow(const std::vector<Line> &lines, std::size_t header, int height) {
+  int rows = 0;
+  for (std::size_t i = header + 1; i < lines.size(); ++i) {
+    const std::vector<Phrase> phrases = phrasesOf(lines[i], height);
+    bool all = !phrases.empty();
+    for (const Phrase &p : phrases) {
+      QString text = p.text;
+      text.remove(QLatin1Char(':'));
+      if (captionKinds(text).empty()) all = false;
+    }
+    if (all) ++rows;
+  }
+  return rows;
+}
+
 }  // namespace
 
 Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &registerCode, double confidence) {
@@ -1047,8 +1599,8 @@ Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &register
         last = i;
         columns = headerOf(lines[i], height);
       }
-      if (columns.empty()) continue;
-      readTable(lines, last, std::move(columns), pageRight, builder, records);
+      if (columns.empty() || captionRowsBelow(lines, last, height) >= 2) continue;
+      readTable(lines, i, last, std::move(columns), pageRight, height, builder, records);
       table = true;
     }
     if (table) continue;

@@ -60,7 +60,9 @@ export function serveProcedure(procedure: string, args: ArgumentMap, result: Res
     const text = await answer.text();
     const parsed = text === "" ? null : JSON.parse(text);
     if (!answer.ok) {
-      const status = parsed?.code === "42501" ? 403 : parsed?.code === "42P01" ? 404 : parsed?.code === "54000" ? 429 : 400;
+      // A procedure's own status (SQLSTATE PTnnn) is kept; the others map as below.
+      const own = /^PT[1-5][0-9][0-9]$/.test(parsed?.code ?? "") ? Number(parsed.code.slice(2)) : 0;
+      const status = own || (parsed?.code === "42501" ? 403 : parsed?.code === "42P01" ? 404 : parsed?.code === "54000" ? 429 : 400);
       return reply(status, { error: parsed?.message ?? `procedure failed with status ${answer.status}` });
     }
     const out = result(parsed);

@@ -3,13 +3,22 @@
 // posts each to the Resend e-mail API and marks it sent, queued again for a
 // later attempt (no answer, 429 and 5xx) or failed (any other refusal, or the
 // last attempt), through the same SQL as the local back end's mail worker.
+// The recipient, the sender's name and the reply address are the database's.
 // It works with the database owner's rights, so only the scheduler's
 // service-role key may start a pass. Keys come from the function's
 // environment and are never logged. Runs on the service's function runtime (Deno).
 import postgres from "npm:postgres@3.4.5";
 import { reply, serveJson } from "../_shared/rpc.ts";
 
-type Mail = { id: string; to: string; subject: string; body: string; attempts: number };
+type Mail = {
+  id: string;
+  to: string;
+  subject: string;
+  body: string;
+  attempts: number;
+  from_name: string | null;
+  reply_to: string | null;
+};
 type Outcome = { sent: boolean; retry: boolean; error: string; providerId: string };
 
 const BATCH = 20;
@@ -31,6 +40,15 @@ function sameSecret(given: string, expected: string): boolean {
   return diff === 0 && expected.length > 0;
 }
 
+// The configured sender's address under the name the mail names (its
+// parish); the database made the name safe for a header.
+function senderFor(from: string, name: string | null): string {
+  const trimmed = (name ?? "").trim();
+  if (trimmed === "") return from;
+  const m = /<([^<>]*)>\s*$/.exec(from);
+  return `"${trimmed}" <${(m ? m[1] : from).trim()}>`;
+}
+
 async function post(apiUrl: string, key: string, from: string, mail: Mail): Promise<Outcome> {
   const to = (mail.to ?? "").trim();
   if (to === "") return { sent: false, retry: false, error: "no recipient address", providerId: "" };
@@ -45,7 +63,14 @@ async function post(apiUrl: string, key: string, from: string, mail: Mail): Prom
         // The same key on every attempt: a retry after a lost answer sends nothing twice.
         "Idempotency-Key": `sarvel-mail/${mail.id}`,
       },
-      body: JSON.stringify({ from, to: [to], subject: mail.subject ?? "", text: mail.body ?? "", html: htmlOf(mail.body ?? "") }),
+      body: JSON.stringify({
+        from: senderFor(from, mail.from_name),
+        to: [to],
+        subject: mail.subject ?? "",
+        text: mail.body ?? "",
+        html: htmlOf(mail.body ?? ""),
+        ...((mail.reply_to ?? "").trim() !== "" ? { reply_to: (mail.reply_to ?? "").trim() } : {}),
+      }),
       signal: AbortSignal.timeout(TIMEOUT_MS),
     });
   } catch (e) {

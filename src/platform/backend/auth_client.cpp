@@ -164,11 +164,12 @@ QCoro::Task<SignUpResult> AuthClient::signUp(const QString &email, const QString
   co_return result;
 }
 
-QCoro::Task<> AuthClient::signOut() {
+QCoro::Task<> AuthClient::signOut(SignOutScope scope) {
   QPointer<AuthClient> self(this);
   std::optional<AuthError> refused;
   if (session_) {
-    HttpRequest r = request("POST", QStringLiteral("/logout"));
+    const char *named = scope == SignOutScope::global ? "global" : "local";
+    HttpRequest r = request("POST", QStringLiteral("/logout?scope=") + QLatin1String(named));
     r.setHeader("Authorization", "Bearer " + session_->accessToken.toUtf8());
     try {
       co_await call(std::move(r));

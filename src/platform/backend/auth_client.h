@@ -74,7 +74,10 @@ class AuthClient : public QObject {
   QCoro::Task<SignUpResult> signUp(const QString &email, const QString &password, const Json &metadata = Json(),
                                    const QString &phone = {});
   // Ends the session here in every case; the server is told when reachable.
-  QCoro::Task<> signOut();
+  // `local` ends this desk's session only; `global` every session of the
+  // user (the service's own default, so the scope is always named).
+  enum class SignOutScope { local, global };
+  QCoro::Task<> signOut(SignOutScope scope = SignOutScope::local);
   QCoro::Task<Session> refreshSession();
   QCoro::Task<AuthUser> getUser();
   // Changes the signed-in user's attributes ("email", "password", "data"); a

@@ -237,12 +237,11 @@ TEST_F(AgentAnswersTest, APasswordOnlySessionOfAUserWithASecondFactorLearnsNothi
       Json{{"session_id", sessionId.toStdString()}, {"content", "Jakie są najbliższe intencje?"}, {"language", "pl"}}));
   EXPECT_EQ(message.data.value("code", std::string()), "FORBIDDEN") << message.data.dump();
   EXPECT_EQ(message.data.dump().find("p-agent"), std::string::npos);
-  // Nor through the bookkeeping helper called on its own.
-  const auto direct = await(client->rpc(QStringLiteral("_agent_open_message"),
-                                         Json{{"p_session_id", sessionId.toStdString()}, {"p_content", "x"}})
-                                 .execute());
-  EXPECT_EQ(direct.data.value("code", std::string()), "FORBIDDEN") << direct.data.dump();
-  EXPECT_EQ(direct.data.dump().find("p-agent"), std::string::npos) << direct.data.dump();
+  // Nor through the bookkeeping, which the REST API does not serve.
+  EXPECT_THROW(await(client->rpc(QStringLiteral("_agent_open_message"),
+                                  Json{{"p_session_id", sessionId.toStdString()}, {"p_content", "x"}})
+                          .execute()),
+               platform::backend::PostgrestError);
   EXPECT_EQ(backend().sql(QStringLiteral("SELECT count(*) AS n FROM public.agent_messages")).at(0).at("n").dump(), "0");
 }
 

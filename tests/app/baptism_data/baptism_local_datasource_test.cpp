@@ -6,6 +6,7 @@
 
 #include <QUuid>
 
+#include "support/audit_summary.h"
 #include "baptism_fixtures.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
@@ -98,8 +99,10 @@ TEST_F(BaptismLocalTest, AddStoresTheRowWithAuditEntryParishMirrorAndOutboxPaylo
   EXPECT_EQ(local.value("SELECT action || '|' || affected_table || '|' || record_id || '|' || parish_id || '|' || "
                         "ifnull(old_values, 'null') FROM audit_logs"),
             "create|baptisms|" + id + "|p1|null");
-  EXPECT_EQ(local.value("SELECT new_values FROM audit_logs"),
+  EXPECT_EQ(test::auditSummary(local.value("SELECT new_values FROM audit_logs")),
             R"({"baptismNumber":" 1/2024 ","baptized":"Jan Kowalski","baptismDate":"2024-05-12T00:00:00.000"})");
+  // Then every field of the record, for a rollback to put back.
+  EXPECT_TRUE(local.value("SELECT new_values FROM audit_logs").contains(R"("birth_certificate_number":"USC/12/2024")"));
 
   EXPECT_EQ(local.value("SELECT table_name || '|' || status FROM sync_outbox WHERE record_id = ?", {id}), "baptisms|queued");
   const Json p = outboxPayload(id);
@@ -131,7 +134,7 @@ TEST_F(BaptismLocalTest, UpdateRaisesRevisionStampsTimeAndAuditsOldValues) {
   EXPECT_EQ(local.value("SELECT revision FROM baptisms"), "2");
   EXPECT_EQ(local.value("SELECT updated_at FROM baptisms").toLongLong(), nowSecs());
   EXPECT_EQ(local.column("SELECT action FROM audit_logs ORDER BY rowid"), (QStringList{"create", "update", "update"}));
-  EXPECT_EQ(local.value("SELECT old_values FROM audit_logs ORDER BY rowid DESC LIMIT 1"),
+  EXPECT_EQ(test::auditSummary(local.value("SELECT old_values FROM audit_logs ORDER BY rowid DESC LIMIT 1")),
             R"({"baptismNumber":"2/2024","baptized":"Jan Kowalski","baptismDate":"2024-05-12T00:00:00.000"})");
   EXPECT_EQ(local.count("sync_outbox"), 1) << "the pending entry of the record is replaced";
   EXPECT_EQ(outboxPayload(id)["baptism_number"], "3/2024");
@@ -177,7 +180,7 @@ TEST_F(BaptismLocalTest, DeletionMarksTheRowAndQueuesItsDeletePayload) {
   EXPECT_EQ(outboxPayload(id)["_op"], "upsert");
 }
 
-TEST_F(BaptismLocalTest, BulkDeletionMarksEveryRowAndQueuesEachWithoutParishOrAudit) {
+TEST_F(BaptismLocalTest, BulkDeletionMarksEveryRowAndQueuesEachWithoutParishAndAuditsEach) {
   const QString a = uuid("a"), b = uuid("b"), c = uuid("c");
   for (const auto &[id, act] : std::vector<std::pair<QString, QString>>{{a, "1"}, {b, "2"}, {c, "3"}})
     await(source.addBaptism(baptism(id, "p1", act)));
@@ -187,7 +190,8 @@ TEST_F(BaptismLocalTest, BulkDeletionMarksEveryRowAndQueuesEachWithoutParishOrAu
 
   EXPECT_EQ(local.column("SELECT is_deleted FROM baptisms ORDER BY baptism_number"), (QStringList{"1", "1", "0"}));
   EXPECT_EQ(local.count("baptisms", "deleted_at = " + QString::number(nowSecs())), 2);
-  EXPECT_EQ(local.count("audit_logs"), audits);
+  EXPECT_EQ(local.count("audit_logs"), audits + 2);
+  EXPECT_EQ(local.count("audit_logs", "action = 'delete' AND parish_id = 'p1' AND record_id IN ('" + a + "', '" + b + "')"), 2);
   const Json p = outboxPayload(b);
   EXPECT_EQ(p["_op"], "delete");
   EXPECT_FALSE(p.contains("parish_id"));

@@ -118,7 +118,7 @@ TEST(BaptismRecord, ListFieldsAreMadeOnceFromTheFieldsForEveryCopyAndThread) {
   f.revision = 4;
   const QString fingerprint = QStringLiteral("B-1:true:1718000000123:4");
   // Folded for the search: lower case, no accents.
-  const QString search = QString::fromUtf8("lucja\nnowak\n7/2024\nab-9");
+  const QString search = QString::fromUtf8("lucja\nnowak\n7/2024\nab-9\nparafia sw. anny, krakow");
   const QString minister = QString::fromUtf8("jan\nżak");
 
   const Baptism plain(f);

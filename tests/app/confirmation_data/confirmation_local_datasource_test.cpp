@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/audit_summary.h"
 #include "confirmation_fixture.h"
 #include "core/error/exceptions.h"
 #include "data/local/tables/confirmations_table.h"
@@ -52,7 +53,7 @@ TEST_F(ConfirmationLocalStoreTest, AddWritesRowParishAuditOutboxAndLine) {
   const auto audit = audits();
   ASSERT_EQ(audit.size(), 1u);
   EXPECT_EQ(audit[0].mid(0, 4), (QStringList{"create", "p1", "c1", "<null>"}));
-  EXPECT_EQ(audit[0][4], R"({"certificateNumber":"12/2024","bookNumber":"III","pageNumber":"14","entryNumber":"7"})");
+  EXPECT_EQ(test::auditSummary(audit[0][4]), R"({"certificateNumber":"12/2024","bookNumber":"III","pageNumber":"14","entryNumber":"7"})");
 
   const auto queued = outbox();
   ASSERT_EQ(queued.size(), 1u);
@@ -115,8 +116,8 @@ TEST_F(ConfirmationLocalStoreTest, UpdateRaisesRevisionAndAuditsOldValues) {
   const auto audit = audits();
   ASSERT_EQ(audit.size(), 3u);
   EXPECT_EQ(audit[1][0], "update");
-  EXPECT_EQ(audit[1][3], R"({"certificateNumber":"12/2024","bookNumber":"III","pageNumber":"14","entryNumber":"7"})");
-  EXPECT_EQ(audit[1][4], R"({"certificateNumber":"14/2024","bookNumber":"null","pageNumber":"14","entryNumber":"7"})");
+  EXPECT_EQ(test::auditSummary(audit[1][3]), R"({"certificateNumber":"12/2024","bookNumber":"III","pageNumber":"14","entryNumber":"7"})");
+  EXPECT_EQ(test::auditSummary(audit[1][4]), R"({"certificateNumber":"14/2024","bookNumber":"null","pageNumber":"14","entryNumber":"7"})");
   // One pending outbox entry per record: the update replaced the add's.
   EXPECT_EQ(outbox().size(), 1u);
 
@@ -148,7 +149,7 @@ TEST_F(ConfirmationLocalStoreTest, DeleteMarksRowsAndQueuesDeletions) {
   EXPECT_EQ(outbox().size(), queuedBefore);
 }
 
-TEST_F(ConfirmationLocalStoreTest, BulkDeleteQueuesEveryIdOfTheParishWithoutAudit) {
+TEST_F(ConfirmationLocalStoreTest, BulkDeleteQueuesEveryIdOfTheParishAndAuditsEach) {
   await(store_->addConfirmation(sampleConfirmation("c1", "1/2024")));
   await(store_->addConfirmation(sampleConfirmation("c2", "2/2024")));
   await(store_->addConfirmation(sampleConfirmation("c3", "3/2024")));
@@ -159,7 +160,7 @@ TEST_F(ConfirmationLocalStoreTest, BulkDeleteQueuesEveryIdOfTheParishWithoutAudi
 
   EXPECT_EQ(rows("SELECT id FROM confirmations WHERE is_deleted = 1 ORDER BY id"),
             (std::vector<QStringList>{{"c1"}, {"c3"}}));
-  EXPECT_EQ(audits().size(), auditsBefore);
+  EXPECT_EQ(audits().size(), auditsBefore + 2) << "c1 and c3";
   const auto queued = rows("SELECT record_id, payload_json FROM sync_outbox WHERE payload_json LIKE '%\"delete\"%' "
                            "ORDER BY rowid");
   // An id with no row of the parish is neither marked nor queued.

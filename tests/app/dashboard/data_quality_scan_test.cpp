@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "app/dashboard/data_quality_fixture.h"
 
 using namespace sarvel;
@@ -139,13 +143,60 @@ TEST_F(DataQualityScan, OverlappingScansOfTwoParishesStayApart) {
   EXPECT_LT(p2.score, 100.0);
 }
 
-TEST_F(DataQualityScan, AFuzzyCityIsOnlyProposed) {
+// Two real towns a letter or two apart: neither is proposed for the other.
+TEST_F(DataQualityScan, ATownIsNeverGuessedIntoAnotherByHowNearItsNameIs) {
   local.add("families", {{"id", QStringLiteral("f1")}, {"family_name", QStringLiteral("Nowakowie")},
                          {"address_city", QStringLiteral("Kostrzyn")}});
+  local.add("families", {{"id", QStringLiteral("f2")}, {"family_name", QStringLiteral("Nowakowie")},
+                         {"address_city", QStringLiteral("stryków")}});
   const auto report = local.scan();
-  ASSERT_EQ(report.issues.size(), 1);
-  EXPECT_EQ(report.issues[0].currentSuggestion, QStringLiteral("Kętrzyn"));
-  EXPECT_FALSE(report.issues[0].isAutoFixable);
+  ASSERT_EQ(report.issues.size(), 1) << idsOf(report).join(", ").toStdString();
+  EXPECT_EQ(report.issues[0].id, QStringLiteral("family_city_f2"));
+  EXPECT_EQ(report.issues[0].currentSuggestion, QStringLiteral("Stryków")) << "its capital only";
+}
+
+// Real towns and villages (from the Polish spelling dictionary of Debian's
+// hunspell-pl) with addresses as Polish writes them: nothing to repair. The
+// same towns typed in capitals only get their capitals mended, never another
+// town's name.
+TEST_F(DataQualityScan, RealTownsAndAddressesWrittenAsPolishWritesThemAreLeftAsTheyAre) {
+  QFile file(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("miejscowosci.txt")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+  const QStringList towns = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GT(towns.size(), 2000);
+  ASSERT_TRUE(towns.contains(QStringLiteral("Stryków")) && towns.contains(QStringLiteral("Strzyżów")));
+  const QStringList streets = {QStringLiteral("ul. św. Anny 12"),
+                               QStringLiteral("ul. ks. Jerzego Popiełuszki 3/5"),
+                               QStringLiteral("al. Jana Pawła II 44"),
+                               QStringLiteral("pl. gen. Józefa Bema 2"),
+                               QStringLiteral("os. bł. Karoliny 7 m. 12"),
+                               QStringLiteral("ul. kard. Stefana Wyszyńskiego 1 lok. 4"),
+                               QStringLiteral("ul. marsz. Józefa Piłsudskiego 15"),
+                               QStringLiteral("ul. płk. Witolda Pileckiego 4a"),
+                               QStringLiteral("ul. prof. Romana Ingardena 6"),
+                               QStringLiteral("ul. M. Konopnickiej 9"),
+                               QStringLiteral("ul. 3 Maja 5")};
+  for (qsizetype i = 0; i < towns.size(); ++i) {
+    local.add("families", {{"id", QStringLiteral("t%1").arg(i)},
+                           {"family_name", QStringLiteral("Nowakowie")},
+                           {"address_city", towns[i]},
+                           {"address_street", streets[i % streets.size()]}});
+    local.add("families", {{"id", QStringLiteral("upper%1").arg(i)},
+                           {"family_name", QStringLiteral("Nowakowie")},
+                           {"address_city", towns[i].toUpper()}});
+  }
+  const auto report = local.scan();
+  QStringList changed, other;
+  for (const auto &issue : report.issues) {
+    const QString was = issue.originalValue.value_or(QString());
+    if (!issue.targetId.startsWith(QLatin1String("upper")))
+      changed << was + QStringLiteral(" → ") + issue.currentSuggestion;
+    else if (issue.fieldKey != QLatin1String("address_city") || issue.currentSuggestion.toUpper() != was)
+      other << was + QStringLiteral(" → ") + issue.currentSuggestion;
+  }
+  EXPECT_TRUE(changed.isEmpty()) << changed.size() << ": " << changed.mid(0, 20).join(", ").toStdString();
+  // In capitals: the same name, capitalised, is all that is proposed.
+  EXPECT_TRUE(other.isEmpty()) << other.size() << ": " << other.mid(0, 20).join(", ").toStdString();
 }
 
 TEST_F(DataQualityScan, DuplicateActsAreKeyedByParishNumberAndYearAndNeverFixedUnseen) {

@@ -66,7 +66,7 @@ TEST(Normalizers, Phones) {
                                                   {"tel. 601234567", "tel.601234567"}});
 }
 
-TEST(Normalizers, CitiesByLookupAndByEditDistance) {
+TEST(Normalizers, CitiesByLookupOnlyNeverGuessedIntoAnotherTown) {
   expectAll(&DataQualityService::normalizeCity, {{"WARSZAWA", "Warszawa"},
                                                  {"  kraków ", "Kraków"},
                                                  {"krakow", "Kraków"},
@@ -74,24 +74,25 @@ TEST(Normalizers, CitiesByLookupAndByEditDistance) {
                                                  {"Bielsko Biala", "Bielsko-Biała"},
                                                  {"bielskobiala", "Bielsko-Biała"},
                                                  {"Dombrowa Gornicza", "Dąbrowa Górnicza"},
-                                                 {"Wrocławiu", "Wrocław"},
-                                                 {"Warszaa", "Warszawa"},
-                                                 {"Elkk", "Ełk"},
-                                                 {"Lasko", "Lesko"},
-                                                 {"Grajeo", "Grajevo"},
+                                                 // No guess by how near a name is to one of the list:
+                                                 // typed carelessly it is capitalised, written as a
+                                                 // name it stays.
+                                                 {"wroclawiu", "Wroclawiu"},
+                                                 {"warszaa", "Warszaa"},
+                                                 {"GRAJEO", "Grajeo"},
+                                                 {"Wrocławiu", "Wrocławiu"},
+                                                 {"Stryków", "Stryków"},
+                                                 {"STRYKÓW", "Stryków"},
+                                                 {"Kostrzyn", "Kostrzyn"},
+                                                 {"luboń", "Luboń"},
+                                                 {"nowe miasto nad pilicą", "Nowe Miasto nad Pilicą"},
+                                                 {"Nowe Miasto nad Pilicą", "Nowe Miasto nad Pilicą"},
                                                  {"chelmo", "Chełm"},
                                                  {"krolewiec", "Królewiec"},
                                                  {"Nowa Wieś", "Nowa Wieś"},
                                                  {"abc", "Abc"}});
   EXPECT_EQ(DataQualityService::referenceCities().size(), 294);
   EXPECT_EQ(DataQualityService::cityLookupMap().size(), 615);
-  // Only a lookup hit may be applied unseen; an edit-distance guess is a proposal.
-  EXPECT_FALSE(DataQualityService::matchCity(QStringLiteral("krakow")).fuzzy);
-  EXPECT_FALSE(DataQualityService::matchCity(QStringLiteral("nowa wieś")).fuzzy);
-  for (const char *guess : {"Kostrzyn", "Luboń", "Warszaa"})
-    EXPECT_TRUE(DataQualityService::matchCity(QString::fromUtf8(guess)).fuzzy) << guess;
-  EXPECT_EQ(DataQualityService::normalizeCity(QStringLiteral("Kostrzyn")), QStringLiteral("Kętrzyn"));
-  EXPECT_EQ(DataQualityService::normalizeCity(QStringLiteral("Luboń")), QStringLiteral("Lubin"));
 }
 
 TEST(Normalizers, EditDistanceAndDiacritics) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ class RepairFixture : public ::testing::Test {
     local.add("families", {{"id", QStringLiteral("f1")}, {"family_name", QStringLiteral("kowalscy")},
                            {"address_city", QStringLiteral("Krakow")}, {"address_postal_code", QStringLiteral("31000")}});
     local.add("families", {{"id", QStringLiteral("f2")}, {"family_name", QStringLiteral("Nowakowie")},
-                           {"address_city", QStringLiteral("Kostrzyn")}});
+                           {"address_city", QStringLiteral("warszaa")}});
     local.baptism("b1", "12/2024", "Jan", "Kowalski");
     local.baptism("b2", "12/2024", "Piotr", "Nowak", localSeconds(2024, 5, 5),
                   {{"birth_certificate_number", QStringLiteral("")}, {"act_number_clash", qint64(1)}});
@@ -172,12 +173,12 @@ TEST_F(RepairFixture, TheDialogFiltersRepairsOneByOneAndAllSafeOnesAtOnce) {
   ASSERT_TRUE(dup);
   EXPECT_TRUE(dup->findChild<QLabel *>("issueRelated"));
   EXPECT_TRUE(dup->findChild<LiquidHoverExpandButton *>("issueManual"));
-  // The fuzzy city waits for a person too.
-  EXPECT_TRUE(dialog.findChild<QWidget *>("issueCard_family_city_f2")->findChild<LiquidHoverExpandButton *>("issueManual"));
+  // A town typed carelessly is capitalised, not guessed into another town.
+  EXPECT_EQ(findIssue(state().requireValue(), "family_city_f2")->currentSuggestion, "Warszaa");
 
   // Filters: the safe fixes only, then one category; "Wszystkie" clears both.
   dialog.findChild<QPushButton *>("chipAutoFix")->click();
-  EXPECT_EQ(dialog.visibleIssues().size(), 3);
+  EXPECT_EQ(dialog.visibleIssues().size(), 4);
   dialog.findChild<QPushButton *>("chipCategory1")->click();  // addresses
   EXPECT_EQ(idsOf({0, 0, dialog.visibleIssues()}), QStringList({"family_postal_f1"}));
   dialog.findChild<QPushButton *>("chipAll")->click();
@@ -199,13 +200,35 @@ TEST_F(RepairFixture, TheDialogFiltersRepairsOneByOneAndAllSafeOnesAtOnce) {
   ASSERT_TRUE(processEventsUntil([&] { return dialog.hiddenIds().contains("family_name_f1"); }));
   EXPECT_EQ(local.value("SELECT family_name FROM families WHERE id = 'f1'"), "Kowalscy");
 
-  // Fix-all: only the visible safe ones.
+  // The bulk repair: only what the office ticked, of the visible safe ones.
   auto fixAll = buttons(&dialog, "fixAllButton");
   ASSERT_EQ(fixAll.size(), 1);
-  fixAll[0]->click();
+  EXPECT_EQ(fixAll[0]->text(), "Napraw zaznaczone (0)");
+  EXPECT_FALSE(fixAll[0]->isEnabled()) << "nothing ticked, nothing to apply";
+  auto *postalCard = dialog.findChild<QWidget *>("issueCard_family_postal_f1");
+  ASSERT_TRUE(postalCard);
+  auto *tick = postalCard->findChild<QCheckBox *>("issueTick");
+  ASSERT_TRUE(tick);
+  TestInput::mouseClick(tick, Qt::LeftButton);
+  EXPECT_EQ(fixAll[0]->text(), "Napraw zaznaczone (1)");
+  TestInput::mouseClick(fixAll[0], Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return !dialog.isApplyingAll() && !dialog.lastSnackBar().isEmpty(); }));
-  EXPECT_EQ(dialog.lastSnackBar(), "🎉 Pomyślnie uporządkowano 2 rekordów w lokalnej bazie danych!");
-  EXPECT_EQ(local.value("SELECT address_city FROM families WHERE id = 'f2'"), "Kostrzyn");
+  EXPECT_EQ(dialog.lastSnackBar(), "🎉 Pomyślnie uporządkowano 1 rekordów w lokalnej bazie danych!");
+  EXPECT_EQ(local.value("SELECT address_postal_code FROM families WHERE id = 'f1'"), "31-000");
+  EXPECT_EQ(local.value("SELECT address_city FROM families WHERE id = 'f1'"), "Krakow") << "not ticked, not changed";
+
+  // Ticking every visible one, then the repair of those.
+  ASSERT_TRUE(processEventsUntil([&] { return dialog.findChild<LiquidHoverExpandButton *>("tickAllButton") != nullptr; }));
+  TestInput::mouseClick(dialog.findChild<LiquidHoverExpandButton *>("tickAllButton"), Qt::LeftButton);
+  ASSERT_TRUE(processEventsUntil([&] {
+    const auto b = buttons(&dialog, "fixAllButton");
+    return b.size() == 1 && b[0]->isEnabled();
+  }));
+  fixAll = buttons(&dialog, "fixAllButton");
+  fixAll[0]->click();
+  ASSERT_TRUE(processEventsUntil([&] { return local.value("SELECT address_city FROM families WHERE id = 'f1'") == "Kraków"; }));
+  ASSERT_TRUE(processEventsUntil([&] { return !dialog.isApplyingAll(); }));
+  ASSERT_TRUE(processEventsUntil([&] { return local.value("SELECT address_city FROM families WHERE id = 'f2'") == "Warszaa"; }));
   EXPECT_EQ(local.value("SELECT is_deleted FROM baptisms WHERE id = 'b2'"), "0");
   EXPECT_TRUE(dialog.findChild<QLabel *>("allAppliedText"));
 }

@@ -4,6 +4,8 @@
 // switch; and the same with the back end's injected faults.
 
 #include "app/data_sync/sync_fixture.h"
+#include "app/funeral_data/funeral_test_data.h"
+#include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/data_sync/domain/services/sync_tables.h"
 #include "platform/backend/client_fixture.h"
@@ -282,6 +284,39 @@ TEST_F(SyncDevicesTest, AFuneralReachesTheOtherDeviceThoughTheBackEndKeepsNoPrie
   EXPECT_EQ(b->text("SELECT deceased_first_name || '|' || funeral_act_number || '|' || priest_title || '|' || revision "
                     "FROM funerals WHERE id = 'fu1'"),
             "Jan|F/1/2026||1");
+}
+
+// A record's history holds what the office did to it: its creation here,
+// and a change made on another device, but not the back end's copy of what
+// this device itself just sent.
+TEST_F(SyncDevicesTest, ARecordsHistoryHoldsItsCreationAndOtherDevicesChangesButNotItsOwnCopyComingBack) {
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_TRUE(sync(*b).success);
+  const auto history = [](SyncDevice &d) {
+    QStringList out;
+    const auto rows = d.query("SELECT action FROM audit_logs WHERE record_id = 'fu-kit' ORDER BY created_at, rowid");
+    for (int i = 0; i < rows.rowCount(); ++i) out << rows.row(i).at(0).text();
+    return out;
+  };
+  FuneralLocalDatasourceImpl onA(a->db), onB(b->db);
+  await(onA.addFuneral(sampleFuneral("fu-kit", "p1", "F/9/2026")));
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_EQ(a->number("SELECT is_synced FROM funerals WHERE id = 'fu-kit'"), 1);
+  ASSERT_TRUE(sync(*a).success);
+  EXPECT_EQ(history(*a), QStringList{"create"});
+
+  ASSERT_TRUE(sync(*b).success);
+  EXPECT_EQ(history(*b), QStringList{"sync_insert"});
+  Funeral edited = sampleFuneral("fu-kit", "p1", "F/9/2026");
+  edited.deceasedFirstName = QStringLiteral("Józef");
+  await(onB.updateFuneral(edited));
+  ASSERT_TRUE(sync(*b).success);
+  ASSERT_TRUE(sync(*b).success);
+  EXPECT_EQ(history(*b), QStringList({"sync_insert", "update"}));
+
+  ASSERT_TRUE(sync(*a).success);
+  EXPECT_EQ(a->text("SELECT deceased_first_name FROM funerals WHERE id = 'fu-kit'"), QString::fromUtf8("Józef"));
+  EXPECT_EQ(history(*a), QStringList({"create", "sync_update"}));
 }
 
 TEST_F(SyncDevicesTest, ADeletionSentWithFullRowsInOneChunkKeepsTheServersValues) {

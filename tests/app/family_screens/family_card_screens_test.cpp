@@ -123,6 +123,7 @@ class FamilyCardScreens : public ::testing::Test {
   int previews = 0;
   std::optional<QDate> pickedDate;
   CsvSaves saves;
+  ValidatedDateField::Picker savedPicker;
 
   void SetUp() override {
     insertRow(*local.db, "parishes", {{"id", QStringLiteral("test_parish")}});
@@ -134,6 +135,7 @@ class FamilyCardScreens : public ::testing::Test {
         parishConfigurationProvider.overrideWithValue(std::optional<ParishConfiguration>(cardParish()))});
     ProviderContainer::setGlobal(container.get());
     pdfPreviewOpener() = [this](QWidget *, ProviderContainer &) { ++previews; };
+    savedPicker = ValidatedDateField::picker();
     ValidatedDateField::picker() = [this](QWidget *, QDate, QDate, QDate) -> QCoro::Task<std::optional<QDate>> {
       co_return pickedDate;
     };
@@ -148,7 +150,8 @@ class FamilyCardScreens : public ::testing::Test {
       QCoreApplication::processEvents();
     }
     FileDialogs::setInstance(nullptr);
-    ValidatedDateField::picker() = {};
+    // The application's calendar again for the cases after these.
+    ValidatedDateField::picker() = savedPicker;
     pdfPreviewOpener() = {};
     ProviderContainer::setGlobal(nullptr);
     SarvelToast::dismiss();

@@ -50,6 +50,14 @@
 #include "features/families/presentation/widgets/family_preview_dialog.h"
 #include "features/families/presentation/widgets/genealogical_tree_widget.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/families/presentation/widgets/sacrament_link_dialog.h"
+#include "core/widgets/record_preview_section.h"
+#include "core/widgets/validated_date_field.h"
+#include "core/registers/ui/sacrament_data_table.h"
+#include <QCalendarWidget>
+#include <QTabWidget>
+#include <QTableView>
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "support/applied_theme.h"
@@ -128,7 +136,16 @@ class FamilyScreens : public ::testing::Test {
 
   void SetUp() override {
     for (const char *parish : {"test_parish"}) insertRow(*local.db, "parishes", {{"id", QString::fromLatin1(parish)}});
-    container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+    makeContainer(std::nullopt);
+    FileDialogs::setInstance(&dialogs);
+    window.resize(1280, 860);
+    window.show();
+  }
+  // The office's parish as its configuration holds it (none by default).
+  void makeContainer(std::optional<ParishConfiguration> parish) {
+    if (container) ProviderContainer::setGlobal(nullptr);
+    container.reset();
+    std::vector<platform::state::Override> overrides{
         appDatabaseProvider.overrideWithValue(local.db),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish"))),
         currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(
@@ -138,11 +155,10 @@ class FamilyScreens : public ::testing::Test {
         familySyncNowProvider.overrideWithValue(FamilySyncNow([sent = sentHouseholds, answer = sendAnswer](QString id) -> QCoro::Task<bool> {
           sent->append(id);
           co_return *answer;
-        }))});
+        }))};
+    if (parish) overrides.push_back(parishConfigurationProvider.overrideWithValue(parish));
+    container = std::make_unique<ProviderContainer>(std::move(overrides));
     ProviderContainer::setGlobal(container.get());
-    FileDialogs::setInstance(&dialogs);
-    window.resize(1280, 860);
-    window.show();
   }
   void TearDown() override {
     for (auto *child : window.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) delete child;
@@ -368,7 +384,7 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   QToolButton *clearButton = nullptr;
   for (QObject *o : clear->associatedObjects())
     if (auto *b = qobject_cast<QToolButton *>(o)) clearButton = b;
-  ASSERT_NE(clearButton, nullptr);
+  ASSERT_TRUE(clearButton && clearButton->isVisible());
   TestInput::mouseClick(clearButton, Qt::LeftButton);
   EXPECT_TRUE(search->text().isEmpty());
   EXPECT_FALSE(clear->isVisible());
@@ -1144,3 +1160,224 @@ TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnno
 }
 
 }  // namespace
+
+namespace {
+
+ParishConfiguration familyScreensParish(std::optional<QString> city, std::optional<QString> postalCode) {
+  ParishConfiguration::Fields f;
+  f.id = QStringLiteral("test_parish");
+  f.name = QStringLiteral("Parafia św. Anny");
+  f.addressStreet = QStringLiteral("Kościelna 1");
+  f.addressCity = std::move(city);
+  f.addressPostalCode = std::move(postalCode);
+  return ParishConfiguration(std::move(f));
+}
+
+}  // namespace
+
+// "Dodaj rodzinę" on the list: the new card lives in the parish's town, with
+// its postal code only when the town is there to go with it.
+TEST_F(FamilyScreens, ANewHouseholdOpensInTheParishsTown) {
+  struct Case {
+    std::optional<QString> city, postal;
+    QString shownCity, shownPostal;
+  };
+  const Case cases[] = {{"Wadowice", "34-100", "Wadowice", "34-100"},
+                        {"Wadowice", std::nullopt, "Wadowice", ""},
+                        {std::nullopt, "34-100", "", ""},
+                        {"", "34-100", "", ""}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.city.value_or("(none)").toStdString() + " " + c.postal.value_or("(none)").toStdString());
+    makeContainer(familyScreensParish(c.city, c.postal));
+    auto *page = new FamiliesListPage(*container, &window);
+    page->resize(window.size());
+    page->show();
+    TestInput::mouseClick(waitFor<QPushButton>("familiesAdd"), Qt::LeftButton);
+    auto *dialog = waitFor<FamilyEditDialog>("familyEditDialog");
+    ASSERT_NE(dialog, nullptr);
+    auto *city = dialog->findChild<QLineEdit *>("familyCity");
+    auto *postal = dialog->findChild<QLineEdit *>("familyPostalCode");
+    if (c.shownCity.isEmpty()) settleEvents();
+    else ASSERT_TRUE(processEventsUntil([&] { return !city->text().isEmpty(); }));
+    EXPECT_EQ(city->text(), c.shownCity);
+    EXPECT_EQ(postal->text(), c.shownPostal);
+    if (&c == &cases[0]) {
+      processEventsUntil([&] { return ModalRoute::of(dialog)->progress() == 1.0; });
+      settleEvents();
+      lookAt(&window, QStringLiteral("family_edit_new_in_parish_town"));
+    }
+    // What it opened with is what is stored.
+    dialog->findChild<QLineEdit *>("familyName")->setText("Rizar");
+    TestInput::mouseClick(dialog->findChild<QPushButton *>("familySave"), Qt::LeftButton);
+    ASSERT_TRUE(gone("familyEditDialog"));
+    EXPECT_EQ(rows("families", c.shownCity.isEmpty() ? QStringLiteral("address_city IS NULL AND address_postal_code IS NULL")
+                                                     : QStringLiteral("address_city = '%1' AND address_postal_code %2")
+                                                           .arg(c.shownCity, c.shownPostal.isEmpty()
+                                                                                 ? QStringLiteral("IS NULL")
+                                                                                 : "= '" + c.shownPostal + "'")),
+              1);
+    local.exec(QStringLiteral("DELETE FROM families"));
+    delete page;
+    settleEvents();
+  }
+  // A stored household keeps its own address, even an empty one.
+  makeContainer(familyScreensParish("Wadowice", "34-100"));
+  auto *edit = new FamilyEditDialog(*container, household("Nowak", "test_parish"), false, nullptr, &window);
+  edit->show();
+  settleEvents();
+  EXPECT_EQ(edit->findChild<QLineEdit *>("familyCity")->text(), "");
+  delete edit;
+}
+
+// The wedding date's calendar: 1 January 2010 when the card has none, the
+// card's date once it has one, days from 1920 to a year ahead; the clear
+// button takes the date away again.
+TEST_F(FamilyScreens, TheWeddingDatesCalendarOpensOnItsDayWithinItsRange) {
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  TestInput::mouseClick(waitFor<QPushButton>("familiesAdd"), Qt::LeftButton);
+  auto *dialog = waitFor<FamilyEditDialog>("familyEditDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->findChild<QLineEdit *>("familyName")->setText("Rizar");
+  auto *field = dialog->findChild<QLineEdit *>("familyWeddingDate");
+  ASSERT_NE(field, nullptr);
+  const auto openCalendar = [&]() -> QCalendarWidget * {
+    dialog->findChild<QAction *>("familyWeddingDateCalendar")->trigger();
+    return waitFor<QCalendarWidget>("datePickerCalendar");
+  };
+  QCalendarWidget *calendar = openCalendar();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->selectedDate(), QDate(2010, 1, 1));
+  EXPECT_EQ(calendar->minimumDate(), QDate(1920, 1, 1));
+  EXPECT_EQ(calendar->maximumDate(), QDate::currentDate().addDays(365));
+  processEventsUntil([&] { return ModalRoute::of(calendar)->progress() == 1.0; });
+  lookAt(&window, QStringLiteral("family_wedding_calendar"));
+  calendar->setSelectedDate(QDate(2011, 6, 18));
+  TestInput::mouseClick(waitFor<QPushButton>("datePickerOk"), Qt::LeftButton);
+  ASSERT_TRUE(gone("datePickerCalendar"));
+  ASSERT_TRUE(processEventsUntil([&] { return field->text() == "18.06.2011"; })) << field->text().toStdString();
+  ASSERT_TRUE(dialog->weddingDate().has_value());
+  EXPECT_EQ(dialog->weddingDate()->toLocalTime().date(), QDate(2011, 6, 18));
+  EXPECT_EQ(field->text(), "18.06.2011");
+  // A parent added now takes the chosen day.
+  addMemberThroughDialog("fillParent_M", "Jan");
+  ASSERT_EQ(dialog->members().size(), 1u);
+  ASSERT_TRUE(dialog->members()[0].weddingDate.has_value());
+  EXPECT_EQ(dialog->members()[0].weddingDate->toLocalTime().date(), QDate(2011, 6, 18));
+
+  calendar = openCalendar();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->selectedDate(), QDate(2011, 6, 18)) << "the card's own date";
+  TestInput::mouseClick(waitFor<QPushButton>("datePickerCancel"), Qt::LeftButton);
+  ASSERT_TRUE(gone("datePickerCalendar"));
+  EXPECT_EQ(field->text(), "18.06.2011") << "cancelling changes nothing";
+
+  QAction *clear = nullptr;
+  for (QAction *a : field->findChildren<QAction *>())
+    if (a->objectName() == QLatin1String("_q_qlineeditclearaction")) clear = a;
+  ASSERT_NE(clear, nullptr) << "a clear button while a date is set";
+  QToolButton *clearButton = nullptr;
+  for (QToolButton *b : field->findChildren<QToolButton *>())
+    if (b->defaultAction() == clear) clearButton = b;
+  ASSERT_TRUE(clearButton && clearButton->isVisible());
+  TestInput::mouseClick(clearButton, Qt::LeftButton);
+  EXPECT_EQ(field->text(), "");
+  EXPECT_FALSE(dialog->weddingDate().has_value());
+  addMemberThroughDialog("fillParent_Ż", "Anna");
+  ASSERT_EQ(dialog->members().size(), 2u);
+  EXPECT_FALSE(dialog->members()[1].weddingDate.has_value()) << "no date after clearing";
+  for (auto *route : window.findChildren<ModalRoute *>()) route->pop();
+  settleEvents();
+  delete page;
+}
+
+// The household's preview opened from its row: the name and the full address
+// copy at a tap with a toast, each member shows the figure of its function,
+// and a tap on a member's card opens its sacrament records on the right register.
+TEST_F(FamilyScreens, ThePreviewCopiesTheAddressAndAMembersCardOpensItsRecords) {
+  const ScopedTestEnvironmentOverride toastsShown(false);
+  Family f = household("Rizar", "test_parish", "Długa", "5");
+  f.addressApartmentNumber = "3";
+  f.addressPostalCode = "30-001";
+  f.addressCity = "Kraków";
+  auto repo = container->read(familyRepositoryProvider);
+  await(repo->addFamily(f));
+  const QDateTime wedding(QDate(1990, 5, 12), QTime(0, 0), Qt::LocalTime);
+  struct Member {
+    const char *first, *function;
+    bool deceased, married;
+    WidgetIcon icon;
+    const char *tab;
+  };
+  const Member members[] = {{"Jan", "Ojciec", false, true, WidgetIcon::man, "marriage"},
+                            {"Anna", "Matka / Żona", false, false, WidgetIcon::woman, "baptism"},
+                            {"Kuba", "Syn", false, false, WidgetIcon::child, "baptism"},
+                            {"Józef", "Dziadek/Babcia", true, true, WidgetIcon::elder, "funeral"},
+                            {"Ola", "", false, false, WidgetIcon::person, "baptism"}};
+  std::vector<FamilyMember> stored;
+  for (const Member &m : members) {
+    FamilyMember p = person(f.id, QString::fromUtf8(m.first), "Rizar");
+    p.function = QString::fromUtf8(m.function);
+    p.isDeceased = m.deceased;
+    if (m.married) p.weddingDate = wedding;
+    await(repo->addMember(p));
+    stored.push_back(p);
+  }
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  auto *table = page->findChild<SacramentDataTable *>("familiesTable");
+  ASSERT_NE(table, nullptr);
+  processEventsUntil([&] { return table->view()->visualRect(table->model()->index(0, 1)).isValid(); });
+  TestInput::mouseClick(table->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        table->view()->visualRect(table->model()->index(0, 1)).center());
+  auto *preview = waitFor<FamilyPreviewDialog>("familyPreviewDialog");
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(processEventsUntil([&] { return preview->findChild<QWidget *>("previewMember_" + stored.back().id) != nullptr; }));
+  processEventsUntil([&] { return ModalRoute::of(preview)->progress() == 1.0; });
+  settleEvents();
+  lookAt(&window, QStringLiteral("family_preview_members"));
+
+  const std::pair<const char *, QString> copied[] = {{"previewFamilyName", "Rizar"},
+                                                     {"previewFullAddress", "Długa, 5/3, 30-001 Kraków"}};
+  for (const auto &[name, text] : copied) {
+    SCOPED_TRACE(name);
+    auto *field = preview->findChild<RecordPreviewField *>(name);
+    ASSERT_NE(field, nullptr);
+    EXPECT_NE(field->findChild<QLabel *>("recordFieldCopy"), nullptr) << "the copy button beside the value";
+    QGuiApplication::clipboard()->clear();
+    TestInput::mouseClick(field, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+    EXPECT_TRUE(processEventsUntil([&] { return lastToast() == "Skopiowano: " + text; })) << lastToast().toStdString();
+  }
+  EXPECT_EQ(preview->findChild<RecordPreviewField *>("previewStreet")->findChild<QLabel *>("recordFieldCopy"), nullptr);
+
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    const Member &m = members[i];
+    SCOPED_TRACE(m.first);
+    auto *icon = preview->findChild<QLabel *>("previewMemberIcon_" + stored[i].id);
+    ASSERT_NE(icon, nullptr);
+    const QImage shown = icon->pixmap().toImage();
+    const QImage expected = UiIcon(m.icon).pixmap(20, recordPreviewAccent(), icon->devicePixelRatioF()).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32))
+        << "the figure of " << m.function;
+    // A tap on the card itself, not on its button.
+    auto *card = preview->findChild<QWidget *>("previewMember_" + stored[i].id);
+    ASSERT_NE(card, nullptr);
+    TestInput::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(card->width() / 3, card->height() / 2));
+    auto *link = waitFor<SacramentLinkDialog>("sacramentLinkDialog");
+    ASSERT_NE(link, nullptr);
+    auto *tab = link->findChild<QWidget *>(QStringLiteral("linkTab_") + QLatin1String(m.tab));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(link->findChild<QTabWidget *>("sacramentLinkTabs")->currentWidget()->isAncestorOf(tab))
+        << "opened on " << m.tab;
+    TestInput::mouseClick(link->findChild<QPushButton *>("linkClose"), Qt::LeftButton);
+    ASSERT_TRUE(gone("sacramentLinkDialog"));
+  }
+  EXPECT_NE(preview->findChild<QLabel *>("previewMemberDeceased"), nullptr) << "the church mark of the deceased";
+  for (auto *route : window.findChildren<ModalRoute *>()) route->pop();
+  settleEvents();
+  delete page;
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/audit_summary.h"
 #include "app/toolkit/baptism_import_fixture.h"
 #include "core/error/database_error_handler.h"
 #include "data/local/database_request_queue.h"
@@ -34,9 +35,10 @@ class FuneralLocalStoreTest : public ::testing::Test {
   }
   void add(const Funeral &f) { await(store.addFuneral(f)); }
   std::optional<Funeral> byId(const QString &name) { return await(store.getFuneralById(funeralId(name))); }
+  // The register's summary of each entry's values (the record's columns follow it).
   QStringList audits() const {
-    return real.column("SELECT action || ':' || coalesce(old_values, '-') || ':' || coalesce(new_values, '-') "
-                       "FROM audit_logs ORDER BY rowid");
+    return test::auditSummaries(real.column("SELECT action || ':' || coalesce(old_values, '-') || ':' || "
+                                            "coalesce(new_values, '-') FROM audit_logs ORDER BY rowid"));
   }
   // The outbox entries of a record: operation and payload.
   std::vector<Json> outbox(const QString &name) const {
@@ -192,7 +194,7 @@ TEST_F(FuneralLocalStoreTest, SingleDeleteGoesThroughTheUpdateAndLeavesOneDelete
   EXPECT_EQ(real.count("audit_logs"), before);
 }
 
-TEST_F(FuneralLocalStoreTest, BulkDeleteMarksRowsRaisingTheRevisionWithoutAudit) {
+TEST_F(FuneralLocalStoreTest, BulkDeleteMarksRowsRaisingTheRevisionAndAuditsEach) {
   add(entry("a", "1/2024"));
   add(entry("b", "2/2024"));
   add(entry("c", "3/2024"));
@@ -200,7 +202,7 @@ TEST_F(FuneralLocalStoreTest, BulkDeleteMarksRowsRaisingTheRevisionWithoutAudit)
   await(store.deleteMultipleFunerals("p1", {funeralId("a"), funeralId("b"), funeralId("missing")}));
   EXPECT_EQ(real.column("SELECT is_deleted || is_synced || revision FROM funerals ORDER BY funeral_act_number"),
             (QStringList{"101", "101", "000"}));
-  EXPECT_EQ(real.count("audit_logs"), audited);
+  EXPECT_EQ(real.count("audit_logs"), audited + 2);
   const auto queued = outbox("a");
   ASSERT_EQ(queued.size(), 1u);
   EXPECT_EQ(queued[0]["_op"], "delete");

@@ -499,6 +499,92 @@ TEST_F(PrintDialogs, AGregorianDayPrefillsTheReceiptOfItsSeries) {
   EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("receiptStipend"))->text(), QStringLiteral("50"));
 }
 
+// The parish says 07:00 on weekdays and 09:30 and 18:00 on Sundays (and on
+// the weekday feasts, which keep the Sunday order).
+void morningAndSundaySchedule(data::local::AppDatabase &db) {
+  const QDateTime from(QDate(2020, 1, 1), QTime(0, 0), Qt::LocalTime);
+  insertRow(db, "mass_schedules", {{"id", "s-week"}, {"parish_id", "p1"}, {"time", "07:00"}, {"days_of_week", "[0,1,2,3,4,5]"},
+                                   {"valid_from", from}, {"is_enabled", true}});
+  for (const char *time : {"09:30", "18:00"})
+    insertRow(db, "mass_schedules", {{"id", QStringLiteral("s-sun-") + QString::fromLatin1(time)}, {"parish_id", "p1"},
+                                     {"time", time}, {"days_of_week", "[6]"}, {"valid_from", from}, {"is_enabled", true}});
+}
+
+// A Gregorian series booked from the intention form, opened on its fifth
+// day: the receipt names the series, lists its own thirty masses at their
+// stored hours and counts its offering once; a typed receipt promises the
+// same days only at Masses the parish says.
+TEST_F(PrintDialogs, TheReceiptOfAStoredSeriesListsItsOwnMassesAndATypedOneOnlyHeldMasses) {
+  morningAndSundaySchedule(*db);
+  // As the form's series stores its rows: one moment of saving for all.
+  const auto storeRow = [this](const Intention &i) {
+    insertRow(*db, "intentions",
+              {{"id", i.id}, {"parish_id", "p1"}, {"intention_type_id", "t1"}, {"intention_date", i.intentionDate},
+               {"time", *i.time}, {"description", i.description}, {"ordered_by", i.orderedBy}, {"amount", i.amount},
+               {"created_at", i.createdAt}, {"updated_at", i.updatedAt}});
+  };
+  const QDate first(2026, 12, 28);
+  const QDateTime saved(QDate(2026, 12, 20), QTime(10, 15), Qt::LocalTime);
+  Intention fifth;
+  for (int i = 0; i < 30; ++i) {
+    const QDate day = first.addDays(i);
+    const bool sundayOrder = day.dayOfWeek() == Qt::Sunday || day == QDate(2027, 1, 1) || day == QDate(2027, 1, 6);
+    Intention one = intention(QStringLiteral("f%1").arg(i + 1), QDateTime(day, QTime(0, 0), Qt::LocalTime),
+                              sundayOrder ? QStringLiteral("09:30") : QStringLiteral("07:00"));
+    one.description = QStringLiteral("Za śp. Annę (%1/30 Msza Gregoriańska)").arg(i + 1);
+    one.orderedBy = QStringLiteral("Mąż");
+    one.amount = 100;
+    one.createdAt = one.updatedAt = saved;
+    storeRow(one);
+    if (i == 4) fifth = one;
+  }
+  // Another series of the same text, booked another time, is no part of it.
+  Intention other = intention(QStringLiteral("x1"), QDateTime(first, QTime(0, 0), Qt::LocalTime), QStringLiteral("07:00"));
+  other.description = QStringLiteral("Za śp. Annę (1/30 Msza Gregoriańska)");
+  other.orderedBy = QStringLiteral("Mąż");
+  other.amount = 100;
+  other.createdAt = other.updatedAt = saved.addDays(-3);
+  storeRow(other);
+
+  platform::state::detach(showPrintIntentionReceiptDialog(&window, *container, fifth));
+  auto *dialog = waitFor<PrintIntentionReceiptDialog>(QStringLiteral("printIntentionReceiptDialog"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->seriesType(), IntentionSeriesType::gregorian);
+  EXPECT_EQ(dialog->findChild<QPlainTextEdit *>(QStringLiteral("receiptContent"))->toPlainText(), QStringLiteral("Za śp. Annę"));
+  EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("receiptStipend"))->text(), QStringLiteral("3000"));
+  EXPECT_EQ(dialog->startDate().date(), first);
+  const auto data = dialog->receiptData();
+  ASSERT_EQ(data.dates.size(), 30u);
+  EXPECT_EQ(data.dates[4], QDateTime(QDate(2027, 1, 1), QTime(9, 30), Qt::LocalTime));
+  dialog->findChild<QPushButton *>(QStringLiteral("receiptGenerate"))->click();
+  ASSERT_TRUE(processEventsUntil([&] { return preview != nullptr; }, 8000)) << toast().toStdString();
+  PrintedPdf stored(pdf().pdfBytes);
+  EXPECT_TRUE(stored.savePng(QStringLiteral("series_receipt_stored.png"), 1.0));
+  EXPECT_TRUE(stored.page(0).contains(QStringLiteral("Złożona ofiara: 3000.00 PLN")));
+  for (const char *mass : {"5. 01.01.2027 (09:30)", "7. 03.01.2027 (09:30)", "10. 06.01.2027 (09:30)", "6. 02.01.2027 (07:00)"})
+    EXPECT_TRUE(stored.page(0).contains(QString::fromUtf8(mass))) << mass;
+  for (const char *none : {"01.01.2027 (07:00)", "03.01.2027 (07:00)", "06.01.2027 (07:00)"})
+    EXPECT_FALSE(stored.page(0).contains(QString::fromUtf8(none))) << none;
+
+  // Typed by the office at 07:00 from the same day.
+  delete preview;
+  preview = nullptr;
+  ASSERT_TRUE(gone(QStringLiteral("printIntentionReceiptDialog")));
+  auto *typed = openReceipt();
+  ASSERT_NE(typed, nullptr);
+  typeText(typed->findChild<QLineEdit *>(QStringLiteral("receiptDonor")), QStringLiteral("Mąż"));
+  typed->findChild<QPlainTextEdit *>(QStringLiteral("receiptContent"))->setPlainText(QStringLiteral("Za śp. Annę"));
+  ValidatedDateField::picker() = [first](QWidget *, QDate, QDate, QDate) -> QCoro::Task<std::optional<QDate>> { co_return first; };
+  typed->findChild<QPushButton *>(QStringLiteral("receiptStartDate"))->click();
+  ASSERT_TRUE(processEventsUntil([&] { return typed->startDate().date() == first; }));
+  typed->findChild<QPushButton *>(QStringLiteral("receiptGenerate"))->click();
+  ASSERT_TRUE(processEventsUntil([&] { return preview != nullptr; }, 8000)) << toast().toStdString();
+  PrintedPdf placed(pdf().pdfBytes);
+  for (const char *mass : {"5. 01.01.2027 (09:30)", "7. 03.01.2027 (09:30)", "10. 06.01.2027 (09:30)", "1. 28.12.2026 (07:00)"})
+    EXPECT_TRUE(placed.page(0).contains(QString::fromUtf8(mass))) << mass;
+  EXPECT_FALSE(placed.page(0).contains(QStringLiteral("01.01.2027 (07:00)")));
+}
+
 TEST_F(PrintDialogs, TheGregorianCardGoesToThePreviewAndRedrawsInLatin) {
   std::vector<GregorianDayEntry> days;
   for (int i = 0; i < 30; ++i) {

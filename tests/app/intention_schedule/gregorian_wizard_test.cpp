@@ -128,6 +128,43 @@ TEST_F(GregorianWizardTest, PlansRepairsAndSavesThirtyMasses) {
   EXPECT_FALSE(*result);
 }
 
+// The hour chips are the parish's own: its weekday and its Sunday times
+// (eight on Sundays), each chip whole, the preset hours moved to the
+// nearest the parish says.
+TEST_F(GregorianWizardTest, TheHourChipsAreTheParishsScheduleAndNoneIsCut) {
+  const QDateTime from = day(2020, 1, 1);
+  insertRow(*db, "mass_schedules", {{"id", "w1"}, {"parish_id", "p1"}, {"time", "06:00"}, {"days_of_week", "[0,1,2,3,4,5]"},
+                                    {"valid_from", from}, {"is_enabled", true}});
+  insertRow(*db, "mass_schedules", {{"id", "w2"}, {"parish_id", "p1"}, {"time", "18:30"}, {"days_of_week", "[0,1,2,3,4,5,6]"},
+                                    {"valid_from", from}, {"is_enabled", true}});
+  int n = 0;
+  for (const char *time : {"07:30", "09:00", "10:30", "12:00", "13:30", "16:00", "20:00"})
+    insertRow(*db, "mass_schedules", {{"id", QStringLiteral("s%1").arg(++n)}, {"parish_id", "p1"}, {"time", time},
+                                      {"days_of_week", "[6]"}, {"valid_from", from}, {"is_enabled", true}});
+  auto *wizard = open(day(2026, 3, 2));
+  ASSERT_NE(wizard, nullptr);
+  const auto chipsOf = [&](const char *box) {
+    QStringList out;
+    for (auto *chip : waitFor<QWidget>(box)->findChildren<QPushButton *>())
+      if (!chip->objectName().isEmpty()) out << chip->text();
+    return out;
+  };
+  ASSERT_TRUE(processEventsUntil([&] { return chipsOf("gregorianSundayChips").size() == 8; }));
+  EXPECT_EQ(chipsOf("gregorianWeekdayChips"), (QStringList{"06:00", "18:30"}));
+  EXPECT_EQ(chipsOf("gregorianSundayChips"),
+            (QStringList{"07:30", "09:00", "10:30", "12:00", "13:30", "16:00", "18:30", "20:00"}));
+  EXPECT_EQ(waitFor<QAbstractButton>("gregorianWeekdayTime")->text(), "06:00");
+  EXPECT_EQ(waitFor<QAbstractButton>("gregorianSundayTime")->text(), "07:30");
+  routesDone();
+  for (auto *chip : waitFor<QWidget>("gregorianSundayChips")->findChildren<QPushButton *>()) {
+    EXPECT_GE(chip->width(), chip->sizeHint().width()) << chip->text().toStdString();
+    EXPECT_TRUE(waitFor<QWidget>("gregorianSundayChips")->rect().contains(chip->geometry())) << chip->text().toStdString();
+  }
+  look("gregorian_wizard_schedule_chips.png");
+  click("gregorianSundayChip_10:30");
+  EXPECT_EQ(waitFor<QAbstractButton>("gregorianSundayTime")->text(), "10:30");
+}
+
 TEST_F(GregorianWizardTest, BackAndGenerateAgainDropsTheDaysChanges) {
   auto *wizard = open(std::nullopt);
   ASSERT_NE(wizard, nullptr);

@@ -10,6 +10,7 @@
 #include "features/intentions/notices/intention_notification_dialog.h"
 #include "core/composition/shell_hooks.h"
 #include "core/utils/test_environment.h"
+#include "platform/backend/backend_error.h"
 #include "platform/state/tasks.h"
 #include "schedule_screens_fixture.h"
 
@@ -26,6 +27,9 @@ class NoticesScreensTest : public sarvel::test::ScheduleScreens {
   bool accept = false;
   std::vector<Json> cloudCalls;
   bool cloudFails = false;
+  // Answers 404 (the server does not hold the intention) until the outbox was sent.
+  bool notInCloudUntilSynced = false;
+  int syncRuns = 0;
   Json cloudAnswer = Json{{"ok", true}, {"id", "7f1c"}};
   // The mail worker's answers to the state checks, first to last; then "queued".
   std::vector<Json> states;
@@ -49,6 +53,8 @@ class NoticesScreensTest : public sarvel::test::ScheduleScreens {
       body["_fn"] = name.toStdString();
       cloudCalls.push_back(body);
       if (cloudFails) throw std::runtime_error("too many messages, try again later");
+      if (notInCloudUntilSynced && syncRuns == 0)
+        throw platform::backend::FunctionsError(QStringLiteral("the intention is not in this parish's cloud data"), 404, Json());
       co_return Json(cloudAnswer);  // a copy: a returned member would be moved out
     };
     container = std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
@@ -58,9 +64,17 @@ class NoticesScreensTest : public sarvel::test::ScheduleScreens {
         parishConfigurationProvider.overrideWithValue(std::optional<ParishConfiguration>(ParishConfiguration(f))),
         isZizovoruzHydratingProvider.overrideWithValue(false),
         testModeProvider.overrideWithValue(true),
-        intentionConfirmationSenderProvider.overrideWithValue(std::make_shared<IntentionConfirmationSender>(call, 3, 0)),
+        intentionConfirmationSenderProvider.overrideWithValue(sender(call)),
     });
     platform::state::ProviderContainer::setGlobal(container.get());
+  }
+  std::shared_ptr<IntentionConfirmationSender> sender(ServerFunctionCall call) {
+    auto made = std::make_shared<IntentionConfirmationSender>(std::move(call), 3, 0);
+    made->setSynchronise([this]() -> QCoro::Task<> {
+      ++syncRuns;
+      co_return;
+    });
+    return made;
   }
   void TearDown() override {
     Notices::setUrlLauncher({});
@@ -132,6 +146,7 @@ TEST_F(NoticesScreensTest, CloudSendNeedsAnAddressAndClosesOnceSent) {
   EXPECT_EQ(cloudCalls[1]["_fn"], "sendIntentionConfirmation");
   EXPECT_EQ(cloudCalls[1]["to"], "anna@example.org");
   EXPECT_EQ(cloudCalls[1]["parishId"], "p1");
+  EXPECT_EQ(cloudCalls[1]["intentionId"], "abcdef12-0000-4000-8000-000000000001");
   EXPECT_TRUE(gone("intentionNotificationDialog"));
   // Taken into the back end's queue is not sent, and the office is told so.
   EXPECT_EQ(notices, QStringList{QStringLiteral(
@@ -150,6 +165,24 @@ TEST_F(NoticesScreensTest, CloudSendNeedsAnAddressAndClosesOnceSent) {
   shellHooks().showToast = {};
 }
 
+TEST_F(NoticesScreensTest, AnIntentionTheServerDoesNotHoldYetGoesUpFirst) {
+  notInCloudUntilSynced = true;
+  ScopedTestEnvironmentOverride outside(false);
+  QStringList notices;
+  shellHooks().showToast = [&notices](ToastKind, const QString &message, int) { notices << message; };
+  platform::state::detach(showIntentionNotificationDialog(&window, *container, booked()));
+  ASSERT_NE(waitFor<IntentionNotificationDialog>("intentionNotificationDialog"), nullptr);
+  type("noticeEmail", "anna@example.org");
+  click("noticeCloudSend");
+  ASSERT_TRUE(gone("intentionNotificationDialog"));
+  EXPECT_EQ(syncRuns, 1);
+  ASSERT_EQ(cloudCalls.size(), 2u);
+  EXPECT_EQ(cloudCalls[0], cloudCalls[1]);
+  EXPECT_EQ(notices, QStringList{QStringLiteral(
+                         "Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres anna@example.org.")});
+  shellHooks().showToast = {};
+}
+
 TEST_F(NoticesScreensTest, TheDialogSaysWhatTheMailWorkerDid) {
   // The back end queues the mail; its state is asked for until it settles.
   QStringList notices;
@@ -160,8 +193,9 @@ TEST_F(NoticesScreensTest, TheDialogSaysWhatTheMailWorkerDid) {
     bool closes;
   };
   const std::vector<Case> cases = {
+      // The server's text, whatever it says, is not the office's to read.
       {{Json{{"status", "queued"}}, Json{{"status", "failed"}, {"error", "HTTP 422: Invalid `to` field."}}},
-       QStringLiteral("Serwer poczty nie przyjął potwierdzenia dla anna@example.org: HTTP 422: Invalid `to` field."), false},
+       QStringLiteral("Serwer poczty nie przyjął potwierdzenia dla anna@example.org."), false},
       {{Json{{"status", "queued"}}, Json{{"status", "sent"}}},
        QStringLiteral("Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres anna@example.org."), true},
       {{}, QStringLiteral("Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres anna@example.org."), true},

@@ -413,11 +413,31 @@ TEST(IntentionSeriesMassNote, NamesTheDaysWithoutAMassAtTheHourAndTheFeasts) {
       m.massTime = "07:00";
       masses.push_back(m);
     }
+  // The Sundays have their own masses, but the last one has none known at all.
+  for (const auto &d : dates)
+    if (d.date().dayOfWeek() == Qt::Sunday && d.date() != QDate(2027, 1, 10))
+      for (const char *time : {"18:00", "09:30", "11:00"}) {
+        Mass m;
+        m.parishId = "p1";
+        m.massDate = d;
+        m.massTime = time;
+        masses.push_back(m);
+      }
   const QString note = IntentionFormDialog::seriesMassNote(dates, "07:00", masses);
-  EXPECT_TRUE(note.contains(QStringLiteral("Bez Mszy o 07:00 w porządku nabożeństw (4 dni): 20.12.2026 (niedziela), "
-                                           "27.12.2026 (niedziela), 03.01.2027 (niedziela), 10.01.2027 (niedziela).")))
+  EXPECT_TRUE(note.contains(QStringLiteral("Bez Mszy o 07:00 w porządku nabożeństw (3 dni): 20.12.2026 (niedziela) → 09:30, "
+                                           "27.12.2026 (niedziela) → 09:30, 03.01.2027 (niedziela) → 09:30. W te dni "
+                                           "intencja zostanie zapisana na najbliższą Mszę tego dnia.")))
       << note.toStdString();
-  EXPECT_TRUE(note.contains(QStringLiteral("zostaną zapisane na 07:00 i pokażą się wśród intencji bez dopasowanej mszy")));
+  EXPECT_TRUE(note.contains(QStringLiteral("Bez żadnej Mszy w porządku nabożeństw (1 dni): 10.01.2027 (niedziela). Te "
+                                           "intencje zostaną zapisane na 07:00")));
+  const QStringList times = IntentionFormDialog::seriesMassTimes(dates, "07:00", masses);
+  ASSERT_EQ(times.size(), 30);
+  EXPECT_EQ(times[0], "07:00");
+  EXPECT_EQ(times[2], "09:30") << "20.12.2026, a Sunday: its nearest mass";
+  EXPECT_EQ(times[23], "07:00") << "10.01.2027: no mass known, the asked hour stays";
+  EXPECT_EQ(nearestMassTime({"06:30", "07:30", "18:00"}, "07:00"), "06:30") << "the earlier of two equally near";
+  EXPECT_EQ(nearestMassTime({"18:00", "7:00"}, " 07:00 "), "7:00") << "the day's own text of the hour";
+  EXPECT_EQ(nearestMassTime({}, "07:00"), "07:00");
   EXPECT_TRUE(note.contains(QStringLiteral("25.12.2026 (piątek) – Boże Narodzenie")));
   EXPECT_TRUE(note.contains(QStringLiteral("06.01.2027 (środa) – Objawienie Pańskie")));
   EXPECT_TRUE(note.contains(QStringLiteral("01.01.2027 (piątek) – Świętej Bożej Rodzicielki")));

@@ -256,8 +256,9 @@ TEST_F(IntentionsPage, SeriesOfSevenAndThirtyWithTheirNumberedTexts) {
   const QDate start = today();
   const auto summary = [&](int n, int step) {
     return QStringLiteral("Harmonogram %1 Mszy: od %2 do %3")
-        .arg(n)
-        .arg(start.toString("dd.MM.yyyy"), start.addDays(qint64(step) * (n - 1)).toString("dd.MM.yyyy"));
+               .arg(n)
+               .arg(start.toString("dd.MM.yyyy"), start.addDays(qint64(step) * (n - 1)).toString("dd.MM.yyyy")) +
+           QStringLiteral("\nKwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.").arg(n);
   };
   EXPECT_EQ(in<QLabel>(form, "seriesSummary")->text(), summary(7, 7));
   form->saveButton()->click();
@@ -284,12 +285,17 @@ TEST_F(IntentionsPage, SeriesOfSevenAndThirtyWithTheirNumberedTexts) {
   ASSERT_TRUE(processDeletionsUntil([&] {
     return window.findChild<QWidget *>(QStringLiteral("gregorianWizardDialog")) == nullptr;
   }));
+  // The offering typed is the whole series': every total counts it once.
+  typeText(in<QLineEdit>(gregorian, "amountField"), QStringLiteral("3000"));
   gregorian->saveButton()->click();
   confirm();
   ASSERT_TRUE(formClosed());
   EXPECT_EQ(column("SELECT COUNT(DISTINCT date(intention_date, 'unixepoch', 'localtime')) FROM intentions WHERE "
                    "description LIKE 'Za śp. Annę (%/30 Msza Gregoriańska)'"),
             QStringList{"30"});
+  EXPECT_EQ(column("SELECT printf('%.2f|%.2f|%d', SUM(amount), MAX(amount), COUNT(DISTINCT amount)) FROM intentions "
+                   "WHERE description LIKE 'Za śp. Annę (%/30 Msza Gregoriańska)'"),
+            QStringList{QStringLiteral("3000.00|100.00|1")});
 }
 
 // A series the wizard saved is booked: the form it came from closes with it.

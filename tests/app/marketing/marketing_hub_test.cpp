@@ -198,9 +198,9 @@ TEST_F(MarketingHub, TemplatesKeepOrReplaceTheGoal) {
 
 TEST_F(MarketingHub, SendReachesTheConsentingAddressesAndRecordsTheCampaign) {
   startHub();
-  hub().addSubscriber("anna@parafia.pl", "Anna", "");
-  hub().addSubscriber("  ", "", "");
-  hub().addSubscriber("jan@parafia.pl", "", "Schola");
+  hub().addSubscriber("anna@parafia.pl", "Anna", "", true);
+  hub().addSubscriber("  ", "", "", true);
+  hub().addSubscriber("jan@parafia.pl", "", "Schola", true);
   EXPECT_EQ(state().subscribers[0]["name"].toString(), "jan");
   EXPECT_EQ(state().subscribers[0]["group"].toString(), "Schola");
   EXPECT_TRUE(await(hub().sendCampaign()));
@@ -261,7 +261,7 @@ TEST_F(MarketingHub, AListCampaignGoesOnlyToTheConsentingAndCountsThem) {
   listmonk.down = true;
   hub().updateSubscriber("jan@parafia.pl", "", "", false);
   hub().removeSubscriber("ola@parafia.pl");
-  hub().addSubscriber("piotr@parafia.pl", "Piotr", "");
+  hub().addSubscriber("piotr@parafia.pl", "Piotr", "", true);
   settle();
   listmonk.down = false;
   EXPECT_TRUE(await(hub().sendCampaign()));
@@ -287,7 +287,7 @@ TEST_F(MarketingHub, AListCampaignGoesOnlyToTheConsentingAndCountsThem) {
 TEST_F(MarketingHub, SendThatReachedNobodyIsNotRecordedAsSent) {
   useMail(false, false);
   startHub();
-  hub().addSubscriber("anna@parafia.pl", "Anna", "");
+  hub().addSubscriber("anna@parafia.pl", "Anna", "", true);
   EXPECT_FALSE(await(hub().sendCampaign()));
   EXPECT_TRUE(state().sentCampaigns.empty());
   EXPECT_EQ(state().chatMessages.back().badge, "Symulacja");
@@ -296,6 +296,7 @@ TEST_F(MarketingHub, SendThatReachedNobodyIsNotRecordedAsSent) {
 
 TEST_F(MarketingHub, TestMailGoesToOneAddressAndFallsBackWhenTheServerIsDown) {
   startHub();
+  hub().addSubscriber("proboszcz@parafia.pl", "Proboszcz", "", true);
   EXPECT_FALSE(await(hub().sendTestEmail("   ")));
   EXPECT_TRUE(listmonk.requests().isEmpty() || listmonk.requestsTo("POST", "/tx").isEmpty());
   listmonk.down = true;
@@ -307,7 +308,7 @@ TEST_F(MarketingHub, TestMailGoesToOneAddressAndFallsBackWhenTheServerIsDown) {
 
 TEST_F(MarketingHub, ImportOffersNoteAddressesAsCandidatesWithoutConsent) {
   startHub();
-  hub().addSubscriber("Jan@Parafia.pl", "Jan", "");
+  hub().addSubscriber("Jan@Parafia.pl", "Jan", "", true);
   const std::vector<Family> families = {family("Nowak", "kontakt: NOWAK@poczta.pl, jan@parafia.pl"),
                                         family("Kowalscy", "mail nowak@POCZTA.pl"),
                                         family("Usunięta", "stary@poczta.pl", true), family("", "bez.nazwy@poczta.pl")};

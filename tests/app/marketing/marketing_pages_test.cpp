@@ -94,7 +94,7 @@ class MarketingPages : public MarketingFixture {
 
 TEST_F(MarketingPages, TabsCarryTheCountsAndKeepTheirBodies) {
   startHub();
-  hub().addSubscriber("anna@parafia.pl", "Anna", "Schola");
+  hub().addSubscriber("anna@parafia.pl", "Anna", "Schola", true);
   open();
   EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().endsWith("Odbiorcy (1)"));
   // Shown as written: the button's text doubles the "&" that would mark a shortcut.
@@ -108,7 +108,7 @@ TEST_F(MarketingPages, TabsCarryTheCountsAndKeepTheirBodies) {
   auto *subscribers = child<MarketingSubscribersTab>("marketingSubscribersTab");
   ASSERT_TRUE(subscribers && subscribers->isVisible());
   subscribers->searchField()->setText("nikt");
-  hub().addSubscriber("jan@parafia.pl", "Jan", "");
+  hub().addSubscriber("jan@parafia.pl", "Jan", "", true);
   pause();
   EXPECT_TRUE(child<QPushButton>("marketingTab1")->text().endsWith("Odbiorcy (2)"));
 
@@ -204,7 +204,7 @@ TEST_F(MarketingPages, SendFromThePreviewCountsOnlyConsentingAddresses) {
     const auto campaignPostsBefore = listmonk.requestsTo("POST", "/campaigns").size();
     useMail(c.configured, c.configured);
     startHub();
-    hub().addSubscriber("anna@parafia.pl", "Anna", "");
+    hub().addSubscriber("anna@parafia.pl", "Anna", "", true);
     hub().importFromParishioners({noteFamily("Nowak", "nowak@poczta.pl")});
     open();
     startDraft("Zaproszenie na festyn");
@@ -238,7 +238,7 @@ TEST_F(MarketingPages, PreviewSendStopsWhenNobodyHasConsent) {
 TEST_F(MarketingPages, RecipientsShowConsentAddAndCopyAsCsv) {
   startHub();
   hub().importFromParishioners({noteFamily("Nowak", "nowak@poczta.pl")});
-  hub().addSubscriber("=HYPERLINK(\"x\")@parafia.pl", "Jan \"Kowal\"", "Rada Parafialna");
+  hub().addSubscriber("=HYPERLINK(\"x\")@parafia.pl", "Jan \"Kowal\"", "Rada Parafialna", true);
   open();
   child<QPushButton>("marketingTab1")->click();
   pause();
@@ -294,7 +294,7 @@ TEST_F(MarketingPages, ThePulpitCopyIsTheDraftsSubjectAndText) {
 // e-mail API, to that row's address only.
 TEST_F(MarketingPages, ARowsTestMailFallsBackToTheMailApiWhenTheServerIsDown) {
   startHub();
-  hub().addSubscriber("ola@parafia.pl", "Ola", "");
+  hub().addSubscriber("ola@parafia.pl", "Ola", "", true);
   open();
   child<QPushButton>("marketingTab1")->click();
   pause();
@@ -308,6 +308,68 @@ TEST_F(MarketingPages, ARowsTestMailFallsBackToTheMailApiWhenTheServerIsDown) {
   ASSERT_TRUE(processEventsUntil([&] { return !resend.requests().isEmpty(); }, 5000));
   EXPECT_EQ(json::parse(resend.requests().back().body)["to"], Json::array({"ola@parafia.pl"}));
   EXPECT_TRUE(listmonk.requestsTo("POST", "/campaigns").isEmpty());
+}
+
+// A recipient added by hand has no consent until the office ticks it; the
+// row of an address without consent sends nothing, and the send button counts
+// the addresses a send reaches (each once), as the mail services receive them.
+TEST_F(MarketingPages, NoBulletinReachesAnAddressWithoutRecordedConsent) {
+  startHub();
+  hub().addSubscriber("anna@parafia.pl", "Anna", "", true);
+  hub().addSubscriber("ANNA@parafia.pl", "Anna (druga)", "", true);
+  open();
+  child<QPushButton>("marketingTab1")->click();
+  pause();
+  auto *tab = child<MarketingSubscribersTab>("marketingSubscribersTab");
+  tab->findChild<QAbstractButton *>("subscribersAdd")->click();
+  auto *dialog = waitShown<QWidget>("addSubscriberDialog");
+  ASSERT_TRUE(dialog);
+  auto *consent = dialog->findChild<QCheckBox *>("addConsent");
+  ASSERT_TRUE(consent);
+  EXPECT_FALSE(consent->isChecked());
+  dialog->findChild<QLineEdit *>("addName")->setText("Bez Zgody");
+  dialog->findChild<QLineEdit *>("addEmail")->setText("bez.zgody@parafia.pl");
+  dialog->findChild<QAbstractButton *>("addSubscriberConfirm")->click();
+  processEventsUntil([] { return !findShown<QWidget>("addSubscriberDialog"); });
+  ASSERT_EQ(state().subscribers.size(), 3u);
+  EXPECT_FALSE(state().subscribers[0]["rodoConsent"].toBool());
+  pause();
+
+  const auto rowOf = [tab](const QString &title) -> QWidget * {
+    for (auto *r : tab->findChildren<QWidget *>("subscriberRow"))
+      if (r->isVisible() && r->findChild<QLabel *>("subscriberTitle")->text() == title) return r;
+    return nullptr;
+  };
+  QWidget *without = rowOf("Bez Zgody");
+  ASSERT_TRUE(without);
+  EXPECT_EQ(without->findChild<QLabel *>("subscriberConsent")->text(), "Brak zgody RODO");
+  auto *send = without->findChild<QAbstractButton *>("subscriberSendTest");
+  EXPECT_FALSE(send->isEnabled());
+  send->click();
+  // Nor through the hub, whichever mail service would carry it.
+  EXPECT_FALSE(await(hub().sendTestEmail("bez.zgody@parafia.pl")));
+  listmonk.down = true;
+  EXPECT_FALSE(await(hub().sendTestEmail(" Bez.Zgody@parafia.pl ")));
+  EXPECT_FALSE(await(hub().sendTestEmail("nie.ma.na.liscie@parafia.pl")));
+  pause(200);
+  EXPECT_TRUE(resend.requests().isEmpty());
+  EXPECT_TRUE(listmonk.requestsTo("POST", "/tx").isEmpty());
+  // Editing leaves the consent as recorded; only the office's tick gives it.
+  hub().updateSubscriber("bez.zgody@parafia.pl", "Schola", "", std::nullopt);
+  EXPECT_FALSE(state().subscribers[0]["rodoConsent"].toBool());
+
+  child<QPushButton>("marketingTab0")->click();
+  startDraft("Zaproszenie na festyn");
+  EXPECT_EQ(child<QAbstractButton>("canvaSendButton")->text(), "Wyślij (1)");
+  listmonk.down = false;
+  EXPECT_TRUE(await(hub().sendCampaign()));
+  QStringList reached;
+  for (const auto &r : listmonk.requestsTo("POST", "/tx")) reached << json::parse(r.body).value("subscriber_email", Json("")).get<QString>();
+  for (const auto &r : resend.requests()) reached << json::parse(r.body)["to"][0].get<QString>();
+  for (const auto &audience : listmonk.campaignAudiences) reached << audience;
+  EXPECT_EQ(reached, QStringList{"anna@parafia.pl"});
+  EXPECT_FALSE(reached.join(',').contains("bez.zgody"));
+  EXPECT_EQ(state().sentCampaigns[0].recipientsCount, 1);
 }
 
 // The shown rows of the recipients tab from the top of the list down, each
@@ -324,7 +386,7 @@ QStringList rowTitlesInView(const MarketingSubscribersTab *tab) {
 
 TEST_F(MarketingPages, LongRecipientListBuildsOnlyTheRowsInView) {
   startHub();
-  for (int i = 0; i < 400; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", "");
+  for (int i = 0; i < 400; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", "", true);
   open();
   child<QPushButton>("marketingTab1")->click();
   pause();
@@ -439,7 +501,7 @@ void settlePaint(QWidget *page) {
 
 TEST_F(MarketingPages, TheListRepaintsWhatChangesWhenItsHeightChanges) {
   startHub();
-  for (int i = 0; i < 400; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", i % 3 ? "" : "Rada Parafialna");
+  for (int i = 0; i < 400; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", i % 3 ? "" : "Rada Parafialna", true);
   open();
   child<QPushButton>("marketingTab1")->click();
   pause();
@@ -468,7 +530,7 @@ TEST_F(MarketingPages, TheListRepaintsWhatChangesWhenItsHeightChanges) {
 
 TEST_F(MarketingPages, FilterKeystrokesRebindTheSameRowWidgets) {
   startHub();
-  for (int i = 0; i < 30; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", "");
+  for (int i = 0; i < 30; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", "", true);
   open(1400, 1300);  // tall enough for the eleven matches of "osoba2"
   child<QPushButton>("marketingTab1")->click();
   pause();
@@ -509,7 +571,7 @@ TEST_F(MarketingPages, FilterKeystrokesRebindTheSameRowWidgets) {
 
 TEST_F(MarketingPages, HistoryCardsSurviveAZeroGoalAndLoadIntoTheGenerator) {
   startHub();
-  hub().addSubscriber("anna@parafia.pl", "Anna", "");
+  hub().addSubscriber("anna@parafia.pl", "Anna", "", true);
   MarketingCampaign zero = state().activeDraft;
   zero.title = QStringLiteral("Kaplica");
   zero.goalAmount = 0;

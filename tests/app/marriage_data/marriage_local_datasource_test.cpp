@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/audit_summary.h"
 #include "app/toolkit/baptism_import_fixture.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "core/utils/iso8601_text.h"
@@ -31,10 +32,11 @@ class MarriageLocalTest : public ::testing::Test {
     }
     return out;
   }
+  // The register's summary of each entry's values (the record's columns follow it).
   QStringList audit() const {
-    return real.column(
+    return test::auditSummaries(real.column(
         "SELECT action || '|' || parish_id || '|' || coalesce(record_id, 'null') || '|' || coalesce(old_values, 'null') "
-        "|| '|' || coalesce(new_values, 'null') FROM audit_logs ORDER BY rowid");
+        "|| '|' || coalesce(new_values, 'null') FROM audit_logs ORDER BY rowid"));
   }
   QString nowSeconds() { return QString::number(time.source().now().toSecsSinceEpoch()); }
 };
@@ -154,14 +156,14 @@ TEST_F(MarriageLocalTest, DeletionMarksTheRowAndQueuesADeletion) {
   EXPECT_EQ(audit().last(), "delete||nobody|null|null");
   EXPECT_TRUE(payloads("nobody").empty());
 
-  // Bulk: one transaction, no audit, payloads without the parish.
+  // Bulk: one transaction, each record's deletion audited, payloads without the parish.
   await(local.addMarriage(fullMarriage("b1", "p1", "")));
   await(local.addMarriage(fullMarriage("b2", "p1", "")));
   const int audited = audit().size();
   await(local.deleteMultipleMarriages("p1", {}));
   await(local.deleteMultipleMarriages("p1", {"b1", "b2"}));
   EXPECT_EQ(real.column("SELECT is_deleted FROM marriages WHERE id IN ('b1', 'b2')"), (QStringList{"1", "1"}));
-  EXPECT_EQ(audit().size(), audited);
+  EXPECT_EQ(audit().size(), audited + 2);
   Json bulk = payloads("b2").at(0);
   for (const char *k : {"_op", "_req_id", "_queued_at"}) bulk.erase(k);
   EXPECT_EQ(keysOf(bulk), (QStringList{"id", "is_deleted", "updated_at", "revision"}));

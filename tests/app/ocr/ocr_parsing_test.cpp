@@ -178,12 +178,17 @@ TEST(DualPassOcrVerifier, DateOrderPriestPlaceAndConfidence) {
   out = DualPassOcrVerifier::verifyAndRefineList({low}, parish, "chrzest");
   EXPECT_EQ(out[0].priestOrBishop, "ks. Jan Malinowski") << "a name found only in the notes sets the priest";
   EXPECT_DOUBLE_EQ(out[0].confidence, 0.95);
-  EXPECT_EQ(out[0].placeOrParish, parish.parishName);
-  for (const char *place : {"Gdynia"}) {
+  EXPECT_EQ(out[0].placeOrParish, parish.parishName) << "the page names this parish's town";
+  // Another parish or town the page names stays as the page wrote it, and a page naming none is given none.
+  for (const char *place : {"Gdynia", "Parafia Wniebowzięcia NMP w Lipnicy", "Cmentarz komunalny w Zagórzu"}) {
     ParishRecordDto kept = namedRecord();
     kept.placeOrParish = QString::fromUtf8(place);
-    EXPECT_EQ(DualPassOcrVerifier::verifyAndRefineList({kept}, parish, "chrzest")[0].placeOrParish, place);
+    EXPECT_EQ(DualPassOcrVerifier::verifyAndRefineList({kept}, parish, "chrzest")[0].placeOrParish, QString::fromUtf8(place));
   }
+  EXPECT_FALSE(DualPassOcrVerifier::verifyAndRefineList({namedRecord()}, parish, "zgon")[0].placeOrParish.has_value());
+  ParishRecordDto ours = namedRecord();
+  ours.placeOrParish = QStringLiteral("parafia św. józefa w gdańsku");
+  EXPECT_EQ(DualPassOcrVerifier::verifyAndRefineList({ours}, parish, "chrzest")[0].placeOrParish, parish.parishName);
 }
 
 TEST(DualPassOcrVerifier, MissingNamesByRegisterAndForeignLanguages) {

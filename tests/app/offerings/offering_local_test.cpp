@@ -71,6 +71,46 @@ TEST_F(OfferingLocalTest, TotalsCountBothEdgesOfThePeriodAndGroupByCategoryName)
   EXPECT_DOUBLE_EQ(await(source.totalForRange("p9", kJanStart, kJanEnd)), 0);
 }
 
+// The book includes the stipends of paid intentions, counted when booked:
+// a Gregorian series' thirty shares once as its offering, an unpaid, a
+// deleted or another parish's intention not at all, and an intention whose
+// gift the book holds already only through that gift.
+TEST_F(OfferingLocalTest, PaidIntentionsStipendsCountOnceAmongTheTotals) {
+  insertRow(*local.db, "intention_types", {{"id", "t1"}, {"parish_id", "p1"}, {"name", "Za zmarłych"}});
+  insertRow(*local.db, "intention_types", {{"id", "t2"}, {"parish_id", "p2"}, {"name", "Za zmarłych"}});
+  const QDateTime booked = kJanStart.addDays(9);
+  int n = 0;
+  const auto intention = [&](double amount, bool paid, const char *parish = "p1", bool deleted = false,
+                             QDateTime at = QDateTime()) {
+    const QString id = QStringLiteral("i%1").arg(++n);
+    insertRow(*local.db, "intentions",
+              {{"id", id}, {"parish_id", parish}, {"intention_type_id", QString::fromLatin1(parish) == "p1" ? "t1" : "t2"},
+               {"intention_date", booked.addDays(40)}, {"time", "07:00"}, {"description", "Za śp. Jana"},
+               {"ordered_by", "Żona"}, {"amount", amount}, {"is_paid", paid}, {"is_deleted", deleted},
+               {"created_at", at.isValid() ? at : booked}, {"updated_at", booked}});
+    return id;
+  };
+  for (int i = 0; i < 30; ++i) intention(3000.0 / 30, true);  // a series of 3000 zł
+  intention(50, false);
+  intention(70, true, "p1", true);
+  intention(90, true, "p2");
+  intention(40, true, "p1", false, kJanEnd.addSecs(1));
+  const QString linked = intention(200, true);
+  auto gift = offering("g", 200, booked);
+  gift.intentionId = linked;
+  gift.paymentMethod = "cash";
+  await(source.upsertOffering(gift));
+
+  EXPECT_DOUBLE_EQ(await(source.paidIntentionsTotal("p1", kJanStart, kJanEnd)), 3000);
+  EXPECT_DOUBLE_EQ(await(source.totalForRange("p1", kJanStart, kJanEnd)), 3200);
+  const auto byCategory = await(source.totalsByCategory("p1", kJanStart, kJanEnd));
+  ASSERT_FALSE(byCategory.empty());
+  EXPECT_EQ(byCategory.front(), std::make_pair(QStringLiteral("Stypendium mszalne"), 3000.0));
+  const auto byMethod = await(source.totalsByPaymentMethod("p1", kJanStart, kJanEnd));
+  EXPECT_NE(std::find(byMethod.begin(), byMethod.end(), std::make_pair(paidIntentionsChannel(), 3000.0)), byMethod.end());
+  EXPECT_NE(std::find(byMethod.begin(), byMethod.end(), std::make_pair(QStringLiteral("cash"), 200.0)), byMethod.end());
+}
+
 TEST_F(OfferingLocalTest, WritesAreAuditedAsUpsertRaiseTheRevisionAndAreNeverQueued) {
   auto o = offering("a", 10, kJanStart);
   await(source.upsertOffering(o));

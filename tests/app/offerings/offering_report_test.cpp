@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "features/offerings/domain/entities/payment_method.h"
+
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/records_menu_popup.h"
 
@@ -156,6 +158,7 @@ TEST(OfferingReport, SharesAndMethodLabels) {
   EXPECT_EQ(OfferingPdfGenerator::methodLabel(QStringLiteral("blik")), QStringLiteral("BLIK"));
   EXPECT_EQ(OfferingPdfGenerator::methodLabel(QStringLiteral("Cash")), QStringLiteral("Cash"));
   EXPECT_EQ(OfferingPdfGenerator::methodLabel(QString()), QString());
+  EXPECT_EQ(OfferingPdfGenerator::methodLabel(paidIntentionsChannel()), QStringLiteral("Intencje mszalne (stypendia)"));
 
   OfferingReport zero = reportOf(0);
   zero.totalsByCategory = {{QStringLiteral("Ofiara niedzielna"), 0}};

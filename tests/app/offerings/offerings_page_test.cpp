@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QMouseEvent>
 #include <QToolButton>
+#include "features/offerings/domain/entities/payment_method.h"
 #include "platform/system/time_source.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
@@ -207,6 +208,24 @@ namespace {
 
 // A delivery of the book that changes one gift rewrites that row alone; one
 // that brings another gift lays the rows out again in the book's order.
+// The subtitle promises the offerings of intentions: the stipend of an
+// intention paid today is among the day's figures, once.
+TEST_F(OfferingsPageTest, TheStipendsOfPaidIntentionsReachTheDashboard) {
+  insertRow(*local.db, "intention_types", {{"id", "t1"}, {"parish_id", "p1"}, {"name", "Za zmarłych"}});
+  const QDateTime now = platform::system::nowUtc().toLocalTime();
+  insertRow(*local.db, "intentions",
+            {{"id", "paid"}, {"parish_id", "p1"}, {"intention_type_id", "t1"}, {"intention_date", now.addDays(3)},
+             {"time", "18:00"}, {"description", "Za śp. Jana"}, {"ordered_by", "Żona"}, {"amount", 150.0},
+             {"is_paid", true}, {"created_at", now}, {"updated_at", now}});
+  addThroughForm("20", 0, "Jan");
+  ASSERT_TRUE(processEventsUntil([&] { return find<QLabel>("tileToday")->text() == offeringMoney(170); }))
+      << find<QLabel>("tileToday")->text().toStdString();
+  auto *row = page->findChild<QLabel *>(QStringLiteral("methodRow_") + paidIntentionsChannel());
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->text().startsWith(QStringLiteral("Intencja mszalna — ") + offeringMoney(150))) << row->text().toStdString();
+  grab(QStringLiteral("offerings_page_paid_intentions"));
+}
+
 TEST_F(OfferingsPageTest, ADeliveryRewritesOnlyTheRowsOfTheGiftsItChanged) {
   const QDateTime now = platform::system::nowUtc();
   std::vector<OfferingEntity> book;

@@ -397,7 +397,14 @@ TEST_F(WizardFlowTest, TheParishNameKeepsEveryLetterTypedAtNormalSpeed) {
   ASSERT_TRUE(name && street);
   wizard()->activateWindow();
   name->setFocus();
-  const int streetTop = street->mapTo(wizard(), QPoint(0, 0)).y();
+  // The suggestions never lie over another field: what is typed or clicked there reaches it.
+  const auto covered = [&](QWidget *field) {
+    auto *panel = in<QWidget>("detailsSuggestions");
+    if (!panel || !panel->isVisible()) return false;
+    const QRect over(panel->mapTo(wizard(), QPoint(0, 0)), panel->size());
+    return over.intersects(QRect(field->mapTo(wizard(), QPoint(0, 0)), field->size()));
+  };
+  bool suggested = false;
   const QString typed = QStringLiteral("Parafia św. Józefa");
   for (const QChar c : typed) {
     QCoreApplication::postEvent(name, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QString(c)));
@@ -405,13 +412,15 @@ TEST_F(WizardFlowTest, TheParishNameKeepsEveryLetterTypedAtNormalSpeed) {
     QElapsedTimer key;
     key.start();
     while (key.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(street->mapTo(wizard(), QPoint(0, 0)).y(), streetTop) << "the street field moved at " << QString(c).toStdString();
+    if (auto *panel = in<QWidget>("detailsSuggestions")) suggested |= panel->isVisible();
+    for (const char *other : {"detailsShortName", "detailsDiocese", "detailsStreet", "detailsCity"})
+      EXPECT_FALSE(covered(in<QLineEdit>(other))) << other << " covered at " << QString(c).toStdString();
   }
   settle(300);
+  EXPECT_TRUE(suggested) << "the directory offered nothing to check against";
   EXPECT_EQ(name->text(), typed);
   ASSERT_TRUE(state().has_value() && state()->parishConfiguration);
   EXPECT_EQ(state()->parishConfiguration->name(), typed) << "the setup holds every letter too";
-  EXPECT_EQ(street->mapTo(wizard(), QPoint(0, 0)).y(), streetTop);
 }
 
 TEST_F(WizardFlowTest, NamedParishStartsAtDetailsAndClosesWithoutSaving) {

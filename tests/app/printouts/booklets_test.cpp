@@ -102,6 +102,12 @@ TEST(MemorialsBooklet, GroupsInFirstOccurrenceOrderAndFlowsOverPages) {
 TEST(BannsBooklet, DatesNamesAndCards) {
   Marriage m;
   EXPECT_EQ(MarriageAnnouncementsBookletGenerator::bannsDates(m), QStringList({"—", "—", "—"}));
+  // None recorded (the form records none): the three Sundays before the wedding, marked as planned.
+  m.marriageDate = QDateTime(QDate(2024, 6, 1), QTime(15, 0));
+  EXPECT_EQ(MarriageAnnouncementsBookletGenerator::bannsDates(m), QStringList({"12.05.2024*", "19.05.2024*", "26.05.2024*"}));
+  m.marriageDate = QDateTime(QDate(2024, 6, 2), QTime(12, 0));  // a Sunday wedding: the Sundays before it
+  EXPECT_EQ(MarriageAnnouncementsBookletGenerator::bannsDates(m), QStringList({"12.05.2024*", "19.05.2024*", "26.05.2024*"}));
+  EXPECT_TRUE(MarriageAnnouncementsBookletGenerator::bannsPlanned(m));
   m.bannsPublishedDates = QList<QDateTime>{QDateTime(QDate(2024, 5, 19), QTime(0, 0)),
                                            QDateTime(QDate(2024, 5, 5), QTime(0, 0)),
                                            QDateTime(QDate(2024, 5, 12), QTime(0, 0)),
@@ -135,9 +141,10 @@ TEST(BannsBooklet, DatesNamesAndCards) {
   EXPECT_TRUE(none.contains(QStringLiteral("Liczba par narzeczonych: 0")));
 }
 
-// "The current month": the couples whose banns fall in it, or whose wedding
-// (with no banns recorded yet) is in it or the next; never the whole register.
-TEST(BannsBooklet, TheCurrentMonthHoldsOnlyItsCouples) {
+// The period: the weddings from today to the end of the month after the
+// next, in the order of their days; a wedding already held is not announced
+// again, whatever its banns, and one further ahead waits for its period.
+TEST(BannsBooklet, ThePeriodHoldsTheComingWeddingsOnly) {
   const auto day = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0), Qt::LocalTime); };
   struct Row {
     const char *name;
@@ -146,13 +153,12 @@ TEST(BannsBooklet, TheCurrentMonthHoldsOnlyItsCouples) {
     bool listed;
   };
   const Row rows[] = {
+      {"wedding in July", std::nullopt, day(2024, 7, 27), true},
       {"banns in May", QList<QDateTime>{day(2024, 5, 5), day(2024, 5, 12)}, day(2024, 6, 1), true},
-      {"last banns on 31 May", QList<QDateTime>{day(2024, 4, 21), day(2024, 5, 31)}, day(2024, 6, 8), true},
-      {"banns in April only", QList<QDateTime>{day(2024, 4, 7), day(2024, 4, 14)}, day(2024, 5, 4), false},
-      {"no banns, wedding in June", std::nullopt, day(2024, 6, 29), true},
-      {"no banns, wedding in July", std::nullopt, day(2024, 7, 1), false},
+      {"held on 10 May", QList<QDateTime>{day(2024, 4, 21), day(2024, 4, 28)}, day(2024, 5, 10), false},
+      {"today", std::nullopt, day(2024, 5, 15), true},
+      {"in August", std::nullopt, day(2024, 8, 1), false},
       {"married last year", std::nullopt, day(2023, 5, 20), false},
-      {"banns next year in May", QList<QDateTime>{day(2025, 5, 4)}, day(2025, 5, 24), false},
   };
   std::vector<Marriage> register_;
   for (const Row &r : rows) {
@@ -163,10 +169,19 @@ TEST(BannsBooklet, TheCurrentMonthHoldsOnlyItsCouples) {
     register_.push_back(m);
   }
   QStringList listed;
-  for (const Marriage &m : PrintoutsHandlers::bannsOfMonth(register_, QDate(2024, 5, 15))) listed << m.husbandFirstName;
-  QStringList expected;
-  for (const Row &r : rows)
-    if (r.listed) expected << QString::fromUtf8(r.name);
-  EXPECT_EQ(listed, expected);
-  EXPECT_EQ(PrintoutsHandlers::bannsPeriodLabel(QDate(2024, 5, 15)), QStringLiteral("Miesiąc maj 2024"));
+  for (const Marriage &m : PrintoutsHandlers::bannsOfPeriod(register_, QDate(2024, 5, 15))) listed << m.husbandFirstName;
+  EXPECT_EQ(listed, (QStringList{"today", "banns in May", "wedding in July"}));
+  EXPECT_EQ(PrintoutsHandlers::bannsPeriodLabel(QDate(2024, 5, 15)), QStringLiteral("Śluby od 15.05.2024 do 31.07.2024"));
+
+  // Read back: the recorded dates as they are, the planned ones marked and explained.
+  const QByteArray banns = MarriageAnnouncementsBookletGenerator::generate(
+      PrintoutsHandlers::bannsOfPeriod(register_, QDate(2024, 5, 15)), bookletParish(QStringLiteral("Kraków")),
+      PrintoutsHandlers::bannsPeriodLabel(QDate(2024, 5, 15)));
+  sarvel::test::saveLook(QStringLiteral("banns_period.pdf"), banns);
+  const QString all = bookletPages(banns).join('\n');
+  EXPECT_TRUE(all.contains(QStringLiteral("Liczba par narzeczonych: 3")));
+  EXPECT_TRUE(all.contains(QStringLiteral("Zapowiedź I (Bannum I): 05.05.2024")));
+  EXPECT_TRUE(all.contains(QStringLiteral("Zapowiedź III (Bannum III): 21.07.2024*")));
+  EXPECT_TRUE(all.contains(QStringLiteral("dat ogłoszenia nie odnotowano")));
+  EXPECT_FALSE(all.contains(QStringLiteral("held on 10 May")));
 }

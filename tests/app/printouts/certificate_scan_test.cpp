@@ -227,6 +227,38 @@ TEST(CertificateScan, CertificatesPrintedInEnglishGiveTheSameFields) {
   }
 }
 
+// Printed in French and in Italian: the captions of those languages name the same fields.
+TEST(CertificateScan, CertificatesPrintedInFrenchAndItalianGiveTheSameFields) {
+  const ParishConfiguration parish = st::certificateParish();
+  for (const char *lang : {"fr", "it"}) {
+    SCOPED_TRACE(lang);
+    const DocumentContext context = st::certificateContext(QString::fromLatin1(lang));
+    QString text;
+    const auto baptism = scanned(BaptismCertificateGenerator::generate(st::certificateBaptism(), parish, context).bytes,
+                                 "bapteme.pdf", "application/pdf", "chrzest", &text);
+    ASSERT_EQ(baptism.size(), 1u) << text.toStdString();
+    const ParishRecordDto &b = baptism[0];
+    EXPECT_EQ(v(b.actNumber), QStringLiteral("12/2024")) << text.toStdString();
+    EXPECT_EQ(v(b.firstName), QStringLiteral("Zofia Łucja"));
+    EXPECT_EQ(v(b.lastName), QStringLiteral("Wróblewska"));
+    EXPECT_EQ(v(b.fatherName), QStringLiteral("Tomasz"));
+    EXPECT_EQ(v(b.motherName), QStringLiteral("Ewa"));
+    EXPECT_EQ(v(b.motherMaidenName), QStringLiteral("Nowak"));
+    EXPECT_EQ(v(b.dateOfBirth), QStringLiteral("2024-02-03"));
+    EXPECT_EQ(v(b.dateOfSacrament), QStringLiteral("2024-05-12"));
+    const auto funeral = scanned(FuneralCertificateGenerator::generate(st::certificateFuneral(), parish, context).bytes,
+                                 "funerailles.pdf", "application/pdf", "zgon", &text);
+    ASSERT_EQ(funeral.size(), 1u) << text.toStdString();
+    const ParishRecordDto &f = funeral[0];
+    EXPECT_EQ(v(f.actNumber), QStringLiteral("F-9/2024")) << text.toStdString();
+    EXPECT_EQ(v(f.firstName), QStringLiteral("Stanisław"));
+    EXPECT_EQ(v(f.lastName), QStringLiteral("Żuraw"));
+    EXPECT_EQ(v(f.dateOfDeath), QStringLiteral("2024-03-02"));
+    EXPECT_EQ(v(f.dateOfSacrament), QStringLiteral("2024-03-06"));
+    EXPECT_EQ(v(f.placeOrParish), QStringLiteral("Cmentarz Rakowicki"));
+  }
+}
+
 // Printed in Latin, the Latin captions are the certificate's own.
 TEST(CertificateScan, AMarriageCertificatePrintedInLatinGivesItsFields) {
   const auto records = scanned(MarriageCertificateGenerator::generate(st::certificateMarriage(), st::certificateParish(),

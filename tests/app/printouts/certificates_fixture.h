@@ -45,7 +45,9 @@ inline Baptism certificateBaptism(const std::function<QString(const QString &)> 
   f.baptismDate = certificateDay(2024, 5, 12, 11, 30);
   f.birthDate = certificateDay(2024, 2, 3);
   f.birthPlace = t("Kościół Mariacki");
-  f.notes = t("Bierzmowana w parafii Ducha Świętego");
+  f.priestEntries = t("Bierzmowana w parafii Ducha Świętego");
+  // The office's own remark, which no certificate prints.
+  f.notes = t("Zadzwonić w sobotę po godzinie 10");
   f.father = Parent(t("Tomasz"), t("Wróblewski"), std::nullopt, 35, t("rzymskokatolickie"), t("ul. Lipowa 4, Kraków"));
   f.mother = Parent(t("Ewa"), t("Wróblewska"), t("Nowak"), 33, t("rzymskokatolickie"), t("ul. Polna 9, Kraków"));
   f.godfather = Godparent(t("Piotr"), t("Zięba"), 40, t("rzymskokatolickie"), t("ul. Krótka 2, Wieliczka"));

@@ -226,7 +226,8 @@ TEST(Certificates, ADocumentInEnglishFrenchOrItalianPrintsNoPolishText) {
 }
 
 // A parish name of real length (72 characters) stands whole as the place of
-// baptism, and the extract carries the register's marginal notes.
+// baptism, and the extract carries the register's marginal notes, never the
+// office's remarks.
 TEST(Certificates, TheAdSacraExtractKeepsALongParishNameWholeAndItsMarginalNotes) {
   ParishConfiguration::Fields f;
   f.id = QStringLiteral("p1");
@@ -235,13 +236,14 @@ TEST(Certificates, TheAdSacraExtractKeepsALongParishNameWholeAndItsMarginalNotes
   f.addressCity = QStringLiteral("Kraków");
   BaptismFields b = certificateBaptism().fields();
   b.birthPlace.clear();
-  b.notes = QStringLiteral("Bierzmowany 20.04.2024 w parafii Ducha Świętego; ślub 15.06.2030 w Tarnowie");
+  b.priestEntries = QStringLiteral("Bierzmowany 20.04.2024 w parafii Ducha Świętego; ślub 15.06.2030 w Tarnowie");
   for (const QString lang : {"pl", "la", "en"}) {
     SCOPED_TRACE(lang.toStdString());
     const GeneratedDocument out = BaptismAdSacraGenerator::generate(Baptism(b), ParishConfiguration(f), certificateContext(lang));
     const QString text = certificateSqueezed(CertificateReader(out.bytes).text());
     EXPECT_TRUE(text.contains(certificateSqueezed(QStringLiteral("12.05.2024, ") + f.name)));
-    EXPECT_TRUE(text.contains(certificateSqueezed(*b.notes)));
+    EXPECT_TRUE(text.contains(certificateSqueezed(*b.priestEntries)));
+    EXPECT_FALSE(text.contains(certificateSqueezed(*b.notes)));
     EXPECT_TRUE(out.model.dropped.empty());
     EXPECT_FALSE(out.model.overflowed());
   }
@@ -341,7 +343,7 @@ TEST(Certificates, RecordTextsPrintAsPlainTextAndTheNotesAreCutAtFourLines) {
   const ParishConfiguration p = certificateParish();
   BaptismFields f = certificateBaptism().fields();
   f.baptizedFirstName = QStringLiteral("<img src=x>");
-  f.notes = QStringLiteral("Linia\n").repeated(9);
+  f.priestEntries = QStringLiteral("Linia\n").repeated(9);
   const GeneratedDocument out = BaptismCertificateGenerator::generate(Baptism(f), p, certificateContext("pl"));
   EXPECT_TRUE(CertificateReader(out.bytes).text().contains(QStringLiteral("<img src=x>")));
 
@@ -381,6 +383,9 @@ TEST(Certificates, TheBaptismPlaceIsNeverPrintedAsABirthPlace) {
     EXPECT_TRUE(text.contains(QStringLiteral("Kościół Mariacki"))) << doc;
     EXPECT_FALSE(text.contains(QStringLiteral("Miejsce i data urodzenia"))) << doc;
     EXPECT_FALSE(text.contains(QStringLiteral("Data i miejsce urodzenia"))) << doc;
+    // The register's annotation is printed; the office's remark is not.
+    EXPECT_TRUE(text.contains(QStringLiteral("Bierzmowana w parafii Ducha Świętego"))) << doc;
+    EXPECT_FALSE(text.contains(QStringLiteral("Zadzwonić"))) << doc;
   }
   BaptismFields f = certificateBaptism().fields();
   f.birthPlace.clear();
@@ -438,6 +443,16 @@ TEST(Certificates, TheFuneralDocumentsPrintEachFieldOfTheDeathInItsPlace) {
   EXPECT_TRUE(after(text, "Miejsce śmierci").contains(QStringLiteral("Kraków")));
   EXPECT_TRUE(after(text, "Miejsce pochówku").contains(QStringLiteral("CmentarzRakowicki")));
   EXPECT_TRUE(after(text, "Kapłan odprawiający").contains(QStringLiteral("ks.PawełNowicki")));
+  // The cemetery and the grave the register holds are part of the place of burial, each once.
+  f.cemeteryName = QStringLiteral("cmentarz rakowicki");
+  f.cemeteryPlot = QStringLiteral("Kwatera B, rząd 2, grób 15");
+  saveLook(QStringLiteral("funeral_certificate_cemetery.pdf"),
+           FuneralCertificateGenerator::generate(f, certificateParish(), certificateContext("pl")).bytes);
+  text = certificate();
+  EXPECT_TRUE(after(text, "Miejsce pochówku").contains(certificateSqueezed(QStringLiteral("Cmentarz Rakowicki, Kwatera B, rząd 2, grób 15"))))
+      << after(text, "Miejsce pochówku").toStdString();
+  f.cemeteryName.reset();
+  f.cemeteryPlot.reset();
   // An unset burial place and priest print the dash.
   f.burialPlace.reset();
   f.priestPerforming.reset();

@@ -125,9 +125,10 @@ TEST(DiocesanStatistics, CountsOneYearOfOneParish) {
 
   const DiocesanAnnualStats s = statsOf(d, 2024);
   EXPECT_EQ(s.baptismsTotal, 5);
-  EXPECT_EQ(s.baptismsUnderOne, 3);
+  EXPECT_EQ(s.baptismsUnderOne, 2);
   EXPECT_EQ(s.baptismsOneToSeven, 1);
   EXPECT_EQ(s.baptismsAdults, 1);
+  EXPECT_EQ(s.baptismsWithoutBirthDate, 1);
   EXPECT_EQ(s.firstCommunionsTotal, 0) << "an empty register counts none, whatever the baptisms";
   EXPECT_EQ(s.funeralsTotal, 2);
   EXPECT_EQ(s.funeralsAdults, 1);
@@ -135,9 +136,10 @@ TEST(DiocesanStatistics, CountsOneYearOfOneParish) {
   EXPECT_EQ(s.funeralsWithSacraments, 0) << "no funeral's notes record the sacraments";
   EXPECT_EQ(s.marriagesTotal, 2);
   EXPECT_EQ(s.marriagesBothCatholic, 1);
-  EXPECT_EQ(s.marriagesWithDispensation, 1);
-  EXPECT_EQ(s.marriagesCanonical, 1);
-  EXPECT_EQ(s.marriagesConcordat, 1);
+  EXPECT_EQ(s.marriagesWithNonCatholic, 1);
+  EXPECT_FALSE(s.marriagesWithDispensation) << "no field records a dispensation";
+  EXPECT_FALSE(s.marriagesCanonical);
+  EXPECT_FALSE(s.marriagesConcordat) << "a husband's witness is no mark of a concordat";
   EXPECT_EQ(s.familiesCount, 1);
   EXPECT_EQ(s.faithfulCount, 3);
   EXPECT_FALSE(s.massesCounted) << "no schedule and no stored mass: nothing to count";
@@ -194,13 +196,73 @@ TEST(DiocesanStatistics, CountsTheFiguresOfAParishWhoseTrueCountsAreKnown) {
 
   const DiocesanAnnualStats s = statsOf(d, 2023);
   EXPECT_EQ(s.marriagesTotal, 6);
-  EXPECT_EQ(s.marriagesBothCatholic, 3);
-  EXPECT_EQ(s.marriagesWithDispensation, 3);
+  EXPECT_EQ(s.marriagesBothCatholic, 4) << "a note on a dispensation from the form is no other religion";
+  EXPECT_EQ(s.marriagesWithNonCatholic, 2);
   EXPECT_EQ(s.firstCommunionsTotal, 3);
   EXPECT_EQ(s.funeralsTotal, 2);
   EXPECT_EQ(s.funeralsWithSacraments, 1);
   EXPECT_TRUE(s.massesCounted);
   EXPECT_EQ(s.massesCount, 32);
+}
+
+// A year of a parish whose true figures are known and whose acts leave out
+// what the registers cannot say: six of seven baptisms without a birth date,
+// five Catholic couples with witnesses and no concordat mark, notes that name
+// a dispensation only in passing. The report counts what was entered and
+// prints a dash with its reason for the rest.
+TEST(DiocesanAnnualReport, CountsOnlyWhatTheActsRecordAndDashesTheRest) {
+  st::RealDatabase d;
+  insertRow(d, QStringLiteral("parishes"), {{"id", "p1"}, {"name", "Parafia"}});
+  const QDateTime day = localMoment(2025, 9, 6);
+  baptism(d, QStringLiteral("Jan"), day, day.addDays(-40));
+  for (const char *name : {"Ola", "Piotr", "Kuba", "Ewa", "Adam", "Iga"}) baptism(d, QString::fromUtf8(name), day, std::nullopt);
+  const char *notes[] = {"Dyspensa od zapowiedzi: nie", "Zapowiedzi wygłoszone; dyspensy nie udzielano", "",
+                         "Świadkowie obecni", "Bez dyspensy od formy kanonicznej"};
+  for (const char *note : notes)
+    insertRow(d, QStringLiteral("marriages"),
+              {{"id", nextId()}, {"parish_id", "p1"}, {"date_of_marriage", day},
+               {"husband_religion", "Rzymskokatolickie"}, {"wife_religion", "Rzymskokatolickie"},
+               {"husband_witness_name", "Tomasz Lewandowski"}, {"wife_witness_name", "Ewa Szymańska"}, {"notes", note}});
+
+  const DiocesanAnnualStats s = statsOf(d, 2025);
+  EXPECT_EQ(s.baptismsTotal, 7);
+  EXPECT_EQ(s.baptismsUnderOne, 1);
+  EXPECT_EQ(s.baptismsWithoutBirthDate, 6);
+  EXPECT_EQ(s.marriagesTotal, 5);
+  EXPECT_EQ(s.marriagesBothCatholic, 5);
+  EXPECT_EQ(s.marriagesWithNonCatholic, 0);
+  EXPECT_FALSE(s.marriagesConcordat);
+  EXPECT_FALSE(s.marriagesWithDispensation);
+
+  const CuriaReportSummary summary = CuriaAnnualReportService().generateSummary(s);
+  ASSERT_TRUE(summary.infantBaptismPercent);
+  EXPECT_DOUBLE_EQ(*summary.infantBaptismPercent, 100.0) << "one infant of the one dated act";
+  EXPECT_TRUE(summary.tableText.contains(QStringLiteral("| - Konkordatowe | — |")));
+  EXPECT_TRUE(summary.tableText.contains(QStringLiteral("| - Bez daty urodzenia | 6 |")));
+
+  const QByteArray report = DiocesanAnnualReportPdfGenerator::layOut(reportConfiguration(), s, DocumentContext()).bytes;
+  st::saveLook(QStringLiteral("annual_report.pdf"), report);
+  const QStringList pages = pdfPages(report);
+  ASSERT_EQ(pages.size(), 2);
+  const auto squeezed = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s+"))); };
+  const QString first = squeezed(pages[0]);
+  for (const char *figure : {"Do1r.ż.:1,", "bezdatyurodzenia(wiekuniepoliczono):6", "Obojekatolicy:5,",
+                             "zestronąniekatolicką:0", "Konkordatowe:—", "Kanoniczne:—", "Zdyspensą:—",
+                             "biskupa—Niepoliczono:księgamałżeństwniezapisujedyspens"})
+    EXPECT_TRUE(first.contains(QString::fromUtf8(figure))) << figure << "\n" << pages[0].toStdString();
+  EXPECT_FALSE(first.contains(QStringLiteral("Do1r.ż.:7")));
+  const QString second = squeezed(pages[1]);
+  EXPECT_TRUE(second.contains(QStringLiteral("spośród1zwpisanądatąurodzenia;bezdatyurodzenia:6")));
+  EXPECT_TRUE(second.contains(QStringLiteral("Liczbyślubówkonkordatowychniepodano")));
+
+  // No act with a birth date: the share cannot be given.
+  DiocesanAnnualStats undated;
+  undated.year = 2025;
+  undated.baptismsTotal = 3;
+  undated.baptismsWithoutBirthDate = 3;
+  const QStringList dashed = pdfPages(DiocesanAnnualReportPdfGenerator::layOut(reportConfiguration(), undated, DocumentContext()).bytes);
+  EXPECT_TRUE(squeezed(dashed[1]).contains(QStringLiteral("niemowląt(<1rok):—")));
+  EXPECT_TRUE(squeezed(dashed[1]).contains(QStringLiteral("wiekuochrzczonychniepodano")));
 }
 
 TEST(DiocesanStatistics, TheFormsReligionsAreCatholicAndOtherChurchesAreNot) {
@@ -254,7 +316,7 @@ TEST(DiocesanAnnualReport, TwoPagesThatLeaveOutWhatTheRegistersCannotCount) {
   s.massesCounted = false;
   DocumentContext context;
   const QByteArray report = DiocesanAnnualReportPdfGenerator::layOut(reportConfiguration(std::nullopt), s, context).bytes;
-  st::saveLook(QStringLiteral("annual_report.pdf"), report);
+  st::saveLook(QStringLiteral("annual_report_dashes.pdf"), report);
   const QStringList pages = pdfPages(report);
   ASSERT_EQ(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("KEP/2024")));
@@ -265,12 +327,13 @@ TEST(DiocesanAnnualReport, TwoPagesThatLeaveOutWhatTheRegistersCannotCount) {
   EXPECT_FALSE(pages[0].contains(QStringLiteral("365")));
   EXPECT_FALSE(pages[0].contains(QStringLiteral("szacun")));
   EXPECT_FALSE(pages[1].contains(QStringLiteral("szacun")));
-  EXPECT_TRUE(pages[1].contains(QStringLiteral("Liczby odprawionych mszy świętych nie podano")));
+  EXPECT_TRUE(QString(pages[1]).remove(QRegularExpression(QStringLiteral("\\s+"))).contains(QStringLiteral("Liczbyodprawionychmszyświętychniepodano")));
   s.massesCounted = true;
   s.massesCount = 412;
   const QStringList counted = pdfPages(DiocesanAnnualReportPdfGenerator::layOut(reportConfiguration(), s, context).bytes);
   EXPECT_TRUE(counted[0].contains(QStringLiteral("412")));
-  EXPECT_TRUE(counted[1].contains(QStringLiteral("odprawiono łącznie 412 mszy")));
+  EXPECT_TRUE(QString(counted[1]).remove(QRegularExpression(QStringLiteral("\\s+"))).contains(QStringLiteral("odprawionołącznie412mszy")));
+  EXPECT_TRUE(counted[1].contains(QStringLiteral("100.0%"))) << "four infants of four dated acts";
   EXPECT_TRUE(pages[0].contains(QStringLiteral(", dn. ")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("KEP-SYN/2024")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("+4 osoby (przyrost dodatni)")));

@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QAction>
+#include <QEnterEvent>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -25,6 +26,7 @@
 #include "core/printouts/pdf_system_print.h"
 #include "core/services/parish/print_parish.h"
 #include "core/printouts/sacrament_record_document.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/composition/shell_hooks.h"
 #include "core/utils/test_environment.h"
@@ -250,6 +252,49 @@ TEST_F(PdfPreviewTest, NoToggleWithoutACallbackAndTheEmptyViewWithoutBytes) {
   PdfPreviewPage::setShareHandler([&](const PdfShareRequest &) { ++shared; });
   page->share();
   EXPECT_EQ(shared, 0) << "no bytes: nothing happens";
+}
+
+// The action buttons grow under the pointer, and one may stay grown after a
+// save dialog took the pointer: the language tabs stay where they were, so a
+// click aimed at EN lands on EN.
+TEST_F(PdfPreviewTest, TheLanguageTabsStayPutWhileTheButtonsGrow) {
+  setCertificate(true, true);
+  ASSERT_TRUE(toggle()->isVisible());
+  const auto where = [&](const char *code) { return tab(code)->mapTo(page, QPoint(0, 0)); };
+  previewSettle();
+  const QPoint en = where("en"), la = where("la");
+  const auto grow = [&](const char *name, bool on) {
+    auto *button = page->findChild<LiquidHoverExpandButton *>(name);
+    ASSERT_NE(button, nullptr) << name;
+    if (on) {
+      QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+      QApplication::sendEvent(button, &enter);
+    } else {
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(button, &leave);
+    }
+    ASSERT_TRUE(st::processEventsUntil([&] { return button->labelProgress() == (on ? 1.0 : 0.0); }, 3000)) << name;
+    previewSettle();
+  };
+  // The download stays grown (its dialog took the pointer); then the pointer
+  // passes over each of the others.
+  grow("pdfPreviewDownload", true);
+  for (const char *name : {"pdfPreviewPrint", "pdfPreviewShare", "pdfPreviewBack"}) {
+    grow(name, true);
+    auto *button = page->findChild<QWidget *>(name);
+    EXPECT_TRUE(page->rect().contains(QRect(button->mapTo(page, QPoint(0, 0)), button->size()))) << name;
+    EXPECT_EQ(where("en"), en) << name;
+    EXPECT_EQ(where("la"), la) << name;
+    if (QString::fromLatin1(name) == QStringLiteral("pdfPreviewShare")) {
+      sarvel::test::saveWidgetRender(page, QCoreApplication::applicationDirPath() + QStringLiteral("/png/printouts/pdf_preview_grown_buttons.png"));
+      continue;
+    }
+    grow(name, false);
+  }
+  // The tab under EN's place is EN: a click there chooses English.
+  TestInput::mouseClick(page->childAt(en + QPoint(tab("en")->width() / 2, tab("en")->height() / 2)), Qt::LeftButton);
+  ASSERT_TRUE(st::processEventsUntil([&] { return !regenerated.isEmpty(); }, 3000));
+  EXPECT_EQ(regenerated.front(), QStringLiteral("en"));
 }
 
 // Through the application's own save dialog, answered by typing a path.

@@ -56,7 +56,7 @@ PrintableRecord printTestRecord(const QString &id, const QString &name, const QS
   f.id = id;
   f.baptizedFirstName = name.section(' ', 0, 0);
   f.baptizedLastName = name.section(' ', 1);
-  f.notes = notes;
+  f.priestEntries = notes;
   PrintableRecord r;
   r.id = id;
   r.label = "1/2024 · " + name;

@@ -62,6 +62,8 @@ TEST(PrintStandard, FieldLabelsAndTheirLatinLines) {
   EXPECT_EQ(PrintoutI18n::getFieldSubLabel("Imię ojca", "Pater", "pl"), QStringLiteral("Pater"));
   EXPECT_EQ(PrintoutI18n::getFieldSubLabel("Imię ojca", "", "la"), QStringLiteral("In Nomine Domini"));
   EXPECT_EQ(PrintoutI18n::getFieldSubLabel("z domu", "", "it"), QStringLiteral("Nomen Nativum Matris"));
+  // The maiden name in Latin is the name by birth, not one "of the marriage".
+  EXPECT_EQ(PrintoutI18n::getFieldLabel("z domu", "la"), QStringLiteral("Nomen Nativum Matris"));
   // A label outside the table keeps the line it was given.
   for (const char *lang : {"pl", "la", "en"})
     EXPECT_EQ(PrintoutI18n::getFieldSubLabel("Kolor oczu", "Color oculorum", lang), QStringLiteral("Color oculorum"))

@@ -13,12 +13,20 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <set>
 #include "support/widget_input.h"
 
 #include "certificates_fixture.h"
 #include "core/widgets/modal_route.h"
+#include "core/widgets/motion.h"
+#include "core/composition/feature_registry.h"
 #include "core/services/parish/print_parish.h"
 #include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_dialog.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "features/printouts/presentation/dialogs/record_picker.h"
 #include "core/theme/app_theme.h"
@@ -40,6 +48,7 @@
 #include "support/polish_texts.h"
 #include "support/contrast.h"
 #include "support/real_database.h"
+#include "support/file_dialog_driver.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -152,6 +161,11 @@ class PrintoutsPageTest : public ::testing::Test {
       }
     return nullptr;
   }
+  // The preview dialog on screen, once it shows its document or its error frame.
+  PdfPreviewDialog *previewDialog() {
+    ModalRoute *r = route();
+    return r ? r->findChild<PdfPreviewDialog *>(QStringLiteral("pdfPreviewDialog")) : nullptr;
+  }
   void closeRoutes() {
     for (int i = 0; i < 5 && route(); ++i) {
       route()->pop();
@@ -232,6 +246,8 @@ TEST_F(PrintoutsPageTest, EveryCardProducesItsDocumentOrDialog) {
       {"marriageAnnouncementsBooklet", "Zapowiedzi przedślubne"},
       {"memorialsBooklet", "Księga wypominkowa"},
   };
+  const std::set<QString> restyledBooks{"baptismBook", "marriageBook", "funeralBook", "confirmationBook",
+                                         "confirmationBookOffice"};
   // A record chosen in the picker: the preview names the document shortly, the subtitle names the person.
   const QString baptised = QStringLiteral("Zofia Łucja Wróblewska");
   const QString couple = QStringLiteral("Marek Dąbrowski i Joanna Kołodziej");
@@ -259,11 +275,18 @@ TEST_F(PrintoutsPageTest, EveryCardProducesItsDocumentOrDialog) {
     toasts.clear();
     click(id);
     if (documents.count(id)) {
-      ASSERT_TRUE(st::processEventsUntil([&] { return previews > previewsBefore || !toasts.empty(); }, 20000));
+      // The books whose style can change wait in the preview dialog; the others open the preview page.
+      const bool inDialog = restyledBooks.count(id) > 0;
+      ASSERT_TRUE(st::processEventsUntil(
+          [&] { return (inDialog ? previewDialog() != nullptr : previews > previewsBefore) || !toasts.empty(); }, 20000));
       ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
       EXPECT_EQ(pdf.state().title, documents.at(id));
       EXPECT_GT(pdf.state().revision, revision);
       EXPECT_FALSE(pdf.state().pdfBytes.isEmpty());
+      EXPECT_EQ(previews, inDialog ? previewsBefore : previewsBefore + 1);
+      EXPECT_EQ(pdf.state().isPreviewMode, inDialog);
+      closeRoutes();
+      pdf.disablePreviewMode();
       continue;
     }
     // Every other card opens a dialog: a picker, a form, the year, the wizard.
@@ -424,4 +447,220 @@ TEST_F(PrintoutsPageTest, CardsAreDrawnInTheThemeOnShow) {
   const auto [lightFill, lightTitle] = cardLook();
   EXPECT_GT(lightFill, 0.8) << "the light card again";
   EXPECT_GE(lightTitle, 3.0);
+}
+
+namespace {
+
+// A PDF as another program reads it: pdftotext's text of every page, and
+// pdftoppm's rendering of the first page kept beside the test for a look.
+QString printoutsBookToolPath(const char *name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+QByteArray printoutsBookToolRun(const char *tool, const QStringList &args) {
+  QProcess p;
+  p.start(printoutsBookToolPath(tool), args);
+  if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) return {};
+  return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray();
+}
+
+struct PrintoutsBookRead {
+  QStringList pages;
+  QSize firstPage;  // as pdftoppm rendered it
+};
+
+PrintoutsBookRead printoutsBookRead(const QByteArray &pdf, const QString &name) {
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/png/printouts");
+  QDir().mkpath(dir);
+  const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".pdf");
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(pdf);
+  f.close();
+  PrintoutsBookRead read;
+  const QString text =
+      QString::fromUtf8(printoutsBookToolRun("pdftotext", {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}));
+  read.pages = text.split(QLatin1Char('\f'));
+  if (!read.pages.isEmpty() && read.pages.last().trimmed().isEmpty()) read.pages.removeLast();
+  // The fi ligature comes out as its own code point; a reader's search folds it.
+  for (QString &page : read.pages) page = page.normalized(QString::NormalizationForm_KC).simplified();
+  const QString prefix = dir + QLatin1Char('/') + name;
+  printoutsBookToolRun("pdftoppm", {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                    QStringLiteral("-f"), QStringLiteral("1"), path, prefix});
+  read.firstPage = QImage(prefix + QStringLiteral(".png")).size();
+  return read;
+}
+
+// The pane has drawn a page with text on it (it renders pages as they come into view).
+bool printoutsBookPaneShowsText(QWidget *view) {
+  if (!view->isVisible()) return false;
+  const QImage shot = view->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < shot.height(); y += 2)
+    for (int x = 0; x < shot.width(); x += 2)
+      if (qGray(shot.pixel(x, y)) < 80) ++dark;
+  return dark > 200;
+}
+
+}  // namespace
+
+// The office prints a register book from the printouts page: it waits in the
+// preview dialog, and "Styl" lays the book out again in the chosen print style,
+// read back from the PDF the dialog then holds.
+TEST_F(PrintoutsPageTest, ABookWaitsInThePreviewDialogAndItsStyleChangesThePages) {
+  if (printoutsBookToolPath("pdftotext").isEmpty() || printoutsBookToolPath("pdftoppm").isEmpty())
+    GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+  (void)appFeatures();  // the printouts feature lets the dialog lay books out again
+  motion::setReduceMotion(true);
+  const auto motionBack = qScopeGuard([] { motion::setReduceMotion(false); });
+  open(pageParish());
+  auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
+  click(QStringLiteral("funeralBook"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return previewDialog() != nullptr || !toasts.empty(); }, 20000));
+  ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+  PdfPreviewDialog *dialog = previewDialog();
+  EXPECT_EQ(previews, 0) << "not the preview page";
+  EXPECT_TRUE(pdf.state().isPreviewMode);
+  auto *view = dialog->findChild<QWidget *>(QStringLiteral("pdfPreviewDialogView"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return printoutsBookPaneShowsText(view); }, 5000)) << "the book is shown";
+  EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("pdfPreviewDialogTitle"))->text(), QStringLiteral("Księga zmarłych"));
+  st::saveLook(QStringLiteral("printouts_book_dialog.png"), page.get());
+  const PrintoutsBookRead full = printoutsBookRead(pdf.state().pdfBytes, QStringLiteral("book_full"));
+  ASSERT_FALSE(full.pages.isEmpty());
+  EXPECT_TRUE(full.pages.join(' ').contains(QStringLiteral("Żuraw")));
+
+  // "Styl", then a style in the selector: the funerals book in that style.
+  const auto restyle = [&](const char *key, const QString &look) -> PrintoutsBookRead {
+    auto *style = dialog->findChild<QAbstractButton *>(QStringLiteral("pdfPreviewDialogStyle"));
+    EXPECT_TRUE(style && style->isVisible());
+    if (!style) return {};
+    TestInput::mouseClick(style, Qt::LeftButton);
+    QPushButton *choice = nullptr;
+    EXPECT_TRUE(st::processEventsUntil(
+        [&] { return (choice = visibleButton(QStringLiteral("pdfStyle_") + QLatin1String(key))) != nullptr; }));
+    if (!choice) return {};
+    st::saveLook(QStringLiteral("printouts_style_selector.png"), page.get());
+    const int revision = pdf.state().revision;
+    TestInput::mouseClick(choice, Qt::LeftButton);
+    EXPECT_TRUE(st::processEventsUntil(
+        [&] { return pdf.state().status != PdfGenerationStatus::generating && pdf.state().revision > revision; }, 20000));
+    EXPECT_EQ(pdf.state().status, PdfGenerationStatus::success) << pdf.state().errorMessage.value_or("").toStdString();
+    EXPECT_EQ(pdfStyleTypeName(pdf.state().selectedStyle.type), QLatin1String(key));
+    EXPECT_TRUE(st::processEventsUntil([&] { return printoutsBookPaneShowsText(view); }, 5000));
+    st::saveLook(QStringLiteral("printouts_book_dialog_%1.png").arg(QLatin1String(key)), page.get());
+    return printoutsBookRead(pdf.state().pdfBytes, look);
+  };
+  const PrintoutsBookRead minimalist = restyle("minimalist", QStringLiteral("book_minimalist"));
+  ASSERT_FALSE(minimalist.pages.isEmpty());
+  EXPECT_EQ(pdf.state().title, QStringLiteral("Księga Pogrzebów"));
+  EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("pdfPreviewDialogTitle"))->text(), QStringLiteral("Księga Pogrzebów"));
+  EXPECT_TRUE(minimalist.pages[0].contains(QStringLiteral("Stanisław Żuraw"))) << minimalist.pages[0].toStdString();
+  EXPECT_TRUE(minimalist.pages[0].contains(QStringLiteral("Strona 1")));
+  EXPECT_FALSE(minimalist.pages[0].contains(QStringLiteral("KSIĘGA POGRZEBÓW"))) << "no page header in this style";
+  EXPECT_NE(minimalist.firstPage, full.firstPage) << "landscape A5 in place of the office book's page";
+
+  const PrintoutsBookRead classic = restyle("classic", QStringLiteral("book_classic"));
+  ASSERT_FALSE(classic.pages.isEmpty());
+  EXPECT_TRUE(classic.pages[0].contains(QStringLiteral("KSIĘGA POGRZEBÓW")));
+  EXPECT_TRUE(classic.pages[0].contains(QStringLiteral("Parafia św. Anny")));
+  EXPECT_TRUE(classic.pages[0].contains(QStringLiteral("Stanisław Żuraw")));
+  EXPECT_EQ(classic.firstPage, minimalist.firstPage);
+  EXPECT_GT(classic.firstPage.width(), classic.firstPage.height());
+
+  // "Zamknij": the dialog goes and the document is no longer waiting for confirmation.
+  TestInput::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("pdfPreviewDialogClose")), Qt::LeftButton);
+  EXPECT_TRUE(st::processEventsUntil([&] { return route() == nullptr; }, 3000));
+  EXPECT_FALSE(pdf.state().isPreviewMode);
+}
+
+// Each register book of the page lays out again as its own register's book;
+// Escape closes the dialog as "Zamknij" does.
+TEST_F(PrintoutsPageTest, EachBooksStyleSwitchKeepsItsRegister) {
+  (void)appFeatures();
+  motion::setReduceMotion(true);
+  const auto motionBack = qScopeGuard([] { motion::setReduceMotion(false); });
+  open(pageParish());
+  auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
+  const std::pair<const char *, const char *> books[] = {{"baptismBook", "Lista Chrztów"},
+                                                         {"marriageBook", "Księga Małżeństw"},
+                                                         {"confirmationBook", "Księga Bierzmowania"},
+                                                         {"funeralBook", "Księga Pogrzebów"}};
+  for (const auto &[card, restyled] : books) {
+    SCOPED_TRACE(card);
+    click(QString::fromLatin1(card));
+    ASSERT_TRUE(st::processEventsUntil([&] { return previewDialog() != nullptr || !toasts.empty(); }, 20000));
+    ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+    const int revision = pdf.state().revision;
+    previewDialog()->chooseStyle(QStringLiteral("modern"));
+    ASSERT_TRUE(st::processEventsUntil(
+        [&] { return pdf.state().status != PdfGenerationStatus::generating && pdf.state().revision > revision; }, 20000));
+    EXPECT_EQ(pdf.state().status, PdfGenerationStatus::success) << pdf.state().errorMessage.value_or("").toStdString();
+    EXPECT_EQ(pdf.state().title, QString::fromUtf8(restyled));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(route(), &escape);
+    EXPECT_TRUE(st::processEventsUntil([&] { return route() == nullptr; }, 3000));
+    EXPECT_FALSE(pdf.state().isPreviewMode) << "no document left waiting after Escape";
+  }
+  // The first communions book has no preview in another style: the preview page, as before.
+  click(QStringLiteral("firstCommunionBook"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return previews == 1 || !toasts.empty(); }, 20000));
+  EXPECT_EQ(previewDialog(), nullptr);
+}
+
+// Closing the dialog while the book is laid out in its new style: the finished
+// book goes to the save dialog under the book's name instead of the preview.
+TEST_F(PrintoutsPageTest, ABookFinishedAfterTheDialogClosedGoesToTheSaveDialog) {
+  (void)appFeatures();
+  motion::setReduceMotion(true);
+  const auto motionBack = qScopeGuard([] { motion::setReduceMotion(false); });
+  open(pageParish());
+  auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
+  click(QStringLiteral("funeralBook"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return previewDialog() != nullptr || !toasts.empty(); }, 20000));
+  PdfPreviewDialog *dialog = previewDialog();
+  TestInput::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("pdfPreviewDialogStyle")), Qt::LeftButton);
+  QPushButton *classic = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (classic = visibleButton(QStringLiteral("pdfStyle_classic"))) != nullptr; }));
+  TestInput::mouseClick(classic, Qt::LeftButton);
+  ASSERT_EQ(pdf.state().status, PdfGenerationStatus::generating);
+  TestInput::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("pdfPreviewDialogClose")), Qt::LeftButton);
+  EXPECT_FALSE(pdf.state().isPreviewMode);
+  st::TempDir folder;
+  const QString path = folder.file(QStringLiteral("pogrzeby.pdf"));
+  const st::AnsweredFileDialog answered = st::answerFileDialog(path, 20000);
+  ASSERT_TRUE(answered.shown) << "the save dialog";
+  EXPECT_TRUE(answered.suggestedName.startsWith(QStringLiteral("ksiega_pogrzebow_"))) << answered.suggestedName.toStdString();
+  ASSERT_TRUE(st::processEventsUntil([&] { return pdf.state().status == PdfGenerationStatus::success; }, 10000));
+  EXPECT_EQ(pdf.state().generatedFilePath.value_or(QString()), path);
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_EQ(bytes, pdf.state().pdfBytes);
+  EXPECT_EQ(route(), nullptr);
+}
+
+// "Pobierz" saves the book waiting in the dialog where the save dialog is
+// answered, closes the dialog and names the file.
+TEST_F(PrintoutsPageTest, TheDialogsDownloadSavesTheBookAndCloses) {
+  (void)appFeatures();
+  motion::setReduceMotion(true);
+  const auto motionBack = qScopeGuard([] { motion::setReduceMotion(false); });
+  open(pageParish());
+  auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
+  click(QStringLiteral("marriageBook"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return previewDialog() != nullptr || !toasts.empty(); }, 20000));
+  ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+  auto *download = previewDialog()->findChild<QAbstractButton *>(QStringLiteral("pdfPreviewDialogDownload"));
+  ASSERT_TRUE(download && download->isEnabled());
+  TestInput::mouseClick(download, Qt::LeftButton);
+  st::TempDir folder;
+  const QString path = folder.file(QStringLiteral("malzenstwa.pdf"));
+  const st::AnsweredFileDialog answered = st::answerFileDialog(path, 10000);
+  ASSERT_TRUE(answered.shown);
+  ASSERT_TRUE(st::processEventsUntil([&] { return route() == nullptr; }, 5000)) << "the dialog closes";
+  EXPECT_FALSE(pdf.state().isPreviewMode);
+  EXPECT_EQ(pdf.state().generatedFilePath.value_or(QString()), path);
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_EQ(toasts.back(), QStringLiteral("PDF pobrany: ") + path);
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), pdf.state().pdfBytes);
 }

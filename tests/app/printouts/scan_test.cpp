@@ -234,6 +234,54 @@ TEST(ParishRecordMapper, WhatAScanDoesNotGiveStaysEmptyAndTheNameKeepsItsSurname
   EXPECT_EQ(ParishRecordMapper::toOffering(read, "p1").offeringDate.date(), QDate(2024, 5, 12));
 }
 
+// The minister and the cause written only in the notes, as a register's margin has them.
+TEST(ParishRecordMapper, PriestAndCauseComeFromTheNotesWhenThePageGaveNone) {
+  ParishRecordDto funeral;
+  funeral.firstName = "Jan";
+  funeral.lastName = "Kowalski";
+  funeral.notes = QStringLiteral("Przyczyna zgonu: zawał serca, celebrans: ks. Adam Nowak");
+  const Funeral f = ParishRecordMapper::toFuneral(funeral, "p1");
+  EXPECT_EQ(f.causeOfDeath, QStringLiteral("zawał serca"));
+  EXPECT_EQ(f.priestPerforming.value_or("-"), QStringLiteral("ks. Adam Nowak"));
+  EXPECT_EQ(f.notes.value_or(""),
+            QStringLiteral("Przyczyna zgonu: zawał serca, celebrans: ks. Adam Nowak (Wczytano ze zdjęcia)"));
+  funeral.notes.reset();
+  EXPECT_EQ(ParishRecordMapper::toFuneral(funeral, "p1").notes.value_or(""), QStringLiteral("Wczytano ze zdjęcia"));
+
+  ParishRecordDto minister;
+  minister.notes = QStringLiteral("Szafarz: ks. Piotr Wiśniewski");
+  const Baptism b = ParishRecordMapper::toBaptism(minister, "p1");
+  EXPECT_EQ(b.priest().title().value_or(""), QStringLiteral("ks."));
+  EXPECT_EQ(b.priest().firstName() + ' ' + b.priest().lastName(), QStringLiteral("Piotr Wiśniewski"));
+  EXPECT_EQ(ParishRecordMapper::toMarriage(minister, "p1").priestPerforming.value_or("-"),
+            QStringLiteral("ks. Piotr Wiśniewski"));
+  EXPECT_EQ(ParishRecordMapper::toFirstCommunion(minister, "p1").celebrantName.value_or("-"),
+            QStringLiteral("ks. Piotr Wiśniewski"));
+  minister.priestOrBishop = QStringLiteral("bp Jan Wątroba");
+  EXPECT_EQ(ParishRecordMapper::toMarriage(minister, "p1").priestPerforming.value_or("-"), QStringLiteral("bp Jan Wątroba"))
+      << "the page's own minister comes first";
+
+  struct Case {
+    const char *notes;
+    std::optional<QString> priest, cause;
+  };
+  const Case cases[] = {
+      {"Kapłan: o. Jan Góra. Pochowany na cmentarzu", QStringLiteral("o. Jan Góra"), std::nullopt},
+      {"udzielił ks. prał. Jan Nowak; chrzestni obecni", QStringLiteral("ks. prał. Jan Nowak"), std::nullopt},
+      {"biskup - Jan Wątroba", QStringLiteral("Jan Wątroba"), std::nullopt},
+      {"zmarł na zapalenie płuc", std::nullopt, QStringLiteral("zapalenie płuc")},
+      {"po wypadku? nie: wypadek drogowy", std::nullopt, QStringLiteral("Wypadek komunikacyjny")},
+      {"brak sakramentów", std::nullopt, std::nullopt},
+      {"chorował na raka płuc", std::nullopt, QStringLiteral("Choroba nowotworowa")},
+      {"", std::nullopt, std::nullopt},
+  };
+  for (const Case &c : cases) {
+    const QString notes = QString::fromUtf8(c.notes);
+    EXPECT_EQ(ParishRecordMapper::priestFromNotes(notes), c.priest) << c.notes;
+    EXPECT_EQ(ParishRecordMapper::causeOfDeathFromNotes(notes), c.cause) << c.notes;
+  }
+}
+
 // A batch is mapped within one millisecond; equal numbers would be skipped as duplicates.
 TEST(ParishRecordMapper, UnnumberedRecordsOfABatchGetDistinctNumbersInEveryRegister) {
   ParishRecordDto blank;

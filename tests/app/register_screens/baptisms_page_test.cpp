@@ -238,6 +238,12 @@ class BaptismsPageTest : public ::testing::Test {
       return yes.isNull();
     }));
   }
+  // The review's own close button (the page keeps other dialogs' hidden).
+  void closeReview() {
+    auto *review = window.findChild<QWidget *>("scanReviewDialog");
+    ASSERT_NE(review, nullptr);
+    review->findChild<QAbstractButton *>("appDialogClose")->click();
+  }
   void confirm() {
     auto *yes = waitFor<QAbstractButton>("confirmDialogConfirm");
     ASSERT_NE(yes, nullptr);
@@ -428,6 +434,23 @@ TEST_F(BaptismsPageTest, AStoredEditRepaintsItsRowAndMovesThePresetCounts) {
   bar->chip("hasNotes")->click();
   EXPECT_EQ(shownLastNames(), QStringList({"Borowski"})) << "the rows the count says";
   page->setPreset("all");
+}
+
+// The place the list shows is searched too, typed in small letters.
+TEST_F(BaptismsPageTest, TheSearchFindsTheRecordsOfAPlaceTheListShows) {
+  BaptismFields f = repo->rows.at(QStringLiteral("c")).fields;
+  f.birthPlace = QStringLiteral("Tuszyn");
+  repo->touch(f);
+  repo->put(f);
+  repo->emitChange();
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    const auto rows = page->shownRows();
+    return std::any_of(rows.begin(), rows.end(), [](const Baptism &b) { return b.birthPlace() == "Tuszyn"; });
+  }));
+  QLineEdit *search = st::find<LiquidSearchField>(page, "baptismSearch")->input();
+  st::typeInto(search, "tuszyn");
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
+  EXPECT_EQ(shownLastNames(), QStringList({"Cieślak"}));
 }
 
 TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelection) {
@@ -745,6 +768,101 @@ TEST_F(BaptismsPageTest, ScansFromTheDataMenuAreStoredAndAFailedStoreIsNotAnnoun
   EXPECT_NE(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 2 akty chrztu do księgi."));
   EXPECT_EQ(container->read(baptismNotifierProvider).error, QStringLiteral("Zapis odrzucony"));
   EXPECT_EQ(repo->rows.size(), 4u);
+}
+
+// Another parish's book page (drawn outside the code, tests/app/ocr/corpus)
+// through the local OCR server, its review and the page's store: a save the
+// register cannot take says why and keeps the review; closing with records
+// still listed asks first; what is stored is what the page wrote, and a page
+// naming no place gets no place (never this parish's name).
+TEST_F(BaptismsPageTest, AnotherParishsBookPageIsReviewedAndStoredAsThePageWroteIt) {
+  ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
+  dialogs.openPath = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../ocr/corpus/baptism_book_1962.png"));
+  const auto openReview = [&] {
+    platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+    QAbstractButton *save = nullptr;
+    st::processEventsUntil([&] { return (save = window.findChild<QAbstractButton *>("scanReviewSave")) != nullptr; }, 60000);
+    return save;
+  };
+  QAbstractButton *save = openReview();
+  ASSERT_NE(save, nullptr);
+  // The first act's day of baptism cannot be read ("11 II" printed small): the save says so and keeps all.
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil([] {
+    const auto shown = SarvelToast::activeNotification().value();
+    return shown && shown->type == SarvelToastType::error;
+  }));
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message,
+            QStringLiteral("Uzupełnij datę sakramentu przed zapisem (pozycje: 1)."));
+  // Drawn over the dialog, not in the page's banner under its barrier.
+  auto *bar = window.findChild<QWidget *>("sarvelToastBar");
+  ASSERT_NE(bar, nullptr) << "the message is shown nowhere the user sees";
+  EXPECT_TRUE(bar->isVisible());
+  render(window.findChild<QWidget *>("scanReviewDialog"), "scan/review_unreadable_date.png");
+  EXPECT_NE(window.findChild<QWidget *>("scanReviewSave"), nullptr) << "the review stays";
+  EXPECT_EQ(repo->rows.size(), 3u);
+
+  // Closing with the records listed asks; going back keeps the review.
+  closeReview();
+  auto *back = waitFor<QAbstractButton>("confirmDialogCancel");
+  ASSERT_NE(back, nullptr);
+  back->click();
+  st::settleEvents();
+  ASSERT_NE(window.findChild<QWidget *>("scanReviewSave"), nullptr);
+
+  // The first act left out, the other two stored as the page wrote them.
+  window.findChild<QAbstractButton *>("scanReviewPick0")->click();
+  SarvelToast::dismiss();
+  window.findChild<QAbstractButton *>("scanReviewSave")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return repo->rows.size() == 5u; }, 10000));
+  ASSERT_TRUE(st::processDeletionsUntil([&] { return window.findChild<QWidget *>("scanReviewSave") == nullptr; }));
+  std::optional<Baptism> bednarz, kubiak;
+  for (const auto &b : page->shownRows()) {
+    if (b.baptizedLastName() == QStringLiteral("Bednarz")) bednarz = b;
+    if (b.baptizedLastName() == QStringLiteral("Kubiak")) kubiak = b;
+  }
+  ASSERT_TRUE(bednarz && kubiak);
+  EXPECT_EQ(bednarz->baptismNumber(), QStringLiteral("2/1962"));
+  EXPECT_EQ(bednarz->baptismDate().date(), QDate(1962, 2, 25));
+  EXPECT_EQ(bednarz->birthDate()->date(), QDate(1962, 2, 14));
+  EXPECT_EQ(bednarz->mother().maidenName().value_or(QString()), QStringLiteral("Pietrzyk"));
+  EXPECT_EQ(bednarz->godmother().lastName(), QStringLiteral("Gruca"));
+  EXPECT_EQ(kubiak->priest().lastName(), QStringLiteral("Rataj"));
+  EXPECT_EQ(kubiak->birthPlace(), QString()) << "the page names no place, and this parish is not made one";
+
+  // A second reading, closed and confirmed: nothing stored.
+  SarvelToast::dismiss();
+  ASSERT_NE(openReview(), nullptr);
+  closeReview();
+  confirm();
+  ASSERT_TRUE(st::processDeletionsUntil([&] { return window.findChild<QWidget *>("scanReviewSave") == nullptr; }));
+  EXPECT_EQ(repo->rows.size(), 5u);
+  scans->delegate.reset();
+}
+
+// The register refusing the batch: the review says why and stays, nothing is stored.
+TEST_F(BaptismsPageTest, AScanTheRegisterRefusesSaysWhyAndKeepsTheReview) {
+  ParishRecordDto one;
+  one.actNumber = "20/2024";
+  one.firstName = "Zuzanna";
+  one.lastName = "Rurovu";
+  one.dateOfSacrament = "2024-06-02";
+  scans->records = {one};
+  dialogs.openPath = st::writeScanFile(dir.file("strona.png"));
+  repo->failAdds = true;
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  auto *save = waitFor<QAbstractButton>("scanReviewSave");
+  ASSERT_NE(save, nullptr);
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil([] {
+    const auto shown = SarvelToast::activeNotification().value();
+    return shown && shown->type == SarvelToastType::error;
+  }));
+  EXPECT_EQ(SarvelToast::activeNotification().value()->message, QStringLiteral("Błąd zapisu do księgi: Zapis odrzucony"));
+  EXPECT_NE(window.findChild<QWidget *>("scanReviewSave"), nullptr);
+  EXPECT_EQ(repo->rows.size(), 3u);
+  closeReview();
+  confirm();
 }
 
 TEST_F(BaptismsPageTest, FeedbackPicksTheToastByColourAndTheOrangeMessagesAreInfo) {
@@ -1197,7 +1315,9 @@ TEST_F(BaptismsPageTest, FastPrintMakesTheCertificateOfTheFirstSelectedRecordInL
   answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
   EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Adamski")));
-  EXPECT_TRUE(baptismPdfText(*container).contains(QStringLiteral("Notatka")));
+  // The certificate's notes are the register's annotation, never the office's note.
+  EXPECT_TRUE(baptismPdfText(*container).contains(QStringLiteral("bierzmowany 2040")));
+  EXPECT_FALSE(baptismPdfText(*container).contains(QStringLiteral("Notatka")));
 }
 
 TEST_F(BaptismsPageTest, APrintMenuDocumentLetsTheUserChooseTheRecord) {
@@ -1392,11 +1512,64 @@ TEST_F(BaptismsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues
       {"motherMaidenName", printed.mother().maidenName().value_or(QString())},
       {"birthDate", printed.birthDate()->toString(QStringLiteral("dd.MM.yyyy"))},
       {"baptismDate", printed.baptismDate().toString(QStringLiteral("dd.MM.yyyy"))},
-      {"notes", printed.notes().value_or(QString())},
+      // The certificate's notes are the register's annotations.
+      {"notes", printed.priestEntries().value_or(QString())},
   };
   for (const auto &[field, value] : expected) EXPECT_EQ(form->controller(field)->text(), value) << field;
   render(form, QStringLiteral("scan/baptism_from_certificate.png"));
   scans->delegate.reset();
+  form->cancelButton()->click();
+  confirm();
+  SarvelToast::dismiss();
+}
+
+// Another parish's certificate (captions over boxes, drawn outside the code)
+// through "Wczytaj ze skanu": its values replace the form's proposed number
+// and today's date, the civil act's number is a number, and the filled
+// fields say they came from a scan.
+TEST_F(BaptismsPageTest, AnotherParishsCertificateFillsTheFormAndItsFieldsSayTheyCameFromAScan) {
+  ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
+  dialogs.openPath =
+      QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../ocr/corpus/baptism_certificate_boxes.png"));
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  st::find<QAbstractButton>(form, "formScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("baptismNumber")->text() == "143/1990"; }, 60000));
+  const std::vector<std::pair<const char *, QString>> expected = {
+      {"baptizedFirstName", QStringLiteral("Katarzyna Anna")}, {"baptizedLastName", QStringLiteral("Lis")},
+      {"birthDate", QStringLiteral("02.04.1990")},              {"baptismDate", QStringLiteral("22.04.1990")},
+      {"birthPlace", QStringLiteral("Wadowice")},               {"birthCertificateNumber", QStringLiteral("512/1990")},
+      {"fatherFirstName", QStringLiteral("Andrzej")},           {"fatherLastName", QStringLiteral("Lis")},
+      {"motherFirstName", QStringLiteral("Beata")},             {"motherMaidenName", QStringLiteral("Sikora")},
+      {"godfatherFirstName", QStringLiteral("Marek")},          {"godfatherLastName", QStringLiteral("Sikora")},
+      {"godmotherFirstName", QStringLiteral("Ilona")},          {"godmotherLastName", QStringLiteral("Lis")},
+  };
+  for (const auto &[field, value] : expected) EXPECT_EQ(form->controller(field)->text(), value) << field;
+  EXPECT_EQ(container->read(baptismFormNotifierProvider).baptismDate.date(), QDate(1990, 4, 22));
+  ASSERT_TRUE(form->highlight("baptizedFirstName")->isLit());
+  EXPECT_EQ(form->highlight("baptizedFirstName")->badge()->toolTip(), QStringLiteral("Uzupełniono ze skanu"));
+  render(window.findChild<QWidget *>("baptismFormFrame"), "scan/baptism_form_from_other_certificate.png");
+  scans->delegate.reset();
+  form->cancelButton()->click();
+  confirm();
+  SarvelToast::dismiss();
+
+  // A parent read by the given name alone takes the child's surname in the parent's own form.
+  ParishRecordDto daughter;
+  daughter.firstName = QStringLiteral("Katarzyna");
+  daughter.lastName = QStringLiteral("Kowalska");
+  daughter.fatherName = QStringLiteral("Jan");
+  daughter.motherName = QStringLiteral("Anna");
+  daughter.notes = QStringLiteral("USC Lipnica 77/2001");
+  scans->records = {daughter};
+  dialogs.openPath = dir.file("skan.jpg");
+  form = openAdd();
+  ASSERT_NE(form, nullptr);
+  st::find<QAbstractButton>(form, "formScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->controller("baptizedLastName")->text() == QStringLiteral("Kowalska"); }));
+  EXPECT_EQ(form->controller("fatherLastName")->text(), QStringLiteral("Kowalski"));
+  EXPECT_EQ(form->controller("motherLastName")->text(), QStringLiteral("Kowalska"));
+  EXPECT_EQ(form->controller("birthCertificateNumber")->text(), QStringLiteral("77/2001")) << "the office's town is no number";
   form->cancelButton()->click();
   confirm();
   SarvelToast::dismiss();

@@ -272,7 +272,7 @@ TEST(FuneralCsv, AFileIsReadWithItsSeparatorAndItsBadRowsAreSkipped) {
   QStringList rowErrors;
   const auto entries = FuneralCsvDataSource::parseCsvString(text, "p1", &rowErrors);
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(rowErrors, QStringList({QString::fromUtf8("Wiersz 4: Nieprawidłowa data w kolumnie \"Data Śmierci\": nie wiem")}))
+  EXPECT_EQ(rowErrors, QStringList({QString::fromUtf8("Wiersz 4: Nieprawidłowy format daty w kolumnie \"Data Śmierci\": \"nie wiem\". Oczekiwano np. DD.MM.YYYY lub RRRR-MM-DD.")}))
       << "the file line, past the blank one";
   EXPECT_EQ(entries[0].cemeteryPlot, QString::fromUtf8("Kwatera 1, rząd 2"));
   try {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1065,6 +1068,34 @@ TEST_F(FuneralsPageTest, ScansFromTheDataMenuBecomeNewEntriesOfTheParish) {
   EXPECT_FALSE(rurovu->birthDate.isValid()) << "no birth date read: none is made up";
 }
 
+// Another parish's funeral certificate (captions over boxes, a cemetery of
+// its own, drawn outside the code) through the local OCR server and the
+// review: the entry keeps the page's cemetery, cause and priest, and its
+// notes say it came from a scan.
+TEST_F(FuneralsPageTest, AnotherParishsCertificateIsStoredWithItsOwnCemeteryCauseAndPriest) {
+  ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
+  dialogs.openPaths = {
+      QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../ocr/corpus/funeral_certificate_boxes.png"))};
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  QAbstractButton *save = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (save = window.findChild<QAbstractButton *>("scanReviewSave")) != nullptr; }, 60000));
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }, 10000));
+  std::optional<Funeral> stored;
+  for (const auto &f : page->shownRows())
+    if (f.deceasedLastName == QStringLiteral("Sobczak")) stored = f;
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->funeralActNumber, QStringLiteral("27/2024"));
+  EXPECT_EQ(stored->burialPlace.value_or(QString()), QStringLiteral("Cmentarz komunalny w Zagórzu")) << "not this parish's name";
+  EXPECT_EQ(stored->causeOfDeath, QStringLiteral("niewydolność serca"));
+  EXPECT_EQ(stored->priestPerforming.value_or(QString()), QStringLiteral("ks. Tadeusz Oleś"));
+  EXPECT_EQ(stored->deathDate.date(), QDate(2024, 10, 11));
+  EXPECT_EQ(stored->funeralDate.date(), QDate(2024, 10, 15)) << "the certificate's issue day is no funeral's";
+  EXPECT_EQ(stored->birthDate.date(), QDate(1941, 5, 4));
+  EXPECT_TRUE(stored->notes.value_or(QString()).endsWith(QStringLiteral("Wczytano ze zdjęcia")));
+  scans->delegate.reset();
+}
+
 TEST_F(FuneralsPageTest, AnImportListsTheRowsItSkippedInItsSummary) {
   const QString header = QString::fromUtf8("Numer Aktu,Imię Zmarłego,Nazwisko Zmarłego,Data Śmierci,Data Pogrzebu\r\n");
   const QString file = dir.path() + "/errors.csv";
@@ -1079,7 +1110,7 @@ TEST_F(FuneralsPageTest, AnImportListsTheRowsItSkippedInItsSummary) {
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
   auto *rows = waitFor<QLabel>("importErrorRowsText");
   ASSERT_NE(rows, nullptr);
-  EXPECT_EQ(rows->text(), QString::fromUtf8("Wiersz 3: Nieprawidłowa data w kolumnie \"Data Śmierci\": 31.02.2024x"));
+  EXPECT_EQ(rows->text(), QString::fromUtf8("Wiersz 3: Nieprawidłowy format daty w kolumnie \"Data Śmierci\": \"31.02.2024x\". Oczekiwano np. DD.MM.YYYY lub RRRR-MM-DD."));
   EXPECT_EQ(st::find<QLabel>(&window, "statErrorsValue")->text(), "1");
   EXPECT_EQ(st::find<QLabel>(&window, "statImportedValue")->text(), "2");
   render(window.findChild<QWidget *>("importSummaryDialog"), "funerals/import_summary_errors.png");
@@ -1093,7 +1124,7 @@ TEST_F(FuneralsPageTest, AnImportListsTheRowsItSkippedInItsSummary) {
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
   auto *details = waitFor<QLabel>("importTechnicalDetails");
   ASSERT_NE(details, nullptr);
-  EXPECT_TRUE(details->text().contains(QString::fromUtf8("Wiersz 2: Nieprawidłowa data w kolumnie \"Data Śmierci\": nie wiem")))
+  EXPECT_TRUE(details->text().contains(QString::fromUtf8("Wiersz 2: Nieprawidłowy format daty w kolumnie \"Data Śmierci\": \"nie wiem\"")))
       << details->text().toStdString();
   EXPECT_EQ(page->shownRows().size(), 5u);
   if (auto *close = window.findChild<QAbstractButton *>("importErrorCloseIcon")) close->click();

@@ -12,7 +12,15 @@
 #include <QLineEdit>
 #include <QUuid>
 
+#include <QListWidget>
+
 #include "core/commands/command_history.h"
+#include "core/registers/register_audit.h"
+#include "core/widgets/app_dialog.h"
+#include "features/audit_logs/presentation/dialogs/record_history_dialog.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
+#include "support/widget_input.h"
 #include "core/widgets/modal_route.h"
 #include "core/widgets/validated_date_field.h"
 #include "core/services/parish/print_parish.h"
@@ -363,6 +371,8 @@ class ImportPageScenario : public ::testing::Test {
         printParishProvider.overrideWithValue(PrintParishLoader([]() -> QCoro::Task<std::optional<PrintParish>> {
           co_return std::nullopt;
         })),
+        // The parish office's account: it may change the parish's records.
+        currentUserRoleProvider.overrideWithValue(QStringLiteral("parish")),
     });
     ProviderContainer::setGlobal(container.get());
   }
@@ -406,6 +416,18 @@ class ImportPageScenario : public ::testing::Test {
   void aSpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters();
   void aSpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo();
   void aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell();
+  void aQuoteLeftOpenStoresTheRowsBeforeItsRowAndListsItsRowAndTheRowsItTook();
+  void aBulkDeletionFromTheListLeavesADeletionEntryForEachRecord();
+  // The columns of a stored record but its bookkeeping, "name=value" each.
+  QStringList contentOf(const QString &id) const {
+    const auto stored = st::await(local.db->customSelect("SELECT * FROM " + tableName + " WHERE id = ?", {id}));
+    QStringList out;
+    if (stored.empty()) return out;
+    const QStringList &names = stored.columns().names();
+    for (int c = 0; c < names.size(); ++c)
+      if (!registers::isBookkeepingColumn(names[c])) out << names[c] + "=" + stored.row(0).at(c).debugText();
+    return out;
+  }
 };
 
 template <typename Kind>
@@ -490,7 +512,8 @@ void ImportPageScenario::importUndoAndRedoActOnWhatTheStoreStoredInThisParishOnl
   const QStringList reasonLines = reasons->text().split(QLatin1Char('\n'));
   ASSERT_EQ(reasonLines.size(), 2) << reasons->text().toStdString();
   EXPECT_TRUE(reasonLines[0].startsWith(QStringLiteral("Wiersz 3: "))) << reasonLines[0].toStdString();
-  EXPECT_TRUE(reasonLines[0].contains(QStringLiteral(" jest wymagan"))) << reasonLines[0].toStdString();
+  EXPECT_TRUE(reasonLines[0].contains(QStringLiteral("Brak wymaganej wartości w kolumnie \"")))
+      << reasonLines[0].toStdString();
   EXPECT_EQ(reasonLines[1], QStringLiteral("Akt 8/%1: odpowiada usuniętemu wpisowi (ten sam identyfikator)").arg(y));
   look(QStringLiteral("%1_import_summary_skipped.png").arg(tableName));
   overwrite->click();
@@ -589,6 +612,64 @@ void ImportPageScenario::aSpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnes
   EXPECT_EQ(rowsWhere("parish_id = 'p1'"), 6);
 }
 
+// A spreadsheet's file whose second row lost the closing quote of its note:
+// the quote runs to the end of the file, over the third and fourth rows.
+void ImportPageScenario::aQuoteLeftOpenStoresTheRowsBeforeItsRowAndListsItsRowAndTheRowsItTook() {
+  const QDir files(QString::fromUtf8(st::spreadsheetFilesDir()));
+  dialogs.openPath = files.filePath(spreadsheet() + QStringLiteral("_cudzyslow.csv"));
+  ASSERT_TRUE(QFile::exists(dialogs.openPath)) << dialogs.openPath.toStdString();
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+
+  auto *close = waitFor<QAbstractButton>("importSummaryClose");
+  ASSERT_NE(close, nullptr) << "the import summary";
+  if (ModalRoute *route = ModalRoute::of(close)) st::processEventsUntil([&] { return route->progress() >= 1.0; });
+  EXPECT_EQ(window.findChild<QLabel *>("statImportedValue")->text(), "1");
+  EXPECT_EQ(window.findChild<QLabel *>("statErrorsValue")->text(), "3") << "the quote's row and the two rows it took";
+  auto *reasons = window.findChild<QLabel *>("importErrorRowsText");
+  ASSERT_NE(reasons, nullptr);
+  const QStringList listed = reasons->text().split(QLatin1Char('\n'));
+  ASSERT_EQ(listed.size(), 3) << reasons->text().toStdString();
+  for (int line = 3; line <= 5; ++line) {
+    EXPECT_TRUE(listed[line - 3].startsWith(QStringLiteral("Wiersz %1: ").arg(line))) << listed[line - 3].toStdString();
+    EXPECT_TRUE(listed[line - 3].contains(QStringLiteral("cudzysłów otwarty w wierszu 3"))) << listed[line - 3].toStdString();
+  }
+  auto *said = window.findChild<QLabel *>("importSuccessText");
+  ASSERT_NE(said, nullptr);
+  EXPECT_FALSE(said->text().contains(QStringLiteral("Wszystkie"))) << said->text().toStdString();
+  look(QStringLiteral("%1_unclosed_quote_summary.png").arg(tableName));
+  close->click();
+
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 4; }, 5000));
+  st::settleEvents();
+  EXPECT_EQ(rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 4) << "the three seeded and the first row";
+  EXPECT_EQ(rowsWhere(nameColumn + QStringLiteral(" LIKE 'Łęck%'")), 1);
+  for (const char *name : {"Żak", "Ćwik", "Sęk", "Bąk", "Nowak", "Wróbel"})
+    EXPECT_EQ(rowsWhere(nameColumn + QStringLiteral(" = '%1'").arg(QString::fromUtf8(name))), 0) << name;
+  EXPECT_EQ(local.count(tableName, QStringLiteral("notes LIKE '%Tuszyn%' OR notes LIKE '%bez uwag%'")), 0)
+      << "no row holds the text of the rows the quote took";
+}
+
+void ImportPageScenario::aBulkDeletionFromTheListLeavesADeletionEntryForEachRecord() {
+  // The header's tick: every record shown.
+  page->toggleAll();
+  ASSERT_EQ(page->selection().size(), 3);
+  auto *remove = waitFor<QAbstractButton>("bulkDeleteButton");
+  ASSERT_NE(remove, nullptr);
+  TestInput::mouseClick(remove, Qt::LeftButton);
+  auto *yes = waitFor<QAbstractButton>("confirmDialogConfirm");
+  ASSERT_NE(yes, nullptr);
+  if (ModalRoute *route = ModalRoute::of(yes)) st::processEventsUntil([&] { return route->progress() >= 1.0; });
+  TestInput::mouseClick(yes, Qt::LeftButton);
+  ASSERT_TRUE(st::processEventsUntil([&] { return rowsWhere("is_deleted = 1") == 3; }, 5000));
+  EXPECT_TRUE(st::processEventsUntil(
+      [&] {
+        return local.count("audit_logs", "action = 'delete' AND affected_table = '" + tableName +
+                                             "' AND parish_id = 'p1' AND record_id IN ('a', 'b', 'c')") == 3;
+      },
+      5000))
+      << local.count("audit_logs", "action = 'delete'");
+}
+
 void ImportPageScenario::aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell() {
   const int y = importPageYear();
   // The database in use, as every real page has it.
@@ -624,6 +705,66 @@ TYPED_TEST(ImportPageTest, ASpreadsheetsUnicodeTextFileIsReadWithItsPolishLetter
 }
 TYPED_TEST(SpreadsheetImportPageTest, ASpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo) {
   this->aSpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo();
+}
+
+TYPED_TEST(SpreadsheetImportPageTest, AQuoteLeftOpenStoresTheRowsBeforeItsRowAndListsItsRowAndTheRowsItTook) {
+  this->aQuoteLeftOpenStoresTheRowsBeforeItsRowAndListsItsRowAndTheRowsItTook();
+}
+
+TYPED_TEST(SpreadsheetImportPageTest, ABulkDeletionFromTheListLeavesADeletionEntryForEachRecord) {
+  this->aBulkDeletionFromTheListLeavesADeletionEntryForEachRecord();
+}
+
+// A baptism edited through its form, then rolled back from its history in
+// the audit log: every field the form changed is as it was.
+class BaptismEditRollback : public ImportPageTest<BaptismImportKind> {};
+
+TEST_F(BaptismEditRollback, AnEditThroughTheFormRolledBackFromTheLogPutsBackEveryField) {
+  const QStringList before = contentOf("a");
+  ASSERT_FALSE(before.isEmpty());
+  auto *baptisms = static_cast<BaptismsListPage *>(page);
+  const auto shown = baptisms->shownRows();
+  const auto adamski = std::find_if(shown.begin(), shown.end(), [](const Baptism &b) { return b.id() == "a"; });
+  ASSERT_NE(adamski, shown.end());
+  platform::state::detach(baptisms->editEntry(*adamski));
+  auto *form = waitFor<BaptismFormDialog>("baptismFormDialog");
+  ASSERT_NE(form, nullptr);
+  st::processEventsUntil([&] { return form->isCompleted(); });
+  const auto retype = [&](const char *name, const QString &text) {
+    auto *line = form->findChild<QLineEdit *>(QString::fromLatin1(name));
+    ASSERT_NE(line, nullptr) << name;
+    st::eraseField(line);
+    st::typeInto(line, text);
+  };
+  retype("baptizedFirstName", QStringLiteral("Józef Maria"));
+  retype("fatherFirstName", QStringLiteral("Bartłomiej"));
+  retype("godmotherLastName", QStringLiteral("Żurawska"));
+  form->saveButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr; }, 5000));
+  ASSERT_TRUE(st::processEventsUntil([&] { return contentOf("a") != before; }, 5000));
+  EXPECT_TRUE(contentOf("a").contains(QStringLiteral("baptized_first_name=\"Józef Maria\"")) ||
+              contentOf("a").join(" ").contains(QStringLiteral("Józef Maria")));
+
+  platform::state::detach(RecordHistoryDialog::show(&window, *container, "a", QStringLiteral("Adamski"), "baptisms"));
+  auto *timeline = waitFor<QListWidget>("historyTimeline");
+  ASSERT_NE(timeline, nullptr);
+  ASSERT_TRUE(st::processEventsUntil([&] { return timeline->count() == 2; }, 5000));
+  // The older version: the record as it was created, before the edit.
+  timeline->setCurrentRow(1);
+  auto *restore = waitFor<QAbstractButton>("historyRestore");
+  ASSERT_NE(restore, nullptr);
+  TestInput::mouseClick(restore, Qt::LeftButton);
+  ConfirmDialogCard *card = nullptr;
+  st::processEventsUntil([&] { return (card = window.findChild<ConfirmDialogCard *>()) != nullptr; }, 3000);
+  ASSERT_NE(card, nullptr);
+  TestInput::mouseClick(card->confirmButton(), Qt::LeftButton);
+  const auto toast = [] {
+    const auto shown = SarvelToast::activeNotification().value();
+    return shown ? shown->message.toStdString() : std::string();
+  };
+  ASSERT_TRUE(st::processEventsUntil([&] { return contentOf("a") == before; }, 5000))
+      << toast() << "\n" << contentOf("a").join(" | ").toStdString() << "\n" << before.join(" | ").toStdString();
+  EXPECT_EQ(local.count("audit_logs", "record_id = 'a' AND action = 'rollback'"), 1);
 }
 
 // A new entry's proposed act number follows the year of the sacrament's date

@@ -47,6 +47,7 @@ inline BaptismFields screenBaptismFields(const QString &id, const QString &paris
   f.godfather = Godparent("Tomasz", "Wiśniewski", 40, "Rzymskokatolickie", "ul. Krótka 2, Kraków");
   f.godmother = Godparent("Anna", "Zielińska", std::nullopt, "Rzymskokatolickie", "ul. Krótka 3, Kraków");
   f.notes = QStringLiteral("Notatka");
+  f.priestEntries = QStringLiteral("Adnotacja: bierzmowany 2040");
   f.createdAt = QDateTime(QDate(2024, 5, 12), QTime(13, 0), Qt::LocalTime);
   f.updatedAt = f.createdAt;
   return f;

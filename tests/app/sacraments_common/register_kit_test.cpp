@@ -32,6 +32,9 @@
 #include "core/utils/test_environment.h"
 #include "data/local/tables/intention_types_table.h"
 #include "data/local/tables/masses_table.h"
+#include "core/registers/register_audit.h"
+#include "features/audit_logs/data/repositories/audit_log_repository_impl.h"
+#include "features/audit_logs/domain/services/record_rollback_service.h"
 #include "core/sync/local_record_marks.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/families/data/datasources/family_register.h"
@@ -680,6 +683,62 @@ TEST_P(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
   EXPECT_EQ(of(a, "is_deleted || ',' || is_synced || ',' || ifnull(deleted_at, 'null')"), "0,0,null");
   EXPECT_EQ(rows("is_deleted = 1"), 1);
   EXPECT_EQ(local.count("sync_outbox", "record_id = '" + a + "' AND payload_json LIKE '%\"_op\":\"upsert\"%'"), 1);
+}
+
+// A bulk deletion is in the audit log as each record's deletion, as a single one is.
+TEST_P(RegisterKitTest, ABulkDeletionLeavesADeletionEntryForEachRecordOfTheKindsThatAudit) {
+  if (!shape().actNumbers) GTEST_SKIP() << "intentions are deleted one by one, by their own rule";
+  const QString a = kitUuid("a"), b = kitUuid("b"), other = kitUuid("other");
+  for (const auto &[id, parish] : std::vector<std::pair<QString, QString>>{{a, "p1"}, {b, "p1"}, {other, "p2"}})
+    await(kind().add(make(id, parish, id.left(4))));
+  await(kind().bulkDelete("p1", {a, b, other}));
+  const QString deletions = "action = 'delete' AND affected_table = '" + table() + "'";
+  EXPECT_EQ(local.count("audit_logs", deletions + " AND parish_id = 'p1' AND record_id IN ('" + a + "', '" + b + "')"),
+            shape().audited ? 2 : 0);
+  EXPECT_EQ(local.count("audit_logs", deletions + " AND record_id = '" + other + "'"), 0) << "not deleted, not logged";
+}
+
+// An edit rolled back from the audit log: the version of the entry holds
+// every field of the record, and the record is stored as it was, whole; a
+// version the record cannot take leaves it as it is and says so.
+TEST_P(RegisterKitTest, AnEditRolledBackFromTheAuditLogPutsBackEveryFieldOrReportsWhyNot) {
+  if (!shape().audited || !RecordRollbackService::supportedTables().contains(table()))
+    GTEST_SKIP() << "no audit entries to roll back from";
+  const QString id = kitUuid("a");
+  await(kind().add(withNotes(make(id, "p1", "1/2024"), QStringLiteral("Przed: rodzice \"Jan\" i Anna"))));
+  const auto content = [&] {
+    const auto stored = await(local.db->customSelect("SELECT * FROM " + table() + " WHERE id = ?", {id}));
+    QStringList out;
+    const QStringList &names = stored.columns().names();
+    for (int c = 0; c < names.size(); ++c)
+      if (!registers::isBookkeepingColumn(names[c])) out << names[c] + "=" + stored.row(0).at(c).debugText();
+    return out;
+  };
+  const QStringList before = content();
+  await(kind().update(withNotes(make(id, "p1", "2/2024"), QStringLiteral("Po zmianie"))));
+  ASSERT_NE(content(), before);
+
+  auto audit = std::make_shared<AuditLogRepositoryImpl>(local.db);
+  RecordRollbackService service(local.db, audit, [] { return RollbackAccess{QStringLiteral("p1"), true}; });
+  const auto history = await(service.getHistory(table(), id));
+  const auto update = std::find_if(history.begin(), history.end(), [](const auto &e) { return e.action == "update"; });
+  ASSERT_NE(update, history.end());
+  const auto rolled = await(service.rollbackToVersion(*update));
+  ASSERT_TRUE(rolled.isSuccess()) << rolled.failure().message().toStdString();
+  EXPECT_EQ(content(), before) << "every field as it was before the edit";
+
+  // A version the record cannot hold as it stands (a field renamed away) is refused, and nothing changes.
+  AuditLogEntry odd = *update;
+  Json version = *odd.restorableVersion();
+  version["no_such_field"] = "x";
+  odd.oldValues = version;
+  const QStringList now = content();
+  const int entries = local.count("audit_logs", "record_id = '" + id + "'");
+  const auto refused = await(service.rollbackToVersion(odd));
+  ASSERT_TRUE(refused.isFailure());
+  EXPECT_TRUE(refused.failure().message().startsWith("Nie przywrócono tej wersji")) << refused.failure().message().toStdString();
+  EXPECT_EQ(content(), now);
+  EXPECT_EQ(local.count("audit_logs", "record_id = '" + id + "'"), entries) << "no rollback entry for a refusal";
 }
 
 TEST_P(RegisterKitTest, BulkDeleteAndRestoreTouchOnlyTheRecordsOfTheGivenParish) {

@@ -98,10 +98,19 @@ TEST(CsvDecoding, ReadBytesPrefersBytesThenPathThenFails) {
 TEST(CsvCodec, SeparatorQuotingAndLineEnds) {
   EXPECT_EQ(CsvCodec::detectSeparator("a;b\n1,2"), QChar(';'));
   EXPECT_EQ(CsvCodec::detectSeparator("a,b\n1;2"), QChar(','));
-  const auto rows = CsvCodec::parse("h1,h2,h3\r\n\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\"\rx,\"bad\"quote,\"open\n");
+  const auto rows = CsvCodec::parse("h1,h2,h3\r\n\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\"\rx,\"bad\"quote,\"shut\"\n");
   ASSERT_EQ(rows.size(), 3);
   EXPECT_EQ(rows[1], (QStringList{"a,b", "say \"hi\"", "two\nlines"}));
-  EXPECT_EQ(rows[2], (QStringList{"x", "badquote", "open\n"})) << "badly quoted fields are taken as they come";
+  EXPECT_EQ(rows[2], (QStringList{"x", "badquote", "shut"})) << "badly quoted fields are taken as they come";
+  // A quote still open at the end took the lines after it: its row and they are no rows.
+  std::optional<CsvUnclosedQuote> unclosed;
+  const auto cut = CsvCodec::parse(QStringLiteral("h1,h2\n1,\"a\n2,b\n\n3,c\n"), QLatin1Char(','), &unclosed);
+  ASSERT_EQ(cut.size(), 1);
+  ASSERT_TRUE(unclosed);
+  EXPECT_EQ(unclosed->rowLine, 2);
+  EXPECT_EQ(unclosed->quoteLine, 2);
+  EXPECT_EQ(unclosed->lines, (QList<qsizetype>{2, 3, 5})) << "the blank line is no row";
+  EXPECT_FALSE(CsvCodec::unclosedQuote(QStringLiteral("h\n\"\"\n\"a\"\"b\"\n")));
   EXPECT_EQ(CsvCodec::parse("a,b\n\n1,\n").size(), 2) << "blank lines are not rows";
   EXPECT_EQ(CsvCodec::parse("a,b\n1,\n")[1], (QStringList{"1", ""}));
   EXPECT_EQ(CsvCodec::encode({{"a", "b,c"}, {"x\"y", "line\nbreak"}}),

@@ -106,7 +106,7 @@ TEST_F(ImportDialogTest, SummaryWithoutDuplicatesClosesOutsideAsKeepExisting) {
   EXPECT_EQ(find("statErrors")->property("colour").toString(), "#ef4444");
   EXPECT_EQ(find("statDuplicates")->property("colour").toString(), "#94a3b8");
   EXPECT_EQ(text("statImportedValue"), "12");
-  EXPECT_EQ(text("importSuccessText"), ImportDialogI18n::successAll("pl", 12));
+  EXPECT_EQ(text("importSuccessText"), ImportDialogI18n::notAllImported("pl")) << "3 rows were not read";
   EXPECT_TRUE(find("importSummaryClose"));
   EXPECT_FALSE(find("importOverwrite"));
   tapOutside();

@@ -283,14 +283,18 @@ std::unique_ptr<LocalBackend> LocalBackend::startOwn(const QStringList &serverAr
   return std::unique_ptr<LocalBackend>(new LocalBackend(false, serverArgs));
 }
 
-LocalBackend::LocalBackend(bool mayShare, const QStringList &serverArgs) : state_(new State) {
+std::unique_ptr<LocalBackend> LocalBackend::startOwn(const QStringList &serverArgs, const QByteArray &secret) {
+  return std::unique_ptr<LocalBackend>(new LocalBackend(false, serverArgs, secret));
+}
+
+LocalBackend::LocalBackend(bool mayShare, const QStringList &serverArgs, const QByteArray &secret) : state_(new State) {
   if (mayShare && attachShared()) return;
   state_->dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/sarvel-backend-XXXXXX"));
   if (!state_->dir->isValid()) throw std::runtime_error("cannot create the back end's folder");
   // The database server may run as another user; it must be able to pass through.
   ::chmod(QFile::encodeName(state_->dir->path()).constData(), 0711);
   state_->dataDir = state_->dir->path();
-  state_->secret = local_backend::jwt::randomToken(32);
+  state_->secret = secret.isEmpty() ? local_backend::jwt::randomToken(32) : secret;
   const qint64 now = QDateTime::currentSecsSinceEpoch();
   const qint64 later = now + 10LL * 365 * 24 * 3600;
   state_->anonKey = QString::fromLatin1(local_backend::jwt::sign(

@@ -192,6 +192,54 @@ TEST_F(StorageRules, TheBackupBucketTakesALargeParishsBackupAndNothingFarLarger)
   EXPECT_EQ(bob.get(backupUrl("pb", "full.zip")).body.size(), limit);
 }
 
+// A parish keeps as many backups as its list shows and a bounded total; a
+// replacement counts its new size; another parish has bounds of its own, and
+// a viewer uploads none.
+TEST_F(StorageRules, AParishKeepsABoundedNumberAndSizeOfBackups) {
+  RawHttp owner(alice), viewer(vera), other(bob);
+  const auto backupUrl = [](const char *parish, const QString &file) {
+    return QStringLiteral("/storage/v1/object/sarvel-backups/parishes/%1/backups/%2").arg(QLatin1String(parish), file);
+  };
+  const auto upload = [&](RawHttp &who, const char *parish, const QString &file, qsizetype size, bool replace = false) {
+    QList<QPair<QByteArray, QByteArray>> headers{{"Content-Type", "application/zip"}};
+    if (replace) headers.append(qMakePair(QByteArray("x-upsert"), QByteArray("true")));
+    return who.send("POST", backupUrl(parish, file), QByteArray(size, 'k'), headers);
+  };
+  const auto name = [](int n) { return QStringLiteral("sarvel_backup_%1.zip").arg(n, 3, 10, QLatin1Char('0')); };
+  for (int n = 1; n <= 50; ++n) ASSERT_EQ(upload(owner, "pa", name(n), 1000).status, 200) << n;
+  const RawReply full = upload(owner, "pa", name(51), 1000);
+  EXPECT_EQ(full.status, 413);
+  EXPECT_EQ(full.json().value("message", std::string()),
+            "The parish keeps at most 50 backups in the cloud; delete older backups first.");
+  EXPECT_EQ(upload(owner, "pa", name(1), 2000, true).status, 200);
+  EXPECT_EQ(upload(other, "pb", name(1), 1000).status, 200);
+  // Neither a viewer nor another parish learns how many there are.
+  EXPECT_EQ(upload(viewer, "pa", name(52), 1000).status, 403);
+  EXPECT_EQ(upload(other, "pa", name(52), 1000).status, 403);
+  EXPECT_EQ(owner.send("DELETE", QStringLiteral("/storage/v1/object/sarvel-backups/parishes/pa/backups/") + name(50)).status, 200);
+  EXPECT_EQ(upload(owner, "pa", name(51), 1000).status, 200);
+
+  // The total, with the operators' bound set low for the test.
+  struct Bound {
+    Bound() { LocalBackend::shared().sql(QStringLiteral("UPDATE private.parish_backup_limits SET value = 2097152 WHERE name = 'bytes'")); }
+    ~Bound() { LocalBackend::shared().sql(QStringLiteral("UPDATE private.parish_backup_limits SET value = 314572800 WHERE name = 'bytes'")); }
+  } bound;
+  LocalBackend::shared().sql(QStringLiteral("DELETE FROM storage.objects WHERE bucket_id = 'sarvel-backups' AND name LIKE 'parishes/pa/%'"));
+  EXPECT_EQ(upload(owner, "pa", name(1), 1200000).status, 200);
+  const RawReply large = upload(owner, "pa", name(2), 1200000);
+  EXPECT_EQ(large.status, 413);
+  EXPECT_EQ(large.json().value("message", std::string()),
+            "The parish's backups in the cloud may take at most 2 MB together; delete older backups first.");
+  EXPECT_EQ(upload(owner, "pa", name(1), 2000000, true).status, 200);
+  EXPECT_EQ(upload(owner, "pa", name(2), 100000).status, 413);
+  EXPECT_EQ(upload(owner, "pa", name(2), 90000).status, 200);
+  EXPECT_EQ(upload(other, "pb", name(2), 1200000).status, 200);
+  // The refused objects were never stored.
+  EXPECT_EQ(LocalBackend::shared()
+                .sql(QStringLiteral("SELECT count(*)::int AS n FROM storage.objects WHERE bucket_id = 'sarvel-backups' AND name LIKE 'parishes/pa/%'"))[0]["n"],
+            2);
+}
+
 // Bodies of every wrong shape, with the anonymous key and signed in: an
 // answer below 500 each time, and the server keeps serving.
 TEST_F(StorageRules, BodiesOfTheWrongShapeGetAnswers) {

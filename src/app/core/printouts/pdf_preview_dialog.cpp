@@ -15,6 +15,7 @@
 #include "core/error/exceptions.h"
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/modal_route.h"
 #include "core/widgets/ui_icon.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_system_print.h"
@@ -90,6 +91,11 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   header->addWidget(printButton_);
   header->addWidget(styleButton_);
   header->addWidget(downloadButton_);
+  auto *divider = new QFrame(headerBar_);
+  divider->setFrameShape(QFrame::VLine);
+  divider->setFixedSize(1, 24);
+  divider->setStyleSheet(QStringLiteral("background: #CBD5E1; border: none;"));
+  header->addWidget(divider);
   header->addWidget(button(WidgetIcon::cancel, "Zamknij", "Zamknij podgląd", "pdfPreviewDialogClose", false,
                            [this] { closeDialog(); }));
   column->addWidget(headerBar_);
@@ -148,6 +154,8 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   column->addWidget(body, 1);
   subscription_ = container_.listen(pdfGeneratorNotifierProvider,
                                     [this](const std::optional<PdfGeneratorState> &, const PdfGeneratorState &) { refresh(); });
+  // Escape or a tap outside closes it as "Zamknij" does, so preview mode does not outlive it.
+  if (route_) route_->setDismissHandler([this] { closeDialog(); });
   refresh();
   enter();
 }
@@ -177,6 +185,11 @@ void PdfPreviewDialog::enter() {
   headerIn_.animateTo(1, still ? 0 : 350, QEasingCurve::OutCubic, showHeader, [this] { headerFade_->setEnabled(false); });
   // Linear over the whole 500 ms; the first 100 ms keep the document hidden.
   bodyIn_.animateTo(1, still ? 0 : 500, QEasingCurve::Linear, showBody, [this] { bodyFade_->setEnabled(false); });
+}
+
+QSize PdfPreviewDialog::sizeHint() const {
+  if (const QWidget *route = parentWidget(); route && !route->size().isEmpty()) return route->size();
+  return QSize(1100, 800);
 }
 
 double PdfPreviewDialog::headerOpacity() const { return headerFade_->isEnabled() ? headerFade_->opacity() : 1.0; }
@@ -296,9 +309,7 @@ void PdfPreviewDialog::showStyleSelector() {
 QCoro::Task<> PdfPreviewDialog::open(QWidget *context, platform::state::ProviderContainer &container) {
   platform::state::ProviderContainer *c = &container;
   std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *route) -> QWidget * {
-    auto *dialog = new PdfPreviewDialog(*c, route);
-    dialog->resize(1100, 800);
-    return dialog;
+    return new PdfPreviewDialog(*c, route);
   };
   auto showing = showPremiumDialog<int>(context, builder);
   co_await showing;

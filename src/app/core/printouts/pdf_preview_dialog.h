@@ -52,6 +52,8 @@ class PdfPreviewDialog : public QFrame {
   // Of the opening fade (1 once it has ended).
   double headerOpacity() const;
   double documentOpacity() const;
+  // The whole of the route it is shown in (the window), not a box in its middle.
+  QSize sizeHint() const override;
 
  private:
   void refresh();

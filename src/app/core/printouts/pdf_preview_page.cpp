@@ -234,11 +234,35 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   auto *back = new LiquidHoverExpandButton(AppIcon::close, QCoreApplication::translate("PdfPreviewPage", "Wróć"), [this] { close(); },
                                            plain, header_);
   back->setObjectName(QStringLiteral("pdfPreviewBack"));
-  bar->addWidget(print_);
-  bar->addWidget(download_);
-  bar->addWidget(share_);
-  bar->addWidget(pdfPreviewDivider(header_));
-  bar->addWidget(back);
+  // The buttons grow under the pointer, and one may stay grown while a save
+  // dialog holds the pointer: they keep the room of two of them grown, so
+  // that the language and style switches never move under a click.
+  auto *actions = new QWidget(header_);
+  actions->setObjectName(QStringLiteral("pdfPreviewActions"));
+  auto *actionRow = new QHBoxLayout(actions);
+  actionRow->setContentsMargins(0, 0, 0, 0);
+  actionRow->setSpacing(6);
+  actionRow->addStretch(1);
+  QWidget *backDivider = pdfPreviewDivider(actions);
+  int room = backDivider->sizeHint().width() + 4 * actionRow->spacing();
+  int growth = 0, secondGrowth = 0;
+  for (QAbstractButton *b : {print_, download_, share_, static_cast<QAbstractButton *>(back)}) {
+    if (b == back) actionRow->addWidget(backDivider);
+    b->setParent(actions);
+    actionRow->addWidget(b);
+    const int rest = b->sizeHint().width();
+    const int grown = static_cast<LiquidHoverExpandButton *>(b)->expandedSizeHint().width() - rest;
+    room += rest;
+    if (grown > growth) {
+      secondGrowth = growth;
+      growth = grown;
+    } else if (grown > secondGrowth) {
+      secondGrowth = grown;
+    }
+  }
+  room += growth + secondGrowth;
+  actions->setFixedWidth(room);
+  bar->addWidget(actions);
   column->addWidget(header_);
 
   stack_ = new QStackedLayout;

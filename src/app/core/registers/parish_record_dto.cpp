@@ -195,7 +195,8 @@ QVariantMap ParishRecordDto::toDictationFields() const {
         recordDtoPut(out, m.captured(1), {"baptism_date"});
         if (!m.captured(2).trimmed().isEmpty()) recordDtoPut(out, m.captured(2).trimmed(), {"baptism_parish"});
       }
-    static const QRegularExpression usc(QStringLiteral("(?:usc|akt\\s+usc)[:\\s]*([0-9A-Za-z\\/\\-]+)"),
+    // The civil act's number, never the office's town before it ("USC Lipnica 512/1990").
+    static const QRegularExpression usc(QStringLiteral("(?:usc|akt\\s+usc)[:\\s]*(?:[^\\d\\n;,]{0,40}?)([0-9][0-9A-Za-z\\/\\-]*)"),
                                         QRegularExpression::CaseInsensitiveOption);
     if (const auto m = usc.match(*v); m.hasMatch())
       recordDtoPut(out, m.captured(1).trimmed(), {"birth_certificate_number", "usc_act_number"});

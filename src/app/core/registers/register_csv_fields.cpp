@@ -3,7 +3,6 @@
 #include "core/error/exceptions.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_name_utils.h"
-#include "core/utils/typed_date.h"
 
 #include <algorithm>
 #include <numeric>
@@ -41,14 +40,8 @@ std::optional<QDateTime> csvDateOrNone(const CsvRow &row, const QString &header)
 std::optional<QDateTime> csvDateOfCell(const std::optional<QString> &cell, const QString &header) {
   if (!cell) return std::nullopt;
   const auto date = CsvParserUtils::parseDate(*cell);
-  if (!date || !date->isValid()) {
-    // A day that does not exist says so: it looks like a date to whoever typed it.
-    const TypedDate typed = readTypedDate(*cell, {.twoDigitYears = false});
-    const QString why = typed.status == TypedDate::Status::impossible
-                            ? QStringLiteral(" (") + typed.polishMessage() + QStringLiteral(")")
-                            : QString();
-    throw FormatException(QStringLiteral("Nieprawidłowa data w kolumnie \"") + header + QStringLiteral("\": ") + *cell + why);
-  }
+  // A day that does not exist says so: it looks like a date to whoever typed it.
+  if (!date || !date->isValid()) throw FormatException(CsvParserUtils::invalidDateMessage(header, *cell));
   return date;
 }
 

@@ -8,6 +8,7 @@
 // making) it leaves out of the names it reads and sets itself.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 #include <QUuid>
@@ -246,15 +247,25 @@ const QString *csvTextOf(const FieldInfo<E> &field, const E &record) {
       field.member);
 }
 
+// A cell its form's rule refuses (`message`), worded as every import words
+// a cell it refuses: the column named once, as a date that does not read
+// names it.
+inline QString csvColumnProblem(const QString &header, const QString *text, const QString &message) {
+  if (!text || text->trimmed().isEmpty())
+    return QCoreApplication::translate("RegisterCsvFile", "Brak wymaganej wartości w kolumnie \"%1\".").arg(header);
+  return QCoreApplication::translate("RegisterCsvFile", "Nieprawidłowa wartość w kolumnie \"%1\": \"%2\" (%3).")
+      .arg(header, *text, message);
+}
+
 // Why the record's value of the field would not pass the form by its rule
-// (csvFormRule), none when it passes. "Kolumna: reason".
+// (csvFormRule), none when it passes.
 template <typename E>
 std::optional<QString> csvFormProblem(const FieldInfo<E> &field, const Validator &rule, const E &record) {
   if (!rule) return std::nullopt;
   const QString *text = csvTextOf(field, record);
-  if (const auto message = rule(text ? std::optional<QString>(*text) : std::nullopt))
-    return field.presentation.csvHeader + QStringLiteral(": ") + *message;
-  return std::nullopt;
+  const auto message = rule(text ? std::optional<QString>(*text) : std::nullopt);
+  if (!message) return std::nullopt;
+  return csvColumnProblem(field.presentation.csvHeader, text, *message);
 }
 
 // The headers of a file that are not required.
@@ -394,9 +405,14 @@ class RegisterCsvFile {
       return RegisterCsvCodec::parseRows<Entity>(rows, d_.required, d_.texts, reader(parishId, std::move(held)),
                                                  rowErrors);
     }
+    // The mapper writes the file out again: the rows a quote left open took are cut off first.
+    const auto unclosed = CsvCodec::cutUnclosedQuote(text);
+    if (unclosed && CsvCodec::parse(text).size() < 2) throw FormatException(CsvCodec::unclosedQuoteFileError(*unclosed));
     const QString mapped = CsvDynamicMapper::mapIfNeeded(text, headers_, d_.optional);
     if (mapped.isEmpty()) return {};
-    return parse(mapped, parishId, rowErrors);
+    std::vector<Entity> out = parse(mapped, parishId, rowErrors);
+    RegisterCsvCodec::skipUnclosed(d_.texts, unclosed, rowErrors);
+    return out;
   }
 
  private:

@@ -30,8 +30,6 @@ struct RegisterColumn {
   unsigned carries = InEverything;
 };
 
-enum class BulkDeleteAudit { None, OneEntryPerRecord };
-
 struct WritePolicy {
   // An add of an id whose row is deleted brings the row back.
   bool reviveDeletedOnAdd = true;
@@ -41,8 +39,8 @@ struct WritePolicy {
   bool sendAfterWrite = false;
   // The back end stays untouched while the process is a test run.
   bool backendOffUnderTests = false;
-  BulkDeleteAudit bulkDeleteAudit = BulkDeleteAudit::None;
-  // A single add or update leaves an audit entry.
+  // A single add, update or deletion leaves an audit entry, and so does each
+  // record of a bulk deletion.
   bool auditSingleWrites = true;
   // An add first mirrors the record's parish; without it an unknown parish
   // fails the add.

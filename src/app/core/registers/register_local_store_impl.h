@@ -9,6 +9,7 @@
 #include <concepts>
 #include <utility>
 
+#include "core/registers/register_audit.h"
 #include "core/registers/register_local_store.h"
 
 namespace sarvel::registers {
@@ -56,7 +57,11 @@ struct LocalStoreKindOf {
     return columns;
   }
   static Json outboxPayload(const void *record) { return Traits::outboxPayload(of(record)); }
-  static QString auditValues(const void *record) { return Traits::auditValues(of(record)); }
+  // The register's audit values with every field of the record after them.
+  static QString versionOf(const QString &summary, const Entity &r) {
+    return recordVersion(summary, Traits::columns(r), Table::schema());
+  }
+  static QString auditValues(const void *record) { return versionOf(Traits::auditValues(of(record)), of(record)); }
 
   // The register's own import payload where it has one, its outbox payload
   // otherwise; written as text where the register writes its outbox payload
@@ -98,7 +103,10 @@ struct LocalStoreKindOf {
     const Row &r = *static_cast<const Row *>(row);
     return SyncedMark{r.id, r.revision, r.isDeleted};
   }
-  static QString rowAuditValues(const void *row) { return Traits::auditValues(*static_cast<const Row *>(row)); }
+  static QString rowAuditValues(const void *row) {
+    const Row &r = *static_cast<const Row *>(row);
+    return versionOf(Traits::auditValues(r), Traits::fromRow(r));
+  }
   static std::shared_ptr<void> recordOfRow(const void *row) {
     return std::make_shared<Entity>(Traits::fromRow(*static_cast<const Row *>(row)));
   }

@@ -931,7 +931,11 @@ QCoro::Task<QStringList> RegisterStore::bulkDelete(QString parishId, QStringList
   const QString timeColumn = description_.policy.deletionTimeColumn;
   // Only the parish's rows: an id of another parish's record is left alone.
   auto marked = std::make_shared<QStringList>();
-  std::function<void(sql::Connection &)> job = [ids, parishId, now, tableName, timeColumn, marked](sql::Connection &c) {
+  // Each record's deletion is in the audit log, as a single one is: written with the marks.
+  std::optional<AuditUser> auditor;
+  if (description_.policy.auditSingleWrites) auditor = currentAuditUser();
+  std::function<void(sql::Connection &)> job = [ids, parishId, now, tableName, timeColumn, marked,
+                                                auditor](sql::Connection &c) {
     const QString find = QStringLiteral("SELECT id FROM %1 WHERE parish_id = ? AND id IN (").arg(tableName);
     const QString head =
         QStringLiteral("UPDATE %1 SET is_synced = 0, is_deleted = 1, revision = revision + 1, %2 = ? WHERE parish_id = ? AND id IN (")
@@ -946,16 +950,22 @@ QCoro::Task<QStringList> RegisterStore::bulkDelete(QString parishId, QStringList
       args.insert(args.end(), keys.begin(), keys.end());
       c.execute(head + placeholders(std::size_t(part.size())) + QLatin1Char(')'), args);
     }
+    if (!auditor) return;
+    for (const QString &id : *marked) {
+      try {
+        c.execute(QStringLiteral("INSERT INTO audit_logs (id, parish_id, user_id, user_email, action, affected_table, "
+                                 "record_id, created_at) VALUES (?, ?, ?, ?, 'delete', ?, ?, ?)"),
+                  {sql::SqlValue(QUuid::createUuid().toString(QUuid::WithoutBraces)), sql::SqlValue(parishId),
+                   sql::SqlValue(auditor->id), auditor->email ? sql::SqlValue(*auditor->email) : sql::SqlValue(),
+                   sql::SqlValue(tableName), sql::SqlValue(id), sql::SqlValue(now)});
+      } catch (...) {
+        // Auditing never stops a deletion.
+      }
+    }
   };
   std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) { return tx.runVoid(job); };
   auto marking = database_->transaction(body);
   co_await marking;
-  if (description_.policy.bulkDeleteAudit == BulkDeleteAudit::OneEntryPerRecord) {
-    for (const auto &id : *marked) {
-      auto auditing = mixins_->logAudit(*database_, QStringLiteral("delete"), parishId, id);
-      co_await auditing;
-    }
-  }
   // The outbox entries after the transaction: the writer's statements would wait for it.
   for (const auto &id : *marked) {
     try {

@@ -4,6 +4,8 @@
 #include <bit>
 #include <optional>
 
+#include <QCoreApplication>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -70,7 +72,7 @@ qsizetype CsvCodec::dataStart(const QString &text) {
 
 CsvRows CsvCodec::parse(const QString &text) { return parse(text, detectSeparator(text)); }
 
-CsvRows CsvCodec::parse(const QString &text, QChar separator) {
+CsvRows CsvCodec::parse(const QString &text, QChar separator, std::optional<CsvUnclosedQuote> *unclosed) {
   CsvRows rows;
   Reader reader(text, separator);
   QStringList row;
@@ -78,7 +80,94 @@ CsvRows CsvCodec::parse(const QString &text, QChar separator) {
     rows.append(std::move(row));
     row = QStringList();
   }
+  if (unclosed) *unclosed = reader.unclosedQuote();
   return rows;
+}
+
+std::optional<CsvUnclosedQuote> CsvCodec::unclosedQuote(const QString &text) {
+  return unclosedQuote(text, detectSeparator(text));
+}
+
+// The reader's quoting walked without making cells: where each row begins,
+// and whether the end of the text finds a quoted field still open.
+std::optional<CsvUnclosedQuote> CsvCodec::unclosedQuote(const QString &text, QChar separator) {
+  const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+  const qsizetype n = text.size();
+  const char16_t sep = separator.unicode();
+  qsizetype i = dataStart(text);
+  qsizetype line = i > 0 ? 2 : 1;
+  qsizetype rowStart = i, rowLine = line, quoteLine = 0;
+  bool inQuotes = false, fieldEmpty = true;
+  for (; i < n; ++i) {
+    const char16_t c = p[i];
+    const bool lineEnd = c == u'\n' || c == u'\r';
+    if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
+    if (inQuotes) {
+      if (c == u'"') {
+        if (i + 1 < n && p[i + 1] == u'"') {
+          fieldEmpty = false;
+          ++i;
+        } else {
+          inQuotes = false;
+        }
+      } else {
+        fieldEmpty = false;
+        if (lineEnd) ++line;
+      }
+      continue;
+    }
+    if (lineEnd) {
+      ++line;
+      rowStart = i + 1;
+      rowLine = line;
+      fieldEmpty = true;
+    } else if (c == sep) {
+      fieldEmpty = true;
+    } else if (c == u'"' && fieldEmpty) {
+      inQuotes = true;
+      quoteLine = line;
+    } else {
+      fieldEmpty = false;
+    }
+  }
+  if (!inQuotes) return std::nullopt;
+  CsvUnclosedQuote out{rowStart, rowLine, quoteLine, {}};
+  qsizetype at = rowStart, number = rowLine;
+  while (at < n) {
+    qsizetype end = at;
+    while (end < n && p[end] != u'\n' && p[end] != u'\r') ++end;
+    if (end > at) out.lines << number;
+    if (end < n && p[end] == u'\r' && end + 1 < n && p[end + 1] == u'\n') ++end;
+    at = end + 1;
+    ++number;
+  }
+  return out;
+}
+
+std::optional<CsvUnclosedQuote> CsvCodec::cutUnclosedQuote(QString &text) {
+  auto unclosed = unclosedQuote(text);
+  if (unclosed) text.truncate(unclosed->rowStart);
+  return unclosed;
+}
+
+QString CsvCodec::unclosedQuoteReason(const CsvUnclosedQuote &unclosed) {
+  return QCoreApplication::translate("CsvCodec",
+                                     "nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku")
+      .arg(unclosed.quoteLine);
+}
+
+QString CsvCodec::unclosedQuoteFileError(const CsvUnclosedQuote &unclosed) {
+  return QCoreApplication::translate(
+             "CsvCodec", "Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.")
+      .arg(unclosed.quoteLine);
+}
+
+QStringList CsvCodec::unclosedQuoteRowErrors(const CsvUnclosedQuote &unclosed) {
+  QStringList out;
+  const QString reason = unclosedQuoteReason(unclosed);
+  for (const qsizetype line : unclosed.lines)
+    out << QCoreApplication::translate("CsvCodec", "Wiersz %1: %2").arg(line).arg(reason);
+  return out;
 }
 
 CsvCodec::Reader::Reader(const QString &text, QChar separator)
@@ -87,6 +176,9 @@ CsvCodec::Reader::Reader(const QString &text, QChar separator)
       n_(text_.size()),
       at_(dataStart(text_)),
       separator_(separator.unicode()) {
+  // Rows end before the row of a quote the file never closes: none of it is read.
+  unclosed_ = CsvCodec::unclosedQuote(text_, separator);
+  if (unclosed_) n_ = unclosed_->rowStart;
   for (const char16_t c : {separator_, u'"', u'\n', u'\r'})
     if (c < 128) stops_[c >> 6] |= quint64(1) << (c & 63);
 }

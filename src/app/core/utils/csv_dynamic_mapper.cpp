@@ -366,7 +366,10 @@ CsvDynamicMapper::RowReader::RowReader(const QString &csvText, const QStringList
                                        const QSet<QString> &optionalHeaders)
     : reader_(csvMapperReader(csvText)) {
   QStringList headerRow;
-  if (!reader_.next(headerRow) || !reader_.next(first_)) csvMapperNoDataRows();
+  if (!reader_.next(headerRow) || !reader_.next(first_)) {
+    if (const auto &unclosed = reader_.unclosedQuote()) throw FormatException(CsvCodec::unclosedQuoteFileError(*unclosed));
+    csvMapperNoDataRows();
+  }
   auto source = csvMapperSourcesOf(headerRow, expectedHeaders, optionalHeaders);
   if (source) {
     headers_ = expectedHeaders;

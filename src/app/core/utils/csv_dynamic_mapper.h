@@ -74,6 +74,8 @@ class CsvDynamicMapper {
     const std::vector<Filled> &filled() const { return filled_; }
     // No fewer than the data rows left (the line ends counted), for reserving room.
     qsizetype rowsAtMost() const { return rowsAtMost_; }
+    // A quote the file leaves open: the rows end before its row.
+    const std::optional<CsvUnclosedQuote> &unclosedQuote() const { return reader_.unclosedQuote(); }
 
    private:
     CsvCodec::Reader reader_;

@@ -232,6 +232,13 @@ QDateTime CsvParserUtils::requireDate(const CsvRow &row, const QString &key, con
   return requireDateOfText(extractString(row, key, aliasHeaders), key, fallback);
 }
 
+QString CsvParserUtils::invalidDateMessage(const QString &key, const QString &text) {
+  const bool impossible = readTypedDate(text, {.twoDigitYears = false}).status == TypedDate::Status::impossible;
+  return QStringLiteral("Nieprawidłowy format daty w kolumnie \"") + key + QStringLiteral("\": \"") + text +
+         (impossible ? QStringLiteral("\" (taka data nie istnieje).")
+                     : QStringLiteral("\". Oczekiwano np. DD.MM.YYYY lub RRRR-MM-DD."));
+}
+
 QDateTime CsvParserUtils::requireDateOfText(const std::optional<QString> &text, const QString &key,
                                             const std::optional<QDateTime> &fallback) {
   if (text && !text->isEmpty()) {
@@ -239,10 +246,7 @@ QDateTime CsvParserUtils::requireDateOfText(const std::optional<QString> &text, 
     // A day that does not exist is a mistake of the file, not a missing date.
     const bool impossible = readTypedDate(*text, {.twoDigitYears = false}).status == TypedDate::Status::impossible;
     if (fallback && !impossible) return *fallback;
-    throw FormatException(QStringLiteral("Nieprawidłowy format daty w kolumnie \"") + key + QStringLiteral("\": \"") +
-                          *text +
-                          (impossible ? QStringLiteral("\" (taka data nie istnieje).")
-                                      : QStringLiteral("\". Oczekiwano np. DD.MM.YYYY lub RRRR-MM-DD.")));
+    throw FormatException(invalidDateMessage(key, *text));
   }
   if (fallback) return *fallback;
   throw FormatException(QStringLiteral("Brak wymaganej daty w kolumnie \"") + key + QStringLiteral("\"."));

@@ -38,6 +38,9 @@ class CsvParserUtils {
   static bool extractBool(const CsvRow &row, const QString &key, const QStringList &aliasHeaders = {});
   // Dates as local midnight; ISO date-times as the moment they denote.
   static std::optional<QDateTime> parseDate(const QString &text);
+  // The one wording of a cell that is no date, whichever import reads it:
+  // the column, the cell, and a day that does not exist named as such.
+  static QString invalidDateMessage(const QString &key, const QString &text);
 
   // One file being read on this thread, while it lives: the loose keys of
   // its headers, where each looked-up key sits among them, and each day's

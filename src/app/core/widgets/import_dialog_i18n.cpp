@@ -95,6 +95,10 @@ QString ImportDialogI18n::successAll(const QString &l, int inserted) {
   return importTexts(l).translate("ImportDialogI18n",
                          "Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.");
 }
+QString ImportDialogI18n::notAllImported(const QString &l) {
+  return importTexts(l).translate("ImportDialogI18n",
+                                  "Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.");
+}
 QString ImportDialogI18n::closeButton(const QString &l) { return importTexts(l).translate("ImportDialogI18n", "Zamknij"); }
 QString ImportDialogI18n::importProgressTitle(const QString &l, const QString &entity) {
   return importTexts(l).translate("ImportDialogI18n", "Importowanie %1").arg(localizeEntityLang(l, entity));

@@ -34,6 +34,8 @@ class ImportDialogI18n {
   static QString keepExistingButton(const QString &lang);
   static QString overwriteButton(const QString &lang);
   static QString successAll(const QString &lang, int inserted);
+  // Said instead when some of the file's rows were not read.
+  static QString notAllImported(const QString &l);
   static QString closeButton(const QString &lang);
   static QString importProgressTitle(const QString &lang, const QString &entity);
   static QString readingFile(const QString &lang);

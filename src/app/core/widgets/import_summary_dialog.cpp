@@ -164,12 +164,17 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
       buttons->setDirection(QBoxLayout::TopToBottom);
     col->addLayout(buttons);
   } else {
-    QFrame *notice = tintedBox(QStringLiteral("importSuccessNotice"), toolkit_m::kImportGreen, card);
+    // Rows that were not read are not "all imported".
+    const bool partial = s.errors >= 1;
+    const auto tint = partial ? toolkit_m::kImportAmber : toolkit_m::kImportGreen;
+    QFrame *notice = tintedBox(QStringLiteral("importSuccessNotice"), tint, card);
     auto *row = new QHBoxLayout(notice);
     row->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
     row->setSpacing(int(k.space12));
-    row->addWidget(iconLabel(WidgetIcon::check, toolkit_m::kButtonIcon, toolkit_m::kImportGreen, notice), 0, Qt::AlignTop);
-    QLabel *text = textLabel(ImportDialogI18n::successAll(lang, s.inserted), k.fontBody, 500, t.scheme.onSurface, notice);
+    row->addWidget(iconLabel(partial ? WidgetIcon::info : WidgetIcon::check, toolkit_m::kButtonIcon, tint, notice), 0,
+                   Qt::AlignTop);
+    QLabel *text = textLabel(partial ? ImportDialogI18n::notAllImported(lang) : ImportDialogI18n::successAll(lang, s.inserted),
+                             k.fontBody, 500, t.scheme.onSurface, notice);
     text->setObjectName(QStringLiteral("importSuccessText"));
     row->addWidget(text, 1);
     col->addWidget(notice);

@@ -95,6 +95,11 @@ QSize LiquidHoverExpandButton::sizeHint() const {
   return {w, widget_m::kPillMinHeight};
 }
 
+QSize LiquidHoverExpandButton::expandedSizeHint() const {
+  const int w = int(std::round(2 * widget_m::kPillPadExpanded + widget_m::kPillIcon + widget_m::kPillGap + labelWidth()));
+  return {w, widget_m::kPillMinHeight};
+}
+
 void LiquidHoverExpandButton::relayout() {
   setFixedSize(sizeHint());
   update();

@@ -48,6 +48,8 @@ class LiquidHoverExpandButton : public QAbstractButton {
   };
   Look look(bool hovered) const;
   QSize sizeHint() const override;
+  // The size with the label fully out, whatever the pointer does.
+  QSize expandedSizeHint() const;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:

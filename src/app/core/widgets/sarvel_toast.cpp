@@ -1,5 +1,7 @@
 #include "core/widgets/sarvel_toast.h"
 
+#include "core/widgets/modal_route.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
@@ -181,7 +183,9 @@ void SarvelToast::show(QWidget *context, const QString &message, SarvelToastType
     const auto &current = activeNotification().value();
     if (current && current->id == id) activeNotification().setValue(std::nullopt);
   });
-  if (banners >= 1) return;
+  // A page's banner shows it, unless the message comes from a dialog over
+  // the page: there the banner lies under the dialog's barrier, unseen.
+  if (banners >= 1 && !(context && ModalRoute::of(context))) return;
   QWidget *window = context->window();
   if (!window) return;
   hideBarsOf(window);

@@ -387,6 +387,67 @@ void draw(QPainter &p, WidgetIcon icon, const QColor &c) {
       fillDot({14.2, 7.6}, 1.4);
       fillDot({16.8, 11}, 1.4);
       break;
+    case WidgetIcon::person:
+      p.drawEllipse(QPointF(12, 7.5), 3.5, 3.5);
+      path.moveTo(5, 21);
+      path.cubicTo(5, 15.5, 8, 13.5, 12, 13.5);
+      path.cubicTo(16, 13.5, 19, 15.5, 19, 21);
+      p.drawPath(path);
+      break;
+    case WidgetIcon::man:
+      // Square shoulders and legs apart.
+      p.drawEllipse(QPointF(12, 4.8), 2.6, 2.6);
+      path.moveTo(7.5, 14.5);
+      path.lineTo(7.5, 10);
+      path.lineTo(16.5, 10);
+      path.lineTo(16.5, 14.5);
+      path.moveTo(10, 10);
+      path.lineTo(10, 21.5);
+      path.moveTo(14, 10);
+      path.lineTo(14, 21.5);
+      p.drawPath(path);
+      break;
+    case WidgetIcon::woman:
+      // A dress widening to the hem.
+      p.drawEllipse(QPointF(12, 4.8), 2.6, 2.6);
+      path.moveTo(10, 10);
+      path.lineTo(14, 10);
+      path.lineTo(17.5, 17.5);
+      path.lineTo(6.5, 17.5);
+      path.closeSubpath();
+      path.moveTo(10.3, 17.5);
+      path.lineTo(10.3, 21.5);
+      path.moveTo(13.7, 17.5);
+      path.lineTo(13.7, 21.5);
+      p.drawPath(path);
+      break;
+    case WidgetIcon::child:
+      // Small, with a large head and arms raised.
+      p.drawEllipse(QPointF(12, 9), 3.2, 3.2);
+      path.moveTo(12, 12.2);
+      path.lineTo(12, 17.5);
+      path.moveTo(8, 12);
+      path.lineTo(12, 14.5);
+      path.lineTo(16, 12);
+      path.moveTo(9.5, 21.5);
+      path.lineTo(12, 17.5);
+      path.lineTo(14.5, 21.5);
+      p.drawPath(path);
+      break;
+    case WidgetIcon::elder:
+      // Bent forward, leaning on a stick.
+      p.drawEllipse(QPointF(10.5, 4.8), 2.5, 2.5);
+      path.moveTo(10, 8);
+      path.quadTo(8, 12, 9, 15);
+      path.lineTo(7.5, 21.5);
+      path.moveTo(9, 15);
+      path.lineTo(11.5, 21.5);
+      path.moveTo(9.3, 10.5);
+      path.lineTo(15, 13);
+      path.moveTo(15, 12.5);
+      path.lineTo(16, 21.5);
+      p.drawPath(path);
+      break;
   }
 }
 

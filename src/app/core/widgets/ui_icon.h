@@ -20,7 +20,9 @@ enum class WidgetIcon {
   search, add, check, warning, info, download, deleteBin, calendar, errorOutline, sync, expand,
   undo, redo, checkCircle, copy, shield, upload, edit, eye, moreVert, scanner, table, cloudUpload, question,
   document, expandLess, fingerprint, key, history, list, timer, usb, refresh, chevronRight, eyeOff, lock, lockReset,
-  email, send, account, sparkle, label, save, cancel, checkCircleOutline, palette
+  email, send, account, sparkle, label, save, cancel, checkCircleOutline, palette,
+  // People of a household: anyone, a man, a woman, a child, an elderly person with a stick.
+  person, man, woman, child, elder
 };
 
 class UiIcon {

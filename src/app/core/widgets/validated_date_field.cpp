@@ -174,14 +174,20 @@ QCoro::Task<> ValidatedDateField::pickDate() {
   if (picking_) co_return;
   picking_ = true;
   QPointer<ValidatedDateField> self(this);
-  // The calendar shows the field's day; an empty or unreadable field opens at today.
-  const QDate initial = readDay(line_->text()).value_or(platform::system::nowUtc().toLocalTime().date());
-  auto picking = picker()(this, qBound(kFirstDate, initial, kLastDate), kFirstDate, kLastDate);
+  // The calendar shows the field's day; an empty or unreadable field opens at the opening day, else today.
+  const QDate fallback = openingDay_.isValid() ? openingDay_ : platform::system::nowUtc().toLocalTime().date();
+  const QDate initial = readDay(line_->text()).value_or(fallback);
+  auto picking = picker()(this, qBound(first_, initial, last_), first_, last_);
   const std::optional<QDate> chosen = co_await picking;
   if (!self) co_return;
   self->picking_ = false;
   if (chosen && chosen->isValid()) self->applyDate(*chosen);
   self->line_->setFocus(Qt::OtherFocusReason);
+}
+
+void ValidatedDateField::setPickerRange(QDate first, QDate last) {
+  first_ = first;
+  last_ = std::max(first, last);
 }
 
 void ValidatedDateField::applyDate(const QDate &date) {

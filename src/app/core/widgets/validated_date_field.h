@@ -36,7 +36,11 @@ class ValidatedDateField : public ValidatingField {
   std::optional<QString> dateProblem(const QString &text) const;
   QLineEdit *input() const { return line_; }
   QAction *calendarAction() const { return calendarAction_; }
-  // Opens the picker at the field's date (today when it holds none) and applies the choice.
+  // The days the calendar offers (kFirstDate to kLastDate unless a form narrows them).
+  void setPickerRange(QDate first, QDate last);
+  // The day the calendar opens on while the field holds none (today unless a form says otherwise).
+  void setPickerOpeningDay(QDate day) { openingDay_ = day; }
+  // Opens the picker at the field's date (else the opening day) and applies the choice.
   QCoro::Task<> pickDate();
   // The day the text names (d.m.yyyy, yyyy-m-d, d/m/yyyy, d-m-yyyy, a time may follow), or none.
   static std::optional<QDate> readDay(const QString &text);
@@ -62,6 +66,9 @@ class ValidatedDateField : public ValidatingField {
   QAction *calendarAction_;
   QLabel *validation_;
   bool picking_ = false;
+  QDate first_ = kFirstDate;
+  QDate last_ = kLastDate;
+  QDate openingDay_;
 };
 
 }  // namespace sarvel

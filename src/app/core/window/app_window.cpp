@@ -1,10 +1,13 @@
 #include "core/window/app_window.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/utils/test_environment.h"
 #include "platform/storage/preferences.h"
 
 namespace sarvel {
@@ -27,6 +30,15 @@ AppWindow::AppWindow(QWidget *parent) : QWidget(parent) {
 }
 
 AppWindow *AppWindow::instance() { return currentWindow.data(); }
+
+void AppWindow::closeEvent(QCloseEvent *event) {
+  QWidget::closeEvent(event);
+  if (!event->isAccepted() || currentWindow != this || isTestEnvironment()) return;
+  // Closing the main window ends the run, whatever other top-level windows
+  // exist (a hidden wizard, a dialog or popup made earlier): "the last
+  // window" alone would leave a process without a window behind.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
 
 QRect AppWindow::openingScreenArea() {
   QScreen *screen = QGuiApplication::screenAt(QCursor::pos());

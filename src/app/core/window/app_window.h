@@ -61,6 +61,9 @@ class AppWindow : public QWidget {
   // pointer, else the primary one; empty without a screen.
   static QRect openingScreenArea();
 
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+
  private:
   QVBoxLayout *layout_ = nullptr;
   QPointer<QWidget> content_;

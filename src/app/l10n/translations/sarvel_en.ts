@@ -2959,6 +2959,20 @@ New values: %1</translation>
     </message>
 </context>
 <context>
+    <name>AuthNotifier</name>
+    <message>
+        <source>Sesja została zakończona (wygasła lub zakończono ją na innym urządzeniu). Zaloguj się ponownie.</source>
+        <translation>Your session has ended (it expired or was ended on another device). Please sign in again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</source>
+        <translation>
+            <numerusform>Signed out automatically after %n min of inactivity. Sign in again to continue.</numerusform>
+            <numerusform>Signed out automatically after %n min of inactivity. Sign in again to continue.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AuthProviders</name>
     <message>
         <source>Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię.</source>
@@ -3830,6 +3844,13 @@ Replace these records?</translation>
         <translation>F: %1</translation>
     </message>
     <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>The record read (%n) will not be saved in the register.</numerusform>
+            <numerusform>The records read (%n) will not be saved in the register.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
         <translation>
             <numerusform>Read %n person from the photo. Check the data before saving to the register.</numerusform>
@@ -3937,6 +3958,10 @@ Replace these records?</translation>
         <translation>Import from photo or scan</translation>
     </message>
     <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Back to the review</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>All</translation>
     </message>
@@ -3953,8 +3978,16 @@ Replace these records?</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
         <source>Zamknij podgląd tekstu</source>
         <translation>Close the text preview</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Close without saving?</translation>
     </message>
     <message>
         <source>Zapisywanie...</source>
@@ -4861,6 +4894,21 @@ Replace these records?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>No row was read: the quote opened in line %1 is not closed before the end of the file.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>not read: the quote opened in line %1 is not closed before the end of the file</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5421,6 +5469,10 @@ Click to copy</translation>
         <translation>Saving failed: %1</translation>
     </message>
     <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Include in the bulk repair</translation>
+    </message>
+    <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
         <translation>In-depth check with the smart assistant. At most 10 values to correct leave the computer (for a language model at OpenRouter): first names, surnames, towns, postal codes, times and streets without house numbers. Telephone numbers, e-mail addresses, dates, amounts and record identifiers stay on the computer.</translation>
     </message>
@@ -5429,8 +5481,8 @@ Click to copy</translation>
         <translation>Intelligent verification, standardization and quick fixes</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Fix all (%1)</translation>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Repair the ticked ones (%1)</translation>
     </message>
     <message>
         <source>Naprawiono!</source>
@@ -5571,6 +5623,10 @@ Click to copy</translation>
     <message>
         <source>Zapisz</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Tick the visible ones (%1)</translation>
     </message>
     <message>
         <source>[Brak wartości w bazie]</source>
@@ -7284,6 +7340,10 @@ Click to copy</translation>
     <message>
         <source>Uzupełniono z dyktowania</source>
         <translation>Filled in from dictation</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Filled from a scan</translation>
     </message>
     <message>
         <source>Weryfikacja scalenia z:</source>
@@ -10953,6 +11013,10 @@ Click to copy</translation>
         <translation>Overwrite duplicates</translation>
     </message>
     <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Not every row of the file was imported: the reasons are listed above.</translation>
+    </message>
+    <message>
         <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
         <translation>New records (%1) were added. Records with existing certificate numbers (%2) were left unchanged.</translation>
     </message>
@@ -11475,14 +11539,6 @@ Click to copy</translation>
     <message>
         <source>
 
-Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
-        <translation>
-
-No mass at %1 in the schedule (%2 days): %3. These intentions will be saved at %1 and shown among the intentions without a matching mass; they can be moved to another time later.</translation>
-    </message>
-    <message>
-        <source>
-
 Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
@@ -11722,6 +11778,26 @@ Feasts in this series, when the order of masses may differ from the schedule: %1
         <source>✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.</source>
         <translation>✔ Free — in line with the parish&apos;s mass schedule.</translation>
     </message>
+    <message>
+        <source>
+
+Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.</source>
+        <translation>
+
+No mass at %1 in the schedule (%2 days): %3. On these days the intention will be saved at that day&apos;s nearest mass.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
+        <translation>
+
+No mass at all in the schedule (%1 days): %2. These intentions will be saved at %3 and shown among the intentions without a matching mass; they can be moved to another time later.</translation>
+    </message>
+    <message>
+        <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
+        <translation>The offering is the offering for the whole series: it is shared among its %1 masses.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionFormState</name>
@@ -11815,10 +11891,6 @@ Feasts in this series, when the order of masses may differ from the schedule: %1
     <message>
         <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
         <translation>The mail server did not accept the confirmation for %1.</translation>
-    </message>
-    <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>The mail server did not accept the confirmation for %1: %2</translation>
     </message>
     <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
@@ -13657,14 +13729,6 @@ You can ask me about:
         <translation>Sending the newsletter to the parishioners</translation>
     </message>
     <message>
-        <source>Wyślij (</source>
-        <translation>Send (</translation>
-    </message>
-    <message>
-        <source>Wyślij (0)</source>
-        <translation>Send (0)</translation>
-    </message>
-    <message>
         <source>Wyślij biuletyn do parafian</source>
         <translation>Send the newsletter to parishioners</translation>
     </message>
@@ -13715,6 +13779,10 @@ You can ask me about:
     <message>
         <source>✓ Zapisz zmiany</source>
         <translation>✓ Save changes</translation>
+    </message>
+    <message>
+        <source>Wyślij (%1)</source>
+        <translation>Send (%1)</translation>
     </message>
 </context>
 <context>
@@ -14020,10 +14088,6 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>GDPR consent confirmed by the recipient</translation>
     </message>
     <message>
-        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
-        <translation>GDPR consent will be marked as verified per Sarvel standards.</translation>
-    </message>
-    <message>
         <source>Zgody RODO</source>
         <translation>GDPR Consents</translation>
     </message>
@@ -14038,6 +14102,14 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>✓ RODO OK</source>
         <translation>✓ GDPR OK</translation>
+    </message>
+    <message>
+        <source>Brak zgody RODO – biuletyn nie zostanie wysłany</source>
+        <translation>No GDPR consent – the bulletin will not be sent</translation>
+    </message>
+    <message>
+        <source>Biuletyn trafia tylko do odbiorców z potwierdzoną zgodą RODO.</source>
+        <translation>The bulletin goes only to recipients with confirmed GDPR consent.</translation>
     </message>
 </context>
 <context>
@@ -19025,6 +19097,10 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Restoring the version failed: unknown error</translation>
     </message>
     <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>This version was not restored: the record cannot take its values in the fields: %1. The record was left unchanged.</translation>
+    </message>
+    <message>
         <source>Nie wybrano bieżącej parafii.</source>
         <translation>No current parish is chosen.</translation>
     </message>
@@ -19251,6 +19327,156 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>numer powtórzony</source>
         <translation>duplicate number</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBookPreviews</name>
+    <message>
+        <source>Brak danych bierzmowań w bazie danych</source>
+        <translation>No confirmations in the database</translation>
+    </message>
+    <message>
+        <source>Brak danych chrztów w bazie danych</source>
+        <translation>No baptisms in the database</translation>
+    </message>
+    <message>
+        <source>Brak danych małżeństw w bazie danych</source>
+        <translation>No marriages in the database</translation>
+    </message>
+    <message>
+        <source>Brak danych pogrzebów w bazie danych</source>
+        <translation>No funerals in the database</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach.</source>
+        <translation>No parish configuration. Set up the parish in the settings.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Error generating the PDF: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi bierzmowania: %1</source>
+        <translation>Error generating the book of confirmations: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi małżeństw: %1</source>
+        <translation>Error generating the book of marriages: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi pogrzebów: %1</source>
+        <translation>Error generating the book of funerals: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych bierzmowań: %1</source>
+        <translation>Error reading the confirmations: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych chrztów: %1</source>
+        <translation>Error reading the baptisms: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych małżeństw: %1</source>
+        <translation>Error reading the marriages: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych pogrzebów: %1</source>
+        <translation>Error reading the funerals: %1</translation>
+    </message>
+    <message>
+        <source>Generowanie PDF...</source>
+        <translation>Generating the PDF...</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Book of Confirmations</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Book of Marriages</translation>
+    </message>
+    <message>
+        <source>Księga Pogrzebów</source>
+        <translation>Book of Funerals</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>List of %n confirmand</numerusform>
+            <numerusform>List of %n confirmands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>List of %n baptism</numerusform>
+            <numerusform>List of %n baptisms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>List of %n marriage</numerusform>
+            <numerusform>List of %n marriages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>List of %n funeral</numerusform>
+            <numerusform>List of %n funerals</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lista Chrztów</source>
+        <translation>List of Baptisms</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych chrztów...</source>
+        <translation>Reading the baptisms...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych z bazy...</source>
+        <translation>Reading the data from the database...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych...</source>
+        <translation>Reading the data...</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Bierzmowania</source>
+        <translation>Preview of the Book of Confirmations</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Małżeństw</source>
+        <translation>Preview of the Book of Marriages</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Pogrzebów</source>
+        <translation>Preview of the Book of Funerals</translation>
+    </message>
+    <message>
+        <source>Podgląd Wszystkie rekordy</source>
+        <translation>Preview: all records</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie danych...</source>
+        <translation>Processing the data...</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>The required column &quot;%1&quot; is empty.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Invalid value in the column &quot;%1&quot;: &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>
@@ -20935,6 +21161,28 @@ Change the search words or the filters.</translation>
     <message>
         <source>imię: %1</source>
         <translation>name: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionIdleMonitor</name>
+    <message numerus="yes">
+        <source>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</source>
+        <translation>
+            <numerusform>No activity for %n min. An open window may hold unsaved data: signing out will close it.</numerusform>
+            <numerusform>No activity for %n min. An open window may hold unsaved data: signing out will close it.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Pozostań zalogowany</source>
+        <translation>Stay signed in</translation>
+    </message>
+    <message>
+        <source>Automatyczne wylogowanie</source>
+        <translation>Automatic sign-out</translation>
     </message>
 </context>
 <context>

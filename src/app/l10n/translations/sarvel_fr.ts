@@ -2959,6 +2959,20 @@ Nouvelles valeurs : %1</translation>
     </message>
 </context>
 <context>
+    <name>AuthNotifier</name>
+    <message>
+        <source>Sesja została zakończona (wygasła lub zakończono ją na innym urządzeniu). Zaloguj się ponownie.</source>
+        <translation>Votre session a pris fin (elle a expiré ou a été fermée sur un autre appareil). Reconnectez-vous.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</source>
+        <translation>
+            <numerusform>Déconnexion automatique après %n min d’inactivité. Reconnectez-vous pour continuer.</numerusform>
+            <numerusform>Déconnexion automatique après %n min d’inactivité. Reconnectez-vous pour continuer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AuthProviders</name>
     <message>
         <source>Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię.</source>
@@ -3830,6 +3844,13 @@ Les remplacer ?</translation>
         <translation>P : %1</translation>
     </message>
     <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>L&apos;entrée lue (%n) ne sera pas enregistrée dans le registre.</numerusform>
+            <numerusform>Les entrées lues (%n) ne seront pas enregistrées dans le registre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
         <translation>
             <numerusform>Lu : %n personne sur la photo. Vérifiez les données avant l&apos;enregistrement.</numerusform>
@@ -3937,6 +3958,10 @@ Les remplacer ?</translation>
         <translation>Importer depuis photo ou scan</translation>
     </message>
     <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Revenir à la vérification</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>Tous</translation>
     </message>
@@ -3953,8 +3978,16 @@ Les remplacer ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+    <message>
         <source>Zamknij podgląd tekstu</source>
         <translation>Fermer l&apos;aperçu du texte</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Fermer sans enregistrer ?</translation>
     </message>
     <message>
         <source>Zapisywanie...</source>
@@ -4861,6 +4894,21 @@ Les remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>Aucune ligne n’a été lue : le guillemet ouvert à la ligne %1 n’est pas fermé avant la fin du fichier.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>non lue : le guillemet ouvert à la ligne %1 n’est pas fermé avant la fin du fichier</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5421,6 +5469,10 @@ Cliquez pour copier</translation>
         <translation>Erreur lors de l&apos;enregistrement : %1</translation>
     </message>
     <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Inclure dans la correction groupée</translation>
+    </message>
+    <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
         <translation>Analyse approfondie avec l&apos;assistant intelligent. Au plus 10 valeurs à corriger quittent l&apos;ordinateur (vers un modèle de langage chez OpenRouter) : prénoms, noms, localités, codes postaux, heures et rues sans numéro. Téléphones, adresses e-mail, dates, montants et identifiants d&apos;enregistrements restent sur l&apos;ordinateur.</translation>
     </message>
@@ -5429,8 +5481,8 @@ Cliquez pour copier</translation>
         <translation>Vérification intelligente, standardisation et corrections rapides</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Tout corriger (%1)</translation>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Corriger les cochées (%1)</translation>
     </message>
     <message>
         <source>Naprawiono!</source>
@@ -5571,6 +5623,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Zapisz</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Cocher les visibles (%1)</translation>
     </message>
     <message>
         <source>[Brak wartości w bazie]</source>
@@ -7284,6 +7340,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Uzupełniono z dyktowania</source>
         <translation>Rempli par la dictée</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Rempli depuis un scan</translation>
     </message>
     <message>
         <source>Weryfikacja scalenia z:</source>
@@ -10953,6 +11013,10 @@ Cliquez pour copier</translation>
         <translation>Écraser les doublons</translation>
     </message>
     <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Toutes les lignes du fichier n’ont pas été importées : les raisons sont indiquées ci-dessus.</translation>
+    </message>
+    <message>
         <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
         <translation>Les nouveaux actes (%1) ont été ajoutés. Les actes avec des numéros existants (%2) sont restés inchangés.</translation>
     </message>
@@ -11475,14 +11539,6 @@ Cliquez pour copier</translation>
     <message>
         <source>
 
-Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
-        <translation>
-
-Pas de messe à %1 dans l&apos;horaire (%2 jours) : %3. Ces intentions seront enregistrées à %1 et affichées parmi les intentions sans messe correspondante ; elles pourront être déplacées plus tard.</translation>
-    </message>
-    <message>
-        <source>
-
 Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
@@ -11722,6 +11778,26 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <source>✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.</source>
         <translation>✔ Libre — conforme à l&apos;horaire des messes de la paroisse.</translation>
     </message>
+    <message>
+        <source>
+
+Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.</source>
+        <translation>
+
+Aucune messe à %1 dans l&apos;horaire (%2 jours) : %3. Ces jours-là, l&apos;intention sera enregistrée à la messe la plus proche du jour.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
+        <translation>
+
+Aucune messe dans l&apos;horaire (%1 jours) : %2. Ces intentions seront enregistrées à %3 et apparaîtront parmi les intentions sans messe correspondante ; elles pourront être déplacées à une autre heure plus tard.</translation>
+    </message>
+    <message>
+        <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
+        <translation>L&apos;offrande est celle de toute la série : elle est répartie entre ses %1 messes.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionFormState</name>
@@ -11815,10 +11891,6 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     <message>
         <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
         <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1.</translation>
-    </message>
-    <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1 : %2</translation>
     </message>
     <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
@@ -13657,14 +13729,6 @@ Vous pouvez m&apos;interroger sur :
         <translation>Envoi du bulletin aux paroissiens</translation>
     </message>
     <message>
-        <source>Wyślij (</source>
-        <translation>Envoyer (</translation>
-    </message>
-    <message>
-        <source>Wyślij (0)</source>
-        <translation>Envoyer (0)</translation>
-    </message>
-    <message>
         <source>Wyślij biuletyn do parafian</source>
         <translation>Envoyer le bulletin aux paroissiens</translation>
     </message>
@@ -13715,6 +13779,10 @@ Vous pouvez m&apos;interroger sur :
     <message>
         <source>✓ Zapisz zmiany</source>
         <translation>✓ Enregistrer</translation>
+    </message>
+    <message>
+        <source>Wyślij (%1)</source>
+        <translation>Envoyer (%1)</translation>
     </message>
 </context>
 <context>
@@ -14020,10 +14088,6 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Consentement RGPD confirmé par le destinataire</translation>
     </message>
     <message>
-        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
-        <translation>Le consentement RGPD sera marqué comme vérifié selon les normes Sarvel.</translation>
-    </message>
-    <message>
         <source>Zgody RODO</source>
         <translation>Consentements RGPD</translation>
     </message>
@@ -14038,6 +14102,14 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>✓ RODO OK</source>
         <translation>✓ RGPD OK</translation>
+    </message>
+    <message>
+        <source>Brak zgody RODO – biuletyn nie zostanie wysłany</source>
+        <translation>Pas de consentement RGPD – le bulletin ne sera pas envoyé</translation>
+    </message>
+    <message>
+        <source>Biuletyn trafia tylko do odbiorców z potwierdzoną zgodą RODO.</source>
+        <translation>Le bulletin n’est envoyé qu’aux destinataires ayant confirmé leur consentement RGPD.</translation>
     </message>
 </context>
 <context>
@@ -19025,6 +19097,10 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Échec de la restauration de la version : erreur inconnue</translation>
     </message>
     <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>Cette version n’a pas été restaurée : l’enregistrement ne peut pas reprendre ses valeurs dans les champs : %1. L’enregistrement est resté inchangé.</translation>
+    </message>
+    <message>
         <source>Nie wybrano bieżącej parafii.</source>
         <translation>Aucune paroisse courante n&apos;est choisie.</translation>
     </message>
@@ -19251,6 +19327,156 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>numer powtórzony</source>
         <translation>numéro en double</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBookPreviews</name>
+    <message>
+        <source>Brak danych bierzmowań w bazie danych</source>
+        <translation>Aucune confirmation dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak danych chrztów w bazie danych</source>
+        <translation>Aucun baptême dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak danych małżeństw w bazie danych</source>
+        <translation>Aucun mariage dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak danych pogrzebów w bazie danych</source>
+        <translation>Aucunes obsèques dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach.</source>
+        <translation>Aucune configuration de paroisse. Configurez la paroisse dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Erreur de génération du PDF : %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi bierzmowania: %1</source>
+        <translation>Erreur de génération du livre des confirmations : %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi małżeństw: %1</source>
+        <translation>Erreur de génération du livre des mariages : %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi pogrzebów: %1</source>
+        <translation>Erreur de génération du livre des obsèques : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych bierzmowań: %1</source>
+        <translation>Erreur de lecture des confirmations : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych chrztów: %1</source>
+        <translation>Erreur de lecture des baptêmes : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych małżeństw: %1</source>
+        <translation>Erreur de lecture des mariages : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych pogrzebów: %1</source>
+        <translation>Erreur de lecture des obsèques : %1</translation>
+    </message>
+    <message>
+        <source>Generowanie PDF...</source>
+        <translation>Génération du PDF...</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Livre des confirmations</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Livre des mariages</translation>
+    </message>
+    <message>
+        <source>Księga Pogrzebów</source>
+        <translation>Livre des obsèques</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>Liste de %n confirmé</numerusform>
+            <numerusform>Liste de %n confirmés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>Liste de %n baptême</numerusform>
+            <numerusform>Liste de %n baptêmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>Liste de %n mariage</numerusform>
+            <numerusform>Liste de %n mariages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>Liste de %n obsèques</numerusform>
+            <numerusform>Liste de %n obsèques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lista Chrztów</source>
+        <translation>Liste des baptêmes</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych chrztów...</source>
+        <translation>Lecture des baptêmes...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych z bazy...</source>
+        <translation>Lecture des données de la base...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych...</source>
+        <translation>Lecture des données...</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Bierzmowania</source>
+        <translation>Aperçu du livre des confirmations</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Małżeństw</source>
+        <translation>Aperçu du livre des mariages</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Pogrzebów</source>
+        <translation>Aperçu du livre des obsèques</translation>
+    </message>
+    <message>
+        <source>Podgląd Wszystkie rekordy</source>
+        <translation>Aperçu : tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie danych...</source>
+        <translation>Traitement des données...</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>La colonne obligatoire « %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Valeur invalide dans la colonne « %1 » : « %2 » (%3).</translation>
     </message>
 </context>
 <context>
@@ -20935,6 +21161,28 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>imię: %1</source>
         <translation>nom : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionIdleMonitor</name>
+    <message numerus="yes">
+        <source>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</source>
+        <translation>
+            <numerusform>Aucune activité depuis %n min. Une fenêtre ouverte peut contenir des données non enregistrées : la déconnexion la fermera.</numerusform>
+            <numerusform>Aucune activité depuis %n min. Une fenêtre ouverte peut contenir des données non enregistrées : la déconnexion la fermera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Pozostań zalogowany</source>
+        <translation>Rester connecté</translation>
+    </message>
+    <message>
+        <source>Automatyczne wylogowanie</source>
+        <translation>Déconnexion automatique</translation>
     </message>
 </context>
 <context>

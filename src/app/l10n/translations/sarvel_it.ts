@@ -2959,6 +2959,20 @@ Nuovi valori: %1</translation>
     </message>
 </context>
 <context>
+    <name>AuthNotifier</name>
+    <message>
+        <source>Sesja została zakończona (wygasła lub zakończono ją na innym urządzeniu). Zaloguj się ponownie.</source>
+        <translation>La sessione è terminata (è scaduta o è stata chiusa su un altro dispositivo). Accedi di nuovo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</source>
+        <translation>
+            <numerusform>Disconnessione automatica dopo %n min di inattività. Accedi di nuovo per continuare.</numerusform>
+            <numerusform>Disconnessione automatica dopo %n min di inattività. Accedi di nuovo per continuare.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AuthProviders</name>
     <message>
         <source>Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię.</source>
@@ -3830,6 +3844,13 @@ Sostituire questi record?</translation>
         <translation>P: %1</translation>
     </message>
     <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>La voce letta (%n) non sarà salvata nel registro.</numerusform>
+            <numerusform>Le voci lette (%n) non saranno salvate nel registro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
         <translation>
             <numerusform>Letta %n persona dalla foto. Controlla i dati prima di salvarli nel registro.</numerusform>
@@ -3937,6 +3958,10 @@ Sostituire questi record?</translation>
         <translation>Carica da foto o scansione</translation>
     </message>
     <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Torna alla verifica</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>Tutti</translation>
     </message>
@@ -3953,8 +3978,16 @@ Sostituire questi record?</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Chiudi senza salvare</translation>
+    </message>
+    <message>
         <source>Zamknij podgląd tekstu</source>
         <translation>Chiudi l&apos;anteprima del testo</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Chiudere senza salvare?</translation>
     </message>
     <message>
         <source>Zapisywanie...</source>
@@ -4861,6 +4894,21 @@ Sostituire questi record?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>Nessuna riga è stata letta: la virgoletta aperta nella riga %1 non è chiusa prima della fine del file.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>non letta: la virgoletta aperta nella riga %1 non è chiusa prima della fine del file</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5421,6 +5469,10 @@ Fai clic per copiare</translation>
         <translation>Errore durante il salvataggio: %1</translation>
     </message>
     <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Includi nella correzione in blocco</translation>
+    </message>
+    <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
         <translation>Analisi approfondita con l&apos;assistente intelligente. Al massimo 10 valori da correggere lasciano il computer (verso un modello linguistico su OpenRouter): nomi, cognomi, località, CAP, orari e vie senza numero civico. Telefoni, indirizzi e-mail, date, importi e identificativi dei record restano sul computer.</translation>
     </message>
@@ -5429,8 +5481,8 @@ Fai clic per copiare</translation>
         <translation>Verifica intelligente, standardizzazione e correzioni rapide</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Correggi tutte (%1)</translation>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Correggi le selezionate (%1)</translation>
     </message>
     <message>
         <source>Naprawiono!</source>
@@ -5571,6 +5623,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Zapisz</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Seleziona le visibili (%1)</translation>
     </message>
     <message>
         <source>[Brak wartości w bazie]</source>
@@ -7284,6 +7340,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Uzupełniono z dyktowania</source>
         <translation>Compilato dalla dettatura</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Compilato da una scansione</translation>
     </message>
     <message>
         <source>Weryfikacja scalenia z:</source>
@@ -10953,6 +11013,10 @@ Fai clic per copiare</translation>
         <translation>Sovrascrivi duplicati</translation>
     </message>
     <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Non tutte le righe del file sono state importate: i motivi sono elencati sopra.</translation>
+    </message>
+    <message>
         <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
         <translation>I nuovi atti (%1) sono stati aggiunti. Gli atti con numeri già esistenti (%2) sono rimasti invariati.</translation>
     </message>
@@ -11475,14 +11539,6 @@ Fai clic per copiare</translation>
     <message>
         <source>
 
-Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
-        <translation>
-
-Nessuna Messa alle %1 nell&apos;orario (%2 giorni): %3. Queste intenzioni saranno salvate alle %1 e mostrate tra le intenzioni senza Messa corrispondente; si potranno spostare in seguito.</translation>
-    </message>
-    <message>
-        <source>
-
 Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
@@ -11722,6 +11778,26 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <source>✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.</source>
         <translation>✔ Libero — conforme all&apos;orario delle Messe della parrocchia.</translation>
     </message>
+    <message>
+        <source>
+
+Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.</source>
+        <translation>
+
+Nessuna messa alle %1 nell&apos;orario (%2 giorni): %3. In quei giorni l&apos;intenzione sarà registrata alla messa più vicina del giorno.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
+        <translation>
+
+Nessuna messa nell&apos;orario (%1 giorni): %2. Queste intenzioni saranno registrate alle %3 e appariranno tra le intenzioni senza una messa corrispondente; potranno essere spostate a un&apos;altra ora in seguito.</translation>
+    </message>
+    <message>
+        <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
+        <translation>L&apos;offerta è quella dell&apos;intera serie: viene ripartita tra le sue %1 messe.</translation>
+    </message>
 </context>
 <context>
     <name>IntentionFormState</name>
@@ -11815,10 +11891,6 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     <message>
         <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
         <translation>Il server di posta non ha accettato la conferma per %1.</translation>
-    </message>
-    <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Il server di posta non ha accettato la conferma per %1: %2</translation>
     </message>
     <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
@@ -13657,14 +13729,6 @@ Puoi chiedermi di:
         <translation>Invio del bollettino ai parrocchiani</translation>
     </message>
     <message>
-        <source>Wyślij (</source>
-        <translation>Invia (</translation>
-    </message>
-    <message>
-        <source>Wyślij (0)</source>
-        <translation>Invia (0)</translation>
-    </message>
-    <message>
         <source>Wyślij biuletyn do parafian</source>
         <translation>Invia il bollettino ai parrocchiani</translation>
     </message>
@@ -13715,6 +13779,10 @@ Puoi chiedermi di:
     <message>
         <source>✓ Zapisz zmiany</source>
         <translation>✓ Salva modifiche</translation>
+    </message>
+    <message>
+        <source>Wyślij (%1)</source>
+        <translation>Invia (%1)</translation>
     </message>
 </context>
 <context>
@@ -14020,10 +14088,6 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Consenso GDPR confermato dal destinatario</translation>
     </message>
     <message>
-        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
-        <translation>Il consenso GDPR sarà contrassegnato come verificato secondo gli standard Sarvel.</translation>
-    </message>
-    <message>
         <source>Zgody RODO</source>
         <translation>Consensi GDPR</translation>
     </message>
@@ -14038,6 +14102,14 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>✓ RODO OK</source>
         <translation>✓ GDPR OK</translation>
+    </message>
+    <message>
+        <source>Brak zgody RODO – biuletyn nie zostanie wysłany</source>
+        <translation>Nessun consenso GDPR – il bollettino non sarà inviato</translation>
+    </message>
+    <message>
+        <source>Biuletyn trafia tylko do odbiorców z potwierdzoną zgodą RODO.</source>
+        <translation>Il bollettino va solo ai destinatari con consenso GDPR confermato.</translation>
     </message>
 </context>
 <context>
@@ -19025,6 +19097,10 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Ripristino della versione non riuscito: errore sconosciuto</translation>
     </message>
     <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>Questa versione non è stata ripristinata: il record non può assumerne i valori nei campi: %1. Il record è rimasto invariato.</translation>
+    </message>
+    <message>
         <source>Nie wybrano bieżącej parafii.</source>
         <translation>Nessuna parrocchia corrente scelta.</translation>
     </message>
@@ -19251,6 +19327,156 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>numer powtórzony</source>
         <translation>numero duplicato</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBookPreviews</name>
+    <message>
+        <source>Brak danych bierzmowań w bazie danych</source>
+        <translation>Nessuna cresima nel database</translation>
+    </message>
+    <message>
+        <source>Brak danych chrztów w bazie danych</source>
+        <translation>Nessun battesimo nel database</translation>
+    </message>
+    <message>
+        <source>Brak danych małżeństw w bazie danych</source>
+        <translation>Nessun matrimonio nel database</translation>
+    </message>
+    <message>
+        <source>Brak danych pogrzebów w bazie danych</source>
+        <translation>Nessun funerale nel database</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach.</source>
+        <translation>Nessuna configurazione della parrocchia. Configura la parrocchia nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Errore di generazione del PDF: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi bierzmowania: %1</source>
+        <translation>Errore di generazione del libro delle cresime: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi małżeństw: %1</source>
+        <translation>Errore di generazione del libro dei matrimoni: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi pogrzebów: %1</source>
+        <translation>Errore di generazione del libro dei funerali: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych bierzmowań: %1</source>
+        <translation>Errore di lettura delle cresime: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych chrztów: %1</source>
+        <translation>Errore di lettura dei battesimi: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych małżeństw: %1</source>
+        <translation>Errore di lettura dei matrimoni: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych pogrzebów: %1</source>
+        <translation>Errore di lettura dei funerali: %1</translation>
+    </message>
+    <message>
+        <source>Generowanie PDF...</source>
+        <translation>Generazione del PDF...</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Libro delle cresime</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Libro dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Księga Pogrzebów</source>
+        <translation>Libro dei funerali</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>Elenco di %n cresimato</numerusform>
+            <numerusform>Elenco di %n cresimati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>Elenco di %n battesimo</numerusform>
+            <numerusform>Elenco di %n battesimi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>Elenco di %n matrimonio</numerusform>
+            <numerusform>Elenco di %n matrimoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>Elenco di %n funerale</numerusform>
+            <numerusform>Elenco di %n funerali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lista Chrztów</source>
+        <translation>Elenco dei battesimi</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych chrztów...</source>
+        <translation>Lettura dei battesimi...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych z bazy...</source>
+        <translation>Lettura dei dati dal database...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych...</source>
+        <translation>Lettura dei dati...</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Bierzmowania</source>
+        <translation>Anteprima del libro delle cresime</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Małżeństw</source>
+        <translation>Anteprima del libro dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Pogrzebów</source>
+        <translation>Anteprima del libro dei funerali</translation>
+    </message>
+    <message>
+        <source>Podgląd Wszystkie rekordy</source>
+        <translation>Anteprima: tutti i record</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie danych...</source>
+        <translation>Elaborazione dei dati...</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>La colonna obbligatoria &quot;%1&quot; è vuota.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Valore non valido nella colonna &quot;%1&quot;: &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>
@@ -20935,6 +21161,28 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>imię: %1</source>
         <translation>nome: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionIdleMonitor</name>
+    <message numerus="yes">
+        <source>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</source>
+        <translation>
+            <numerusform>Nessuna attività da %n min. Una finestra aperta può contenere dati non salvati: la disconnessione la chiuderà.</numerusform>
+            <numerusform>Nessuna attività da %n min. Una finestra aperta può contenere dati non salvati: la disconnessione la chiuderà.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Pozostań zalogowany</source>
+        <translation>Resta connesso</translation>
+    </message>
+    <message>
+        <source>Automatyczne wylogowanie</source>
+        <translation>Disconnessione automatica</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,17 @@
     </message>
 </context>
 <context>
+    <name>AuthNotifier</name>
+    <message numerus="yes">
+        <source>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</source>
+        <translation>
+            <numerusform>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</numerusform>
+            <numerusform>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</numerusform>
+            <numerusform>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
     <message numerus="yes">
         <source>%n lat</source>
@@ -185,6 +196,14 @@
             <numerusform>Odczytano %n osobę ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
             <numerusform>Odczytano %n osoby ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
             <numerusform>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>Odczytana pozycja (%n) nie zostanie zapisana w księdze.</numerusform>
+            <numerusform>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</numerusform>
+            <numerusform>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</numerusform>
         </translation>
     </message>
 </context>
@@ -276,11 +295,27 @@
 <context>
     <name>Feedback</name>
     <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowanie do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowania do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowań do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
         <translation>
             <numerusform>Pomyślnie wyeksportowano %n chrzest do: %1</numerusform>
             <numerusform>Pomyślnie wyeksportowano %n chrzty do: %1</numerusform>
             <numerusform>Pomyślnie wyeksportowano %n chrztów do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n intencję do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n intencje do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n intencji do: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -300,22 +335,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
-        <translation>
-            <numerusform>Pomyślnie wyeksportowano %n bierzmowanie do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n bierzmowania do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n bierzmowań do: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
-        <translation>
-            <numerusform>Pomyślnie wyeksportowano %n wpis I Komunii do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n wpisy I Komunii do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
         <translation>
             <numerusform>Pomyślnie wyeksportowano %n rodzinę do: %1</numerusform>
@@ -324,11 +343,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
         <translation>
-            <numerusform>Pomyślnie wyeksportowano %n intencję do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n intencje do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n intencji do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpis I Komunii do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpisy I Komunii do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -672,6 +691,41 @@
     </message>
 </context>
 <context>
+    <name>RegisterBookPreviews</name>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>Lista %n bierzmowanego</numerusform>
+            <numerusform>Lista %n bierzmowanych</numerusform>
+            <numerusform>Lista %n bierzmowanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>Lista %n chrztu</numerusform>
+            <numerusform>Lista %n chrztów</numerusform>
+            <numerusform>Lista %n chrztów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>Lista %n małżeństwa</numerusform>
+            <numerusform>Lista %n małżeństw</numerusform>
+            <numerusform>Lista %n małżeństw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>Lista %n pogrzebu</numerusform>
+            <numerusform>Lista %n pogrzebów</numerusform>
+            <numerusform>Lista %n pogrzebów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RegisterListPage</name>
     <message numerus="yes">
         <source>Czy na pewno chcesz usunąć %n rekordów?</source>
@@ -698,6 +752,17 @@
             <numerusform>Odczytano %n pozycję z tego skanu.</numerusform>
             <numerusform>Odczytano %n pozycje z tego skanu.</numerusform>
             <numerusform>Odczytano %n pozycji z tego skanu.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SessionIdleMonitor</name>
+    <message numerus="yes">
+        <source>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</source>
+        <translation>
+            <numerusform>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</numerusform>
+            <numerusform>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</numerusform>
+            <numerusform>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</numerusform>
         </translation>
     </message>
 </context>

@@ -14,7 +14,15 @@ namespace sarvel {
 namespace {
 const QColor kAiHighlightGreen = QColor(0x10, 0xB9, 0x81);
 constexpr int kAiHighlightPad = 4;
+int scanFills = 0;  // the user-interface thread's open scan fills
 }  // namespace
+
+AiFieldHighlight::ScanFill::ScanFill() { ++scanFills; }
+AiFieldHighlight::ScanFill::~ScanFill() { --scanFills; }
+
+QString AiFieldHighlight::scanBadge() {
+  return pickDescribed(QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Uzupełniono ze skanu")));
+}
 
 QString AiFieldHighlight::defaultBadge() {
   return pickDescribed(QStringLiteral(
@@ -22,7 +30,7 @@ QString AiFieldHighlight::defaultBadge() {
 }
 
 AiFieldHighlight::AiFieldHighlight(QWidget *child, const QString &badgeText, QWidget *parent)
-    : QWidget(parent), child_(child), badge_(new QLabel(this)), fade_(new QVariantAnimation(this)) {
+    : QWidget(parent), child_(child), badge_(new QLabel(this)), fade_(new QVariantAnimation(this)), badgeText_(badgeText) {
   setObjectName(QStringLiteral("aiFieldHighlight"));
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(kAiHighlightPad, kAiHighlightPad, kAiHighlightPad, kAiHighlightPad);
@@ -44,6 +52,16 @@ AiFieldHighlight::AiFieldHighlight(QWidget *child, const QString &badgeText, QWi
 }
 
 void AiFieldHighlight::setLit(bool lit) {
+  if (lit) {
+    // Filled by the scan or by dictation: the badge says which.
+    const QString text = scanFills > 0 ? scanBadge() : badgeText_;
+    if (badge_->toolTip() != text) {
+      badge_->setText(QStringLiteral("<span>✦ ") + text.toHtmlEscaped() + QStringLiteral("</span>"));
+      badge_->setToolTip(text);
+      badge_->setAccessibleName(text);
+      if (lit_) placeBadge();
+    }
+  }
   if (lit == lit_) return;
   lit_ = lit;
   badge_->setVisible(lit_);

@@ -15,6 +15,17 @@ class AiFieldHighlight : public QWidget {
  public:
   // "Uzupełniono z dyktowania" in the interface's language.
   static QString defaultBadge();
+  // "Uzupełniono ze skanu": the badge of a field filled from a scanned record.
+  static QString scanBadge();
+
+  // While one lives, a field lit (a form taking a recognised record) says it came from a scan.
+  class ScanFill {
+   public:
+    ScanFill();
+    ~ScanFill();
+    ScanFill(const ScanFill &) = delete;
+    ScanFill &operator=(const ScanFill &) = delete;
+  };
 
   explicit AiFieldHighlight(QWidget *child, const QString &badgeText = defaultBadge(), QWidget *parent = nullptr);
 
@@ -32,6 +43,7 @@ class AiFieldHighlight : public QWidget {
   QWidget *child_;
   QLabel *badge_;
   QVariantAnimation *fade_;
+  QString badgeText_;
   qreal opacity_ = 0;
   bool lit_ = false;
 };

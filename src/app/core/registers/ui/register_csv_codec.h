@@ -81,7 +81,21 @@ class RegisterCsvCodec {
     text.remove(QChar(0xFEFF));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return parseRows<T>(CsvCodec::parse(text), required, texts, convert, rowErrors);
+    std::optional<CsvUnclosedQuote> unclosed;
+    const CsvRows rows = CsvCodec::parse(text, CsvCodec::detectSeparator(text), &unclosed);
+    if (unclosed && rows.size() < 2) throw FormatException(CsvCodec::unclosedQuoteFileError(*unclosed));
+    std::vector<T> out = parseRows<T>(rows, required, texts, convert, rowErrors);
+    skipUnclosed(texts, unclosed, rowErrors);
+    return out;
+  }
+
+  // The lines a quote left open at the end of the file took: each a row not read.
+  static void skipUnclosed(const Texts &texts, const std::optional<CsvUnclosedQuote> &unclosed,
+                           QStringList *rowErrors) {
+    if (!unclosed) return;
+    platform::system::printLine(texts.rowErrorPrefix + QString::number(unclosed->rowLine) +
+                                QStringLiteral(": unclosed quote from line ") + QString::number(unclosed->quoteLine));
+    if (rowErrors) *rowErrors << CsvCodec::unclosedQuoteRowErrors(*unclosed);
   }
 
   // The same from rows already parsed (header row first), as the column
@@ -136,7 +150,9 @@ class RegisterCsvCodec {
       }
       return true;
     };
-    return readRows<T>(reader.headers(), reader.rowsAtMost(), next, required, texts, convert, rowErrors);
+    std::vector<T> out = readRows<T>(reader.headers(), reader.rowsAtMost(), next, required, texts, convert, rowErrors);
+    skipUnclosed(texts, reader.unclosedQuote(), rowErrors);
+    return out;
   }
 
   // The debug line of a skipped row and, when wanted, its line for the user.

@@ -22,6 +22,10 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/app_dialog.h"
+#include "core/widgets/flow_layout.h"
+#include "features/intentions/domain/services/intention_series.h"
+#include "features/masses/data/services/mass_times_for_date.h"
+#include "features/masses/domain/calendar/feast_days.h"
 #include "core/widgets/sarvel_circle_logo.h"
 #include "core/widgets/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
@@ -202,6 +206,7 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
 
   refresh();
   watchPriests();
+  platform::state::detach(loadScheduleChips());
 }
 
 QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
@@ -273,21 +278,13 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
     row->addWidget(shown);
     row->addStretch();
     box->addLayout(row);
-    auto *chips = new QHBoxLayout;
-    for (const QString &t : sunday ? kGregorianSundayChips : kGregorianWeekdayChips) {
-      auto *chip = new QPushButton(t);
-      chip->setObjectName((sunday ? QStringLiteral("gregorianSundayChip_") : QStringLiteral("gregorianWeekdayChip_")) + t);
-      chip->setCheckable(true);
-      chip->setStyleSheet(gregorianChipStyle());
-      connect(chip, &QPushButton::clicked, this, [this, sunday, t] {
-        (sunday ? sundayTime_ : weekdayTime_) = t;
-        refreshTimes();
-      });
-      chips->addWidget(chip);
-      (sunday ? sundayChips_ : weekdayChips_).push_back(chip);
-    }
-    chips->addStretch();
-    box->addLayout(chips);
+    // The chips wrap over lines, so that a long schedule is never cut.
+    auto *chipBox = new QWidget;
+    chipBox->setObjectName(sunday ? QStringLiteral("gregorianSundayChips") : QStringLiteral("gregorianWeekdayChips"));
+    new FlowLayout(chipBox, 6, 6, Qt::AlignLeft);
+    (sunday ? sundayChipBox_ : weekdayChipBox_) = chipBox;
+    box->addWidget(chipBox);
+    setChips(sunday, sunday ? kGregorianSundayChips : kGregorianWeekdayChips);
     (sunday ? sundayTimeButton_ : weekdayTimeButton_) = shown;
     times->addWidget(panel, 1);
   };
@@ -448,6 +445,59 @@ void GregorianSeriesWizardDialog::refreshStart() {
   endLabel_->setText(QCoreApplication::translate("GregorianSeriesWizardDialog", "Zakończenie (Dzień 30/30): %1").arg(dayLabel(day.addDays(29))));
 }
 
+void GregorianSeriesWizardDialog::setChips(bool sunday, const QStringList &hours) {
+  QWidget *box = sunday ? sundayChipBox_ : weekdayChipBox_;
+  auto &chips = sunday ? sundayChips_ : weekdayChips_;
+  for (QPushButton *chip : chips) chip->deleteLater();
+  chips.clear();
+  for (const QString &t : hours) {
+    auto *chip = new QPushButton(t, box);
+    chip->setObjectName((sunday ? QStringLiteral("gregorianSundayChip_") : QStringLiteral("gregorianWeekdayChip_")) + t);
+    chip->setCheckable(true);
+    chip->setStyleSheet(gregorianChipStyle());
+    connect(chip, &QPushButton::clicked, this, [this, sunday, t] {
+      (sunday ? sundayTime_ : weekdayTime_) = t;
+      refreshTimes();
+    });
+    box->layout()->addWidget(chip);
+    chips.push_back(chip);
+  }
+}
+
+QCoro::Task<> GregorianSeriesWizardDialog::loadScheduleChips() {
+  QPointer<GregorianSeriesWizardDialog> self(this);
+  const auto parish = parishId();
+  if (!parish) co_return;
+  auto database = container_.read(appDatabaseProvider);
+  const QDate first = startDate_.toLocalTime().date();
+  QStringList weekdays, sundays;
+  // Two weeks from the start: every weekday and Sunday of the series' first days.
+  for (int i = 0; i < 14; ++i) {
+    const QDate day = first.addDays(i);
+    QStringList times;
+    try {
+      auto reading = massTimesForDate(database, parish, QDateTime(day, QTime(0, 0), Qt::LocalTime));
+      times = co_await reading;
+    } catch (...) {
+      co_return;  // the usual hours stay
+    }
+    if (!self) co_return;
+    (feast_days::scheduleWeekday(day) == 7 ? sundays : weekdays) << times;
+  }
+  weekdays = uniqueSortedTimes(weekdays);
+  sundays = uniqueSortedTimes(sundays);
+  // An hour the parish does not say is no choice: the nearest one it says is.
+  if (!weekdays.isEmpty()) {
+    setChips(false, weekdays);
+    weekdayTime_ = nearestMassTime(weekdays, weekdayTime_);
+  }
+  if (!sundays.isEmpty()) {
+    setChips(true, sundays);
+    sundayTime_ = nearestMassTime(sundays, sundayTime_);
+  }
+  refreshTimes();
+}
+
 void GregorianSeriesWizardDialog::refreshTimes() {
   weekdayTimeButton_->setText(weekdayTime_);
   sundayTimeButton_->setText(sundayTime_);
@@ -491,6 +541,7 @@ void GregorianSeriesWizardDialog::rebuildSchedule() {
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
     auto *dateRow = new QHBoxLayout;
+    dateRow->setSpacing(8);
     auto *date = new QLabel(dayLabel(d.date.toLocalTime().date()));
     if (d.isSunday) date->setStyleSheet(QStringLiteral("font-weight:700;"));
     dateRow->addWidget(date);
@@ -604,6 +655,8 @@ QCoro::Task<> GregorianSeriesWizardDialog::changeStartDate() {
   if (!self || !chosen || !chosen->isValid()) co_return;
   startDate_ = QDateTime(*chosen, QTime(0, 0), Qt::LocalTime);
   refresh();
+  auto loading = loadScheduleChips();
+  co_await loading;
 }
 
 QCoro::Task<> GregorianSeriesWizardDialog::pickTimeModal(bool sunday) {

@@ -69,6 +69,11 @@ class GregorianSeriesWizardDialog : public QWidget {
   void forward();
 
   void watchPriests();
+  // The hour chips of both panels: the parish's schedule's times from the
+  // start day (weekdays; Sundays and the feasts that keep their order), the
+  // usual hours when the parish has no schedule.
+  QCoro::Task<> loadScheduleChips();
+  void setChips(bool sunday, const QStringList &hours);
   QCoro::Task<> changeStartDate();
   QCoro::Task<> pickTimeModal(bool sunday);
   QCoro::Task<> pickSingleDayTime(int index);
@@ -108,6 +113,8 @@ class GregorianSeriesWizardDialog : public QWidget {
   QPushButton *sundayTimeButton_;
   std::vector<QPushButton *> weekdayChips_;
   std::vector<QPushButton *> sundayChips_;
+  QWidget *weekdayChipBox_ = nullptr;
+  QWidget *sundayChipBox_ = nullptr;
   QComboBox *celebrant_;
   QLineEdit *stipend_;
   QLabel *stipendHint_;

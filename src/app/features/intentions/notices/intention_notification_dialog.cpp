@@ -258,7 +258,7 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
   IntentionConfirmationSender::Result delivery;
   try {
     auto sender = container_.read(intentionConfirmationSenderProvider);
-    auto sending = sender->send(parish_->id(), to, email_.subject, email_.body);
+    auto sending = sender->send(parish_->id(), intention_.id, to, email_.subject, email_.body);
     delivery = co_await sending;
   } catch (...) {
     failure = platform::state::describeEscapedError(std::current_exception());
@@ -270,9 +270,10 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
     co_return;
   }
   if (delivery == IntentionConfirmationSender::Delivery::failed) {
-    SarvelToast::error(this, delivery.error.isEmpty()
-                                 ? QCoreApplication::translate("IntentionNotificationDialog", "Serwer poczty nie przyjął potwierdzenia dla %1.").arg(to)
-                                 : QCoreApplication::translate("IntentionNotificationDialog", "Serwer poczty nie przyjął potwierdzenia dla %1: %2").arg(to, delivery.error));
+    // Why the mail service refused it is the operators' to read, not the office's.
+    SarvelToast::error(this, QCoreApplication::translate("IntentionNotificationDialog",
+                                                         "Serwer poczty nie przyjął potwierdzenia dla %1.")
+                                 .arg(to));
     co_return;
   }
   if (delivery == IntentionConfirmationSender::Delivery::sent)

@@ -12,7 +12,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/widgets/app_dialog.h"
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/tables/intentions_table.h"
+#include "features/intentions/domain/services/intention_series.h"
+#include "features/masses/data/services/mass_times_for_date.h"
 #include "core/widgets/sarvel_circle_logo.h"
 #include "core/widgets/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
@@ -255,6 +262,7 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   time_ = new QLineEdit(QStringLiteral("07:00"));
   time_->setObjectName(QLatin1StringView("receiptTime"));
   time_->setPlaceholderText(QStringLiteral("07:00"));
+  connect(time_, &QLineEdit::textEdited, this, [this] { seriesDates_.reset(); });
   timeColumn->addWidget(time_);
   side->addLayout(startColumn, 1);
   side->addLayout(timeColumn, 1);
@@ -283,26 +291,106 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   refresh();
 }
 
-void PrintIntentionReceiptDialog::prefill(const Intention &intention) {
+std::optional<PrintIntentionReceiptDialog::SeriesDay> PrintIntentionReceiptDialog::seriesDayOf(const Intention &intention) {
+  const QString text = intention.description.trimmed();
+  static const QRegularExpression wizardDay(QStringLiteral("^Dzień (\\d+)/30:\\s*(.*)$"));
+  if (const QRegularExpressionMatch m = wizardDay.match(text); m.hasMatch()) {
+    const int number = m.captured(1).toInt();
+    if (number >= 1 && number <= 30) return SeriesDay{IntentionSeriesType::gregorian, m.captured(2).trimmed(), number, 30};
+  }
+  static const QRegularExpression formDay(QStringLiteral("^(.*) \\((\\d+)/(\\d+) Msza (Gregoriańska|Suplikacyjna)\\)$"));
+  if (const QRegularExpressionMatch m = formDay.match(text); m.hasMatch()) {
+    const bool gregorian = m.captured(4) == QStringLiteral("Gregoriańska");
+    const int number = m.captured(2).toInt(), count = m.captured(3).toInt();
+    if (count == (gregorian ? 30 : 7) && number >= 1 && number <= count)
+      return SeriesDay{gregorian ? IntentionSeriesType::gregorian : IntentionSeriesType::supplicatory,
+                       m.captured(1).trimmed(), number, count};
+  }
+  return std::nullopt;
+}
+
+QCoro::Task<std::vector<Intention>> PrintIntentionReceiptDialog::readSeries(platform::state::ProviderContainer &container,
+                                                                            Intention intention) {
+  std::vector<Intention> out;
+  const auto day = seriesDayOf(intention);
+  if (!day) {
+    out.push_back(intention);
+    co_return out;
+  }
+  auto database = container.read(appDatabaseProvider);
+  const auto &t = database->intentions();
+  platform::sql::Where where = t.parishId().eq(intention.parishId) && t.isDeleted().eq(false);
+  // The wizard marks its thirty rows with the series' identifier; the form's
+  // rows share their text, orderer and moment of saving.
+  const QString notes = intention.notes.value_or(QString());
+  if (notes.startsWith(QStringLiteral("Seria gregoriańska: ")))
+    where = where && t.notes().eq(notes);
+  else
+    where = where && t.orderedBy().eq(intention.orderedBy) && t.createdAt().eq(intention.createdAt);
+  auto reading = database->selectRaw(t, platform::sql::SelectQuery{where, {}, {}, {}});
+  const platform::sql::QueryResult raw = co_await reading;
+  for (const auto &row : data::local::IntentionsTable::mapAll(raw, t.info())) {
+    Intention one = intention;
+    one.id = row.id;
+    one.description = row.description;
+    one.intentionDate = row.intentionDate;
+    one.time = row.time;
+    one.amount = row.amount;
+    const auto other = seriesDayOf(one);
+    if (other && other->text == day->text && other->count == day->count) out.push_back(one);
+  }
+  std::sort(out.begin(), out.end(), [](const Intention &a, const Intention &b) { return a.intentionDate < b.intentionDate; });
+  if (out.empty()) out.push_back(intention);
+  co_return out;
+}
+
+QCoro::Task<std::vector<QDateTime>> PrintIntentionReceiptDialog::atHeldMasses(platform::state::ProviderContainer &container,
+                                                                              QString parishId,
+                                                                              std::vector<QDateTime> dates) {
+  auto database = container.read(appDatabaseProvider);
+  for (QDateTime &date : dates) {
+    auto reading = combinedMassTimesForDate(database, parishId, date);
+    const QStringList times = co_await reading;
+    const QString held = nearestMassTime(times, date.time().toString(QStringLiteral("HH:mm")));
+    const QTime at = QTime::fromString(held.trimmed().rightJustified(5, QLatin1Char('0')), QStringLiteral("HH:mm"));
+    if (at.isValid()) date = QDateTime(date.date(), at, Qt::LocalTime);
+  }
+  co_return dates;
+}
+
+void PrintIntentionReceiptDialog::prefill(const Intention &intention, const std::vector<Intention> &series) {
   donor_->setText(intention.orderedBy.trimmed());
   QString text = intention.description.trimmed();
   QDateTime day = intention.intentionDate.toLocalTime();
+  QString hour = intention.time.value_or(QString()).trimmed();
   double amount = intention.amount;
-  // A day of a Gregorian series stands for the whole series: the receipt names all thirty Masses.
-  static const QRegularExpression seriesDay(QStringLiteral("^Dzień (\\d+)/30:\\s*(.*)$"));
-  if (const QRegularExpressionMatch m = seriesDay.match(text); m.hasMatch()) {
-    const int number = m.captured(1).toInt();
-    if (number >= 1 && number <= 30) {
-      type_ = IntentionSeriesType::gregorian;
-      text = m.captured(2).trimmed();
-      if (day.isValid()) day = day.addDays(-(number - 1));
-      amount = intention.amount * 30;
+  // A day of a series stands for the whole series: the receipt names all its Masses.
+  if (const auto of = seriesDayOf(intention)) {
+    type_ = of->type;
+    text = of->text;
+    if (series.size() > 1) {
+      day = series.front().intentionDate.toLocalTime();
+      hour = series.front().time.value_or(QString()).trimmed();
+      amount = 0;
+      std::vector<QDateTime> dates;
+      for (const Intention &one : series) {
+        amount += one.amount;
+        const QTime at = QTime::fromString(one.time.value_or(QString()).trimmed().rightJustified(5, QLatin1Char('0')),
+                                           QStringLiteral("HH:mm"));
+        dates.push_back(QDateTime(one.intentionDate.toLocalTime().date(), at.isValid() ? at : QTime(0, 0), Qt::LocalTime));
+      }
+      seriesDates_ = dates;
+    } else {
+      // The series could not be read: its days follow daily from the first.
+      if (day.isValid()) day = day.addDays(-(of->number - 1));
+      amount = intention.amount * of->count;
     }
   }
   content_->setPlainText(text);
   if (day.isValid()) startDate_ = QDateTime(day.date(), startDate_.time(), Qt::LocalTime);
-  if (const QString hour = intention.time.value_or(QString()).trimmed(); !hour.isEmpty()) time_->setText(hour);
+  if (!hour.isEmpty()) time_->setText(hour);
   // Written as the office types it ("150", "150,50"): the stipend reads it back.
+  amount = double(qRound64(amount * 100)) / 100.0;
   const bool whole = std::abs(amount - double(qRound64(amount))) < 0.005;
   stipend_->setText(amount > 0 ? QString::number(amount, 'f', whole ? 0 : 2).replace(QLatin1Char('.'), QLatin1Char(','))
                                : QString());
@@ -310,11 +398,13 @@ void PrintIntentionReceiptDialog::prefill(const Intention &intention) {
 }
 
 void PrintIntentionReceiptDialog::setSeriesType(IntentionSeriesType type) {
+  if (type != type_) seriesDates_.reset();
   type_ = type;
   refresh();
 }
 
 void PrintIntentionReceiptDialog::setFrequency(ScheduleFrequency frequency) {
+  if (frequency != frequency_) seriesDates_.reset();
   frequency_ = frequency;
   refresh();
 }
@@ -335,6 +425,7 @@ QCoro::Task<> PrintIntentionReceiptDialog::selectDate() {
   auto picking = ValidatedDateField::picker()(this, startDate_.date(), QDate(2020, 1, 1), QDate(2035, 1, 1));
   const std::optional<QDate> picked = co_await picking;
   if (!self || !picked) co_return;
+  if (*picked != self->startDate_.date()) self->seriesDates_.reset();
   self->startDate_ = QDateTime(*picked, self->startDate_.time(), Qt::LocalTime);
   self->refresh();
 }
@@ -355,7 +446,7 @@ printouts::IntentionReceiptData PrintIntentionReceiptDialog::receiptData() const
   data.content = content_->toPlainText().trimmed();
   data.donor = donor_->text().trimmed();
   data.stipend = stipendValue(stipend_->text());
-  data.dates = generateDates(type_, frequency_, startDate_.date(), time_->text());
+  data.dates = seriesDates_ ? *seriesDates_ : generateDates(type_, frequency_, startDate_.date(), time_->text());
   return data;
 }
 
@@ -378,12 +469,19 @@ QCoro::Task<> PrintIntentionReceiptDialog::generateAndPreview() {
     refresh();
     co_return;
   }
-  const printouts::IntentionReceiptData data = receiptData();
+  printouts::IntentionReceiptData data = receiptData();
   platform::state::ProviderContainer *c = &container_;
   QByteArray bytes;
   // The images load asynchronously: the dialog may be gone when they arrive.
   QPointer<PrintIntentionReceiptDialog> self(this);
   try {
+    // Typed days promise only Masses that are said: each at its hour where a
+    // Mass is, else at that day's nearest.
+    if (!seriesDates_) {
+      auto placing = atHeldMasses(*c, parish->id(), data.dates);
+      data.dates = co_await placing;
+      if (!self) co_return;
+    }
     auto drawing = seriesDialogRegenerate(*parish, data, QStringLiteral("pl"));
     bytes = co_await drawing;
   } catch (...) {
@@ -406,9 +504,21 @@ QCoro::Task<> PrintIntentionReceiptDialog::generateAndPreview() {
 QCoro::Task<> showPrintIntentionReceiptDialog(QWidget *context, platform::state::ProviderContainer &container,
                                               std::optional<Intention> chosen) {
   auto *c = &container;
-  std::function<QWidget *(ModalRoute *)> builder = [c, chosen](ModalRoute *) -> QWidget * {
+  std::vector<Intention> series;
+  if (chosen) {
+    QPointer<QWidget> guard(context);
+    try {
+      auto reading = PrintIntentionReceiptDialog::readSeries(container, *chosen);
+      series = co_await reading;
+    } catch (...) {
+      // Unread, the series is prefilled from the chosen day alone.
+      series.clear();
+    }
+    if (!guard) co_return;
+  }
+  std::function<QWidget *(ModalRoute *)> builder = [c, chosen, series](ModalRoute *) -> QWidget * {
     auto *dialog = new PrintIntentionReceiptDialog(*c);
-    if (chosen) dialog->prefill(*chosen);
+    if (chosen) dialog->prefill(*chosen, series);
     return dialog;
   };
   auto waiting = showPremiumDialog<bool>(context, builder);

@@ -48,9 +48,29 @@ class PrintIntentionReceiptDialog : public QWidget {
   printouts::IntentionReceiptData receiptData() const;
 
   // The orderer, text, first day, hour and offering of the intention; for a
-  // day of a Gregorian series ("Dzień 7/30: ..."), the series: its kind, its
-  // first day, the text without the day and the offering of all thirty.
-  void prefill(const Intention &intention);
+  // day of a series (the wizard's "Dzień 7/30: ...", the form's "... (7/30
+  // Msza Gregoriańska)"), the series: its kind, its first day, the text
+  // without the day and the offering of all its masses. `series` holds the
+  // series' stored intentions when they were read: the receipt then lists
+  // their own days and hours and their offerings' sum, until the office
+  // changes the kind, the rhythm, the first day or the hour.
+  void prefill(const Intention &intention, const std::vector<Intention> &series = {});
+  // The kind of series and the text without its day when the intention is a
+  // day of a series; none for a single intention.
+  struct SeriesDay {
+    IntentionSeriesType type = IntentionSeriesType::gregorian;
+    QString text;
+    int number = 1;
+    int count = 30;
+  };
+  static std::optional<SeriesDay> seriesDayOf(const Intention &intention);
+  // The parish's stored intentions of the series the intention belongs to, in
+  // date order; just the intention when it is no day of a series.
+  static QCoro::Task<std::vector<Intention>> readSeries(platform::state::ProviderContainer &container, Intention intention);
+  // Each planned date at a Mass said that day (the schedule's and the stored
+  // masses' times): its hour where one is said at it, else the day's nearest.
+  static QCoro::Task<std::vector<QDateTime>> atHeldMasses(platform::state::ProviderContainer &container,
+                                                          QString parishId, std::vector<QDateTime> dates);
   void setSeriesType(IntentionSeriesType type);
   void setFrequency(ScheduleFrequency frequency);
   QCoro::Task<> selectDate();
@@ -77,6 +97,8 @@ class PrintIntentionReceiptDialog : public QWidget {
   QLineEdit *time_ = nullptr;
   QLineEdit *stipend_ = nullptr;
   QPushButton *generate_ = nullptr;
+  // The stored series' own masses, while the form still describes it.
+  std::optional<std::vector<QDateTime>> seriesDates_;
 };
 
 QCoro::Task<> showPrintIntentionReceiptDialog(QWidget *context, platform::state::ProviderContainer &container,

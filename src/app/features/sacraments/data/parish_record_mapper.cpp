@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 
 #include "core/registers/register_scan_fields.h"
@@ -66,6 +67,64 @@ std::pair<QString, QString> ParishRecordMapper::personName(const std::optional<Q
   return {words.mid(0, words.size() - 1).join(QLatin1Char(' ')), words.back()};
 }
 
+std::optional<QString> ParishRecordMapper::priestFromNotes(const std::optional<QString> &notes) {
+  if (!notes) return std::nullopt;
+  static const QRegularExpression label(
+      QStringLiteral("(?:szafarz[a]?|kapłan[a]?|biskup[a]?|celebrans|odprawił|udzielił|asystował)[:\\s]+([^,;\\n]+)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  const auto m = label.match(*notes);
+  if (!m.hasMatch()) return std::nullopt;
+  // The name runs to the sentence's end: a dot after a word that is no title or degree.
+  static const QSet<QString> abbreviations = {"ks", "bp", "abp", "o", "kard", "prał", "kan", "dr", "mgr", "lic", "prof", "hab", "św"};
+  static const QRegularExpression spaces(QStringLiteral("\\s+"));
+  QStringList kept;
+  for (const QString &word : m.captured(1).split(spaces, Qt::SkipEmptyParts)) {
+    if (!word.endsWith(QLatin1Char('.'))) {
+      kept << word;
+      continue;
+    }
+    if (abbreviations.contains(word.chopped(1).toLower())) {
+      kept << word;
+      continue;
+    }
+    kept << word.chopped(1);
+    break;
+  }
+  static const QRegularExpression dash(QStringLiteral("^[\\-–—]+\\s*"));
+  const QString name = kept.join(QLatin1Char(' ')).remove(dash).trimmed();
+  if (name.isEmpty()) return std::nullopt;
+  return name;
+}
+
+std::optional<QString> ParishRecordMapper::causeOfDeathFromNotes(const std::optional<QString> &notes) {
+  if (!notes || notes->trimmed().isEmpty()) return std::nullopt;
+  static const QRegularExpression label(
+      QStringLiteral("(?:przyczyna\\s+zgonu|zmarł\\s+na|powód\\s+zgonu)[:\\s]+([^,;\\.\\n]+)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  if (const auto m = label.match(*notes); m.hasMatch() && !m.captured(1).trimmed().isEmpty())
+    return m.captured(1).trimmed();
+  // A cause named in passing, at a word's start: "brak" names no cancer.
+  static const std::pair<const char *, const char *> known[] = {
+      {"zawał", "Zawał serca"},
+      {"nowotw", "Choroba nowotworowa"},
+      {"rak", "Choroba nowotworowa"},
+      {"wypadek", "Wypadek komunikacyjny"},
+      {"niewydolność", "Niewydolność krążeniowo-oddechowa"},
+      {"starość", "Podeszły wiek"},
+  };
+  for (const auto &[fragment, cause] : known) {
+    const QRegularExpression at(QStringLiteral("(?<!\\p{L})") + QString::fromUtf8(fragment),
+                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (at.match(*notes).hasMatch()) return QString::fromUtf8(cause);
+  }
+  return std::nullopt;
+}
+
+QString ParishRecordMapper::scannedNotes(const std::optional<QString> &notes) {
+  const QString text = recordMapperText(notes);
+  return text.isEmpty() ? QStringLiteral("Wczytano ze zdjęcia") : text + QStringLiteral(" (Wczytano ze zdjęcia)");
+}
+
 QString ParishRecordMapper::scannedActNumber(const QDateTime &now) {
   static std::atomic<qint64> last{0};
   qint64 previous = last.load();
@@ -89,8 +148,10 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
   f.birthDate = recordMapperDate(record.dateOfBirth);
   f.birthPlace = recordMapperText(record.placeOrParish);
   f.birthCertificateNumber = fields.value(QStringLiteral("birth_certificate_number")).toString();
-  if (!recordMapperText(record.priestOrBishop).isEmpty()) {
-    const auto minister = registers::MinisterChoice::parsePriestNameAndTitle(*record.priestOrBishop);
+  const std::optional<QString> ministerText =
+      !recordMapperText(record.priestOrBishop).isEmpty() ? record.priestOrBishop : priestFromNotes(record.notes);
+  if (ministerText) {
+    const auto minister = registers::MinisterChoice::parsePriestNameAndTitle(*ministerText);
     f.priest = baptisms::Priest(minister.title.isEmpty() ? std::nullopt : std::optional<QString>(minister.title),
                                 minister.firstName, minister.lastName);
   }
@@ -111,8 +172,7 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
     f.godmother = Godparent(first, last, std::nullopt, QString(), QString());
   }
   // An entry made from a scan says so, as every register's does.
-  const QString notes = recordMapperText(record.notes);
-  f.notes = notes.isEmpty() ? QStringLiteral("Wczytano ze zdjęcia") : notes + QStringLiteral(" (Wczytano ze zdjęcia)");
+  f.notes = scannedNotes(record.notes);
   f.isSynced = false;
   f.isDeleted = false;
   f.createdAt = now;
@@ -146,8 +206,8 @@ Marriage ParishRecordMapper::toMarriage(const ParishRecordDto &record, const QSt
     m.husbandWitnessName = record.godparentsOrWitnesses.front().trimmed();
   if (record.godparentsOrWitnesses.size() >= 2 && !record.godparentsOrWitnesses.at(1).trimmed().isEmpty())
     m.wifeWitnessName = record.godparentsOrWitnesses.at(1).trimmed();
-  const QString notes = recordMapperText(record.notes);
-  m.notes = notes.isEmpty() ? QStringLiteral("Wczytano ze zdjęcia") : notes + QStringLiteral(" (Wczytano ze zdjęcia)");
+  if (!m.priestPerforming) m.priestPerforming = priestFromNotes(record.notes);
+  m.notes = scannedNotes(record.notes);
   m.isSynced = false;
   m.isDeleted = false;
   m.createdAt = now;

@@ -29,6 +29,13 @@ class ParishRecordMapper {
   // Kowalski" read into the first name alone keeps its surname).
   static std::pair<QString, QString> personName(const std::optional<QString> &firstName,
                                                 const std::optional<QString> &lastName);
+  // The minister named in free notes ("Szafarz: ks. Piotr Wiśniewski",
+  // "celebrans: ks. Adam Nowak"): his title's dot does not end the name.
+  static std::optional<QString> priestFromNotes(const std::optional<QString> &notes);
+  // "Przyczyna zgonu: zawał serca", else a known cause named in the notes; none when they name none.
+  static std::optional<QString> causeOfDeathFromNotes(const std::optional<QString> &notes);
+  // The notes of an entry made from a scan: the read notes and " (Wczytano ze zdjęcia)", or that mark alone.
+  static QString scannedNotes(const std::optional<QString> &notes);
   // A blank act number becomes "SKAN-" and the current time in milliseconds;
   // a date of baptism that cannot be read stays empty (an invalid date-time).
   static Baptism toBaptism(const ParishRecordDto &record, const QString &parishId);

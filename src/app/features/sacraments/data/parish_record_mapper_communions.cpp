@@ -65,7 +65,7 @@ Confirmation ParishRecordMapper::toConfirmation(const ParishRecordDto &record, c
   if (!c.confirmationName)
     c.confirmationName = communionMapperFromNotes(record.notes, QStringLiteral("imię z bierzmowania|patron(?:ka)?"));
   c.givenBy = communionMapperText(record.priestOrBishop);
-  if (!c.givenBy) c.givenBy = communionMapperFromNotes(record.notes, QStringLiteral("biskup|szafarz|udzielający"));
+  if (!c.givenBy) c.givenBy = priestFromNotes(record.notes);
   if (!record.godparentsOrWitnesses.isEmpty()) c.witness = communionMapperText(record.godparentsOrWitnesses.front());
   c.witnessOriginParish = communionMapperText(record.witnessOriginParish);
   c.notes = communionMapperNotes(record.notes);
@@ -86,6 +86,7 @@ FirstCommunion ParishRecordMapper::toFirstCommunion(const ParishRecordDto &recor
   f.birthDate = communionMapperDate(record.dateOfBirth);
   f.placeOfCommunion = communionMapperText(record.placeOrParish);
   f.celebrantName = communionMapperText(record.priestOrBishop);
+  if (!f.celebrantName) f.celebrantName = priestFromNotes(record.notes);
   f.certificateNumber = communionMapperActNumber(record.actNumber, now);
   f.bookNumber = communionMapperText(record.bookNumber);
   f.pageNumber = communionMapperText(record.pageNumber);

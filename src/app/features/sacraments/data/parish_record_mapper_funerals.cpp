@@ -46,6 +46,9 @@ Funeral ParishRecordMapper::toFuneral(const ParishRecordDto &record, const QStri
   registers::fieldWithRole(fields, registers::FieldRole::MainDate)
       ->set(f, registers::FieldValue(funeral ? *funeral : f.deathDate));
   f.birthDate = funeralRecordDate(record.dateOfBirth).value_or(QDateTime());
+  if (f.causeOfDeath.trimmed().isEmpty()) f.causeOfDeath = causeOfDeathFromNotes(record.notes).value_or(QString());
+  if (!f.priestPerforming || f.priestPerforming->trimmed().isEmpty()) f.priestPerforming = priestFromNotes(record.notes);
+  f.notes = scannedNotes(record.notes);
   // Nothing on the scan says the family agreed: a reviewer opens these by hand.
   f.isPublishedOnWeb = false;
   f.allowOnlineIntentions = false;

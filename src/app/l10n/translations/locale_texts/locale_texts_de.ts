@@ -502,6 +502,10 @@
         <translation>Ein Eintrag ohne Aktennummer: %1</translation>
     </message>
     <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Nicht alle Zeilen der Datei wurden importiert: die Gründe stehen oben.</translation>
+    </message>
+    <message>
         <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
         <translation>Alle Datensätze mit eindeutigen Urkundennummern wurden erfolgreich importiert.</translation>
     </message>

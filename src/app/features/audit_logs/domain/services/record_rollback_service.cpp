@@ -3,15 +3,23 @@
 #include <QUuid>
 #include <stdexcept>
 
+#include "core/registers/register_audit.h"
 #include "core/registers/register_field_roles.h"
 #include "core/sync/outbox_backfill.h"
 #include "core/sync/outbox_writer.h"
 #include "data/local/app_database.h"
 #include "features/audit_logs/data/repositories/audit_log_repository_impl.h"
-#include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
-#include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
-#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
-#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
+#include "features/audit_logs/domain/utils/audit_field_translator.h"
+#include "features/families/data/datasources/family_register.h"
+#include "features/intentions/data/datasources/intention_register.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
+#include "features/sacraments/funerals/data/datasources/funeral_register.h"
+#include "features/sacraments/marriages/data/datasources/marriage_register.h"
+#include "platform/sql/codec.h"
+#include "platform/sql/table_info.h"
+#include <cmath>
+#include <set>
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
@@ -34,10 +42,14 @@ class RollbackRefused : public std::runtime_error {
 struct ColumnValue {
   QString column;
   sql::SqlValue value;
+  // The version's key the value came from.
+  std::string key;
 };
 
 struct RollbackPlan {
   std::vector<ColumnValue> columns;
+  // Keys read into a column another key gave its value.
+  std::vector<std::string> alsoRead;
   std::optional<QString> actNumberColumn;
 };
 
@@ -47,11 +59,6 @@ const Json *present(const Json &version, const char *key) {
   return &*it;
 }
 
-const Json *firstPresent(const Json &version, std::initializer_list<const char *> keys) {
-  for (const char *key : keys)
-    if (const Json *v = present(version, key)) return v;
-  return nullptr;
-}
 
 QString plainText(const Json &value) {
   if (value.is_string()) return QString::fromStdString(value.get<std::string>());
@@ -59,11 +66,15 @@ QString plainText(const Json &value) {
 }
 
 void text(RollbackPlan &plan, const Json &version, const char *column, std::initializer_list<const char *> keys) {
-  if (const Json *v = firstPresent(version, keys)) plan.columns.push_back({QString::fromLatin1(column), plainText(*v)});
+  for (const char *key : keys)
+    if (const Json *v = present(version, key)) {
+      plan.columns.push_back({QString::fromLatin1(column), plainText(*v), key});
+      return;
+    }
 }
 
 // The first present key decides; a value that does not parse leaves the column as it is.
-void dateOf(RollbackPlan &plan, const Json *v, const char *column) {
+void dateOf(RollbackPlan &plan, const Json *v, const char *column, const std::string &key) {
   if (!v || !v->is_string()) return;
   const QString raw = QString::fromStdString(v->get<std::string>()).trimmed();
   QDateTime parsed = QDateTime::fromString(raw, Qt::ISODateWithMs);
@@ -71,7 +82,7 @@ void dateOf(RollbackPlan &plan, const Json *v, const char *column) {
     const QDate day = QDate::fromString(raw.left(10), Qt::ISODate);
     if (raw.size() == 10 && day.isValid()) parsed = QDateTime(day, QTime(0, 0), Qt::LocalTime);
   }
-  if (parsed.isValid()) plan.columns.push_back({QString::fromLatin1(column), sql::SqlValue(parsed)});
+  if (parsed.isValid()) plan.columns.push_back({QString::fromLatin1(column), sql::SqlValue(parsed), key});
 }
 
 // A kind's act number, person's names and main date, by the roles of its
@@ -92,13 +103,17 @@ void describedPlan(RollbackPlan &plan, const Json &version, const registers::Fie
                                                                                                    : std::vector<const char *>{})
       keys.emplace_back(k);
     const Json *v = nullptr;
+    std::string found;
     for (const std::string &k : keys)
-      if ((v = present(version, k.c_str()))) break;
+      if ((v = present(version, k.c_str()))) {
+        found = k;
+        break;
+      }
     if (role == FieldRole::ActNumber) plan.actNumberColumn = QString::fromLatin1(f->column);
     if (role == FieldRole::MainDate)
-      dateOf(plan, v, f->column);
+      dateOf(plan, v, f->column, found);
     else if (v)
-      plan.columns.push_back({QString::fromLatin1(f->column), plainText(*v)});
+      plan.columns.push_back({QString::fromLatin1(f->column), plainText(*v), found});
   }
 }
 
@@ -122,7 +137,7 @@ RollbackPlan planFor(const QString &table, const Json &v) {
     if (const Json *amount = present(v, "amount")) {
       if (!amount->is_number())
         throw std::invalid_argument("amount is not a number: " + amount->dump());
-      plan.columns.push_back({QStringLiteral("amount"), sql::SqlValue(amount->get<double>())});
+      plan.columns.push_back({QStringLiteral("amount"), sql::SqlValue(amount->get<double>()), "amount"});
     }
     const Json *isPaid = present(v, "isPaid");
     const Json *isPaidSnake = present(v, "is_paid");
@@ -130,7 +145,8 @@ RollbackPlan planFor(const QString &table, const Json &v) {
       const bool paid = (isPaid && isPaid->is_boolean() && isPaid->get<bool>()) ||
                         (isPaidSnake && isPaidSnake->is_boolean() && isPaidSnake->get<bool>()) ||
                         (isPaid && isPaid->is_string() && isPaid->get<std::string>() == "true");
-      plan.columns.push_back({QStringLiteral("is_paid"), sql::SqlValue(paid)});
+      plan.columns.push_back({QStringLiteral("is_paid"), sql::SqlValue(paid), isPaid ? "isPaid" : "is_paid"});
+      if (isPaid && isPaidSnake) plan.alsoRead.push_back("is_paid");
     }
     text(plan, v, "notes", {"notes"});
   } else if (table == QLatin1String("families")) {
@@ -142,6 +158,149 @@ RollbackPlan planFor(const QString &table, const Json &v) {
 }
 
 QString textOrEmpty(const sql::SqlValue &v) { return v.isText() ? v.text() : QString(); }
+
+// A version's value as the column stores it (a null as NULL); none when it
+// cannot be that column's value.
+std::optional<sql::SqlValue> storedValueOf(const Json &v, const sql::ColumnInfo &column) {
+  if (v.is_null()) return sql::SqlValue();
+  switch (column.kind) {
+    case sql::ColumnKind::DateTime: {
+      if (v.is_number_integer()) return sql::SqlValue(v.get<qint64>());
+      if (!v.is_string()) return std::nullopt;
+      const QString raw = QString::fromStdString(v.get<std::string>()).trimmed();
+      QDateTime parsed = QDateTime::fromString(raw, Qt::ISODateWithMs);
+      if (!parsed.isValid()) {
+        const QDate day = QDate::fromString(raw.left(10), Qt::ISODate);
+        if (raw.size() == 10 && day.isValid()) parsed = QDateTime(day, QTime(0, 0), Qt::LocalTime);
+      }
+      if (!parsed.isValid()) return std::nullopt;
+      return sql::SqlValue(parsed);
+    }
+    case sql::ColumnKind::Boolean:
+      if (v.is_boolean()) return sql::SqlValue(v.get<bool>());
+      if (v.is_number_integer()) return sql::SqlValue(v.get<qint64>() != 0);
+      return std::nullopt;
+    case sql::ColumnKind::Integer:
+      if (v.is_number_integer()) return sql::SqlValue(v.get<qint64>());
+      if (v.is_boolean()) return sql::SqlValue(v.get<bool>());
+      return std::nullopt;
+    case sql::ColumnKind::Real:
+      if (v.is_number()) return sql::SqlValue(v.get<double>());
+      return std::nullopt;
+    case sql::ColumnKind::Text:
+      return sql::SqlValue(plainText(v));
+  }
+  return std::nullopt;
+}
+
+// Every other column of the record that the version holds under the
+// column's own name (a full version, as the registers write it): its value
+// is put back too, an empty one included.
+void everyColumn(RollbackPlan &plan, const Json &version, const sql::TableInfo &info) {
+  for (const sql::ColumnInfo &column : info.columns()) {
+    if (registers::isBookkeepingColumn(column.sqlName)) continue;
+    bool planned = false;
+    for (const auto &cv : plan.columns) planned = planned || cv.column == column.sqlName;
+    if (planned) continue;
+    const std::string key = column.sqlName.toStdString();
+    const auto it = version.find(key);
+    if (it == version.end()) continue;
+    const auto value = storedValueOf(*it, column);
+    if (!value) throw std::invalid_argument(key + " does not hold a value of its column: " + it->dump());
+    if (value->isNull() && !column.nullable) continue;
+    plan.columns.push_back({column.sqlName, *value, key});
+  }
+}
+
+// Whether two values of a version are the same: empty ones alike (null,
+// "" and the text "null" some summaries write), numbers by value, flags as
+// 0 and 1, date-times by the moment (to the second, as they are stored).
+bool sameVersionValue(const Json &a, const Json &b) {
+  const auto blank = [](const Json &v) {
+    return v.is_null() || (v.is_string() && (v.get<std::string>().empty() || v.get<std::string>() == "null"));
+  };
+  if (blank(a) || blank(b)) return blank(a) && blank(b);
+  const auto number = [](const Json &v) -> std::optional<double> {
+    if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
+    if (v.is_number()) return v.get<double>();
+    return std::nullopt;
+  };
+  if (const auto x = number(a), y = number(b); x && y) return std::fabs(*x - *y) < 1e-9;
+  const QString ta = plainText(a), tb = plainText(b);
+  if (ta == tb) return true;
+  const auto moment = [](const QString &t) {
+    QDateTime d = QDateTime::fromString(t.trimmed(), Qt::ISODateWithMs);
+    if (!d.isValid() && t.trimmed().size() == 10) d = QDateTime(QDate::fromString(t.trimmed(), Qt::ISODate), QTime(0, 0));
+    return d;
+  };
+  const QDateTime da = moment(ta), db = moment(tb);
+  return da.isValid() && db.isValid() && da.toSecsSinceEpoch() == db.toSecsSinceEpoch();
+}
+
+// The stored record's version as the register writes it (its summary, then
+// every column), read on the worker.
+template <typename Traits>
+std::optional<Json> storedVersionOf(sql::Connection &c, const QString &id) {
+  using Table = typename Traits::Table;
+  const sql::TableInfo &info = Table::schema();
+  auto rows = Table::mapAll(c.select(QStringLiteral("SELECT * FROM ") + info.sqlName() + QStringLiteral(" WHERE id = ?"),
+                                     {sql::SqlValue(id)}),
+                            info);
+  if (rows.empty()) return std::nullopt;
+  const auto &row = rows.front();
+  QString summary = Traits::auditValues(row);
+  if (summary.isEmpty()) summary = QStringLiteral("{}");
+  return json::tryParse(registers::recordVersion(summary, Traits::columns(Traits::fromRow(row)), info).toUtf8());
+}
+
+struct RollbackKind {
+  const sql::TableInfo *info = nullptr;
+  std::optional<Json> (*stored)(sql::Connection &, const QString &) = nullptr;
+};
+
+template <typename Traits>
+RollbackKind rollbackKind() {
+  return RollbackKind{&Traits::Table::schema(), &storedVersionOf<Traits>};
+}
+
+RollbackKind rollbackKindOf(const QString &table) {
+  if (table == QLatin1String("baptisms")) return rollbackKind<BaptismRegister>();
+  if (table == QLatin1String("confirmations")) return rollbackKind<ConfirmationRegister>();
+  if (table == QLatin1String("marriages")) return rollbackKind<MarriageRegister>();
+  if (table == QLatin1String("funerals")) return rollbackKind<FuneralRegister>();
+  if (table == QLatin1String("intentions")) return rollbackKind<IntentionRegister>();
+  if (table == QLatin1String("families")) return rollbackKind<FamilyRegister>();
+  return {};
+}
+
+// The keys of the version the stored record does not hold as the version
+// does: every value written is read back, and every other key of the
+// version is compared with the record's own version.
+QStringList differingKeys(sql::Connection &c, const QString &table, const QString &recordId, const Json &version,
+                          const RollbackPlan &plan, const RollbackKind &kind) {
+  QStringList differing;
+  std::set<std::string> consumed(plan.alsoRead.begin(), plan.alsoRead.end());
+  if (!plan.columns.empty()) {
+    QStringList names;
+    for (const auto &cv : plan.columns) names << cv.column;
+    const auto stored = c.select(QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                                     table + QStringLiteral(" WHERE id = ?"),
+                                 {sql::SqlValue(recordId)});
+    for (std::size_t i = 0; i < plan.columns.size(); ++i) {
+      const auto &cv = plan.columns[i];
+      consumed.insert(cv.key);
+      if (stored.empty() || !(stored.row(0).at(int(i)) == cv.value)) differing << QString::fromStdString(cv.key);
+    }
+  }
+  const std::optional<Json> record = kind.stored ? kind.stored(c, recordId) : std::nullopt;
+  for (auto it = version.begin(); it != version.end(); ++it) {
+    if (consumed.count(it.key()) || registers::isBookkeepingColumn(QString::fromStdString(it.key()))) continue;
+    const auto held = record ? record->find(it.key()) : Json::const_iterator();
+    if (!record || held == record->end() || !sameVersionValue(*it, *held)) differing << QString::fromStdString(it.key());
+  }
+  differing.removeDuplicates();
+  return differing;
+}
 
 }  // namespace
 
@@ -181,9 +340,11 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
   const QString parishId = *access.currentParishId;
 
   const QDateTime now = platform::system::nowUtc();
+  const RollbackKind kind = rollbackKindOf(table);
   RollbackPlan plan;
   try {
     plan = planFor(table, *version);
+    if (kind.info) everyColumn(plan, *version, *kind.info);
   } catch (const std::exception &e) {
     co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Błąd przywracania wersji: %1").arg(QString::fromUtf8(e.what())));
   }
@@ -233,6 +394,18 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
     c.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
                   QStringLiteral(" WHERE id = ?"),
               args);
+
+    // Restored means the record now holds the version: else nothing of it stays.
+    const QStringList differing = differingKeys(c, table, recordId, *version, plan, kind);
+    if (!differing.isEmpty()) {
+      QStringList labels;
+      for (const QString &key : differing) labels << AuditFieldTranslator::translate(key);
+      labels.removeDuplicates();
+      throw RollbackRefused(QCoreApplication::translate("RecordRollbackService",
+                                                        "Nie przywrócono tej wersji: rekord nie może przyjąć jej "
+                                                        "wartości w polach: %1. Rekord pozostał bez zmian.")
+                                .arg(labels.join(QStringLiteral(", "))));
+    }
 
     c.execute(QStringLiteral("INSERT INTO audit_logs (id, parish_id, user_id, user_email, action, affected_table, "
                              "record_id, old_values, new_values, metadata, created_at) "

@@ -90,6 +90,14 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
                             card, QStringLiteral("signInSubtitle"));
   subtitle->setAlignment(Qt::AlignHCenter);
   col->addWidget(subtitle);
+  // Why the page is shown when nobody here signed out.
+  notice_ = makeText(QString(), t.bodyMedium, t.scheme.onSurface, card, QStringLiteral("signInNotice"));
+  notice_->setWordWrap(true);
+  notice_->setAlignment(Qt::AlignHCenter);
+  notice_->setStyleSheet(QStringLiteral("QLabel#signInNotice { background: %1; border-radius: 10px; padding: 10px; }")
+                             .arg(cssColor(withOpacity(t.scheme.primary, 0.08))));
+  notice_->hide();
+  col->addWidget(notice_);
 
   AuthTextField::Options idOptions;
   idOptions.label = QCoreApplication::translate("SignInPage", "Email lub numer telefonu");
@@ -257,6 +265,9 @@ void SignInPage::refresh() {
     else
       focusPasswordOnShow_ = true;
   }
+  const QString notice = ref_.watch(signInNoticeProvider);
+  notice_->setText(notice);
+  notice_->setVisible(!notice.isEmpty());
   const AuthState state = ref_.watch(authNotifierProvider);
   const bool loading = state.isLoading();
   submit_->setLoading(loading);

@@ -58,6 +58,7 @@ class SignInPage : public QWidget {
   QPushButton *biometric_;
   QFrame *errorPanel_;
   QLabel *errorText_;
+  QLabel *notice_;
 };
 
 

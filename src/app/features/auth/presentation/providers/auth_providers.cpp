@@ -331,6 +331,7 @@ void AuthNotifier::handleUser(const User &user) {
 
   if (user.isNotEmpty()) {
     d.explicitSignOut = false;
+    if (!c.read(signInNoticeProvider).isEmpty()) c.notifier(signInNoticeProvider).set(QString());
     if (previous && *previous == user.id) {
       scope.updateUserId(user.id);
     } else {
@@ -351,6 +352,11 @@ void AuthNotifier::handleUser(const User &user) {
     // An empty answer while the client still holds a session is transient.
     if (auto client = clientOf(c); client && client->auth().currentSession()) return;
   }
+  // A session that ended without this desk asking (refused, expired, ended
+  // elsewhere): the sign-in page says so rather than appearing unexplained.
+  if (!d.explicitSignOut && previous && !previous->isEmpty())
+    c.notifier(signInNoticeProvider)
+        .set(QCoreApplication::translate("AuthNotifier", "Sesja została zakończona (wygasła lub zakończono ją na innym urządzeniu). Zaloguj się ponownie."));
   publish(std::nullopt);
   UserSessionResetService::resetWithRef(c);
   d.lastAutoSyncUserId.reset();
@@ -600,6 +606,15 @@ QCoro::Task<> AuthNotifier::signOut() {
   if (r.mounted() && result.isFailure()) setState(errorState(result.failure()));
 }
 
+QCoro::Task<> AuthNotifier::signOutForInactivity(int minutes) {
+  const Ref r = ref();
+  if (!r.mounted()) co_return;
+  r.container().notifier(signInNoticeProvider)
+      .set(QCoreApplication::translate("AuthNotifier", "Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.", "", minutes));
+  auto signingOut = signOut();
+  co_await signingOut;
+}
+
 const platform::state::AsyncNotifierProvider<AuthNotifier> authNotifierProvider("authNotifierProvider");
 
 std::optional<User> signedInUser(const AuthState &state) {
@@ -612,6 +627,7 @@ const platform::state::StateProvider<TwoFactorState> is2FAEnabledProvider("is2FA
                                                                           TwoFactorState::unknown);
 const platform::state::StateProvider<bool> is2FAVerifiedInSessionProvider("is2FAVerifiedInSessionProvider", false);
 const platform::state::StateProvider<QString> lastSignInIdentifierProvider("lastSignInIdentifierProvider", QString());
+const platform::state::StateProvider<QString> signInNoticeProvider("signInNoticeProvider", QString());
 
 const platform::state::Provider<bool> authChangeInitializerProvider(
     "authChangeInitializerProvider", [](const Ref &ref) {

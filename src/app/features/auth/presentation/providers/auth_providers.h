@@ -55,7 +55,10 @@ class AuthNotifier : public platform::state::AsyncNotifier<std::optional<User>> 
                                Json metadata = Json(Json::value_t::object));
   // The password-recovery e-mail; its outcome is not reported.
   virtual QCoro::Task<> sendPasswordResetEmail(QString email);
+  // Ends this desk's session only; the other desks of the account stay signed in.
   virtual QCoro::Task<> signOut();
+  // The automatic sign-out: as signOut, and the sign-in page says why.
+  QCoro::Task<> signOutForInactivity(int minutes);
   // Waits (at most 4 s) for the dashboard's first load.
   virtual QCoro::Task<> prewarmDashboard();
 

@@ -12,4 +12,9 @@ namespace sarvel {
 
 extern const platform::state::StateProvider<QString> lastSignInIdentifierProvider;
 
+// Why the sign-in page is shown when the user did not sign out: after the
+// automatic sign-out or a session that ended elsewhere. Empty otherwise;
+// cleared by the next sign-in. Held for the run only.
+extern const platform::state::StateProvider<QString> signInNoticeProvider;
+
 }  // namespace sarvel

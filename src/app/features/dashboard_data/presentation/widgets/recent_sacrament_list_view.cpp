@@ -51,6 +51,9 @@ RecentSacramentListView::RecentSacramentListView(platform::state::ProviderContai
 void RecentSacramentListView::clear() {
   while (auto *item = layout_->takeAt(0)) {
     if (auto *w = item->widget()) {
+      // Hidden first: a widget taken out of the tree while its queued show is
+      // pending would appear as a window of its own and take the keyboard.
+      w->hide();
       w->setParent(nullptr);
       w->deleteLater();
     }

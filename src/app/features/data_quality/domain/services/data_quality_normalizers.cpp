@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <QSet>
+
 #include "features/data_quality/domain/services/data_quality_service.h"
 
 namespace sarvel {
@@ -131,11 +133,24 @@ QString DataQualityService::normalizeStreet(const QString &text) {
   const QString lower = t.toLower();
   if (lower.startsWith(QLatin1String("ulica "))) t = QStringLiteral("ul. ") + t.mid(6);
   else if (lower.startsWith(QLatin1String("ul "))) t = QStringLiteral("ul. ") + t.mid(3);
+  // The abbreviations Polish writes in lower case in an address: the street's
+  // kind and the titles before a patron's name ("ul. ks. J. Popiełuszki",
+  // "pl. św. Anny", "al. gen. Andersa"), and a flat's ("5 m. 3", "5 lok. 3").
+  static const QSet<QString> lowerCase = {
+      QStringLiteral("ul."),   QStringLiteral("al."),    QStringLiteral("pl."),   QStringLiteral("os."),
+      QStringLiteral("św."),   QStringLiteral("bł."),    QStringLiteral("ks."),   QStringLiteral("bp."),
+      QStringLiteral("abp."),  QStringLiteral("kard."),  QStringLiteral("gen."),  QStringLiteral("marsz."),
+      QStringLiteral("płk."),  QStringLiteral("ppłk."),  QStringLiteral("mjr."),  QStringLiteral("kpt."),
+      QStringLiteral("por."),  QStringLiteral("prof."),  QStringLiteral("dr."),   QStringLiteral("im."),
+      QStringLiteral("hm."),   QStringLiteral("ppor.")};
   QStringList words = t.split(u' ');
-  for (QString &w : words) {
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    QString &w = words[i];
     const QString l = w.toLower();
-    if (l == QLatin1String("ul.") || l == QLatin1String("al.") || l == QLatin1String("pl.") ||
-        l == QLatin1String("os."))
+    // After a house number only: "M." before a name is an initial.
+    const bool flat = (l == QLatin1String("m.") || l == QLatin1String("lok.")) && i > 0 &&
+                      !words[i - 1].isEmpty() && words[i - 1].front().isDigit();
+    if (lowerCase.contains(l) || flat)
       w = l;
     else
       w = capitalizeWord(w);
@@ -209,37 +224,56 @@ const QHash<QString, QString> &DataQualityService::cityLookupMap() {
   return map;
 }
 
-DataQualityService::CityMatch DataQualityService::matchCity(const QString &text) {
+namespace {
+// Whether a text is written as a name is: its first letter upper-case and no
+// capital inside a word (not "KRAKÓW", not "kRaków", not "kraków").
+bool writtenAsName(const QString &text) {
+  if (text.isEmpty() || !text.front().isUpper()) return false;
+  for (qsizetype i = 1; i < text.size(); ++i)
+    if (text[i].isUpper() && text[i - 1].isLetter()) return false;
+  return true;
+}
+
+QString withoutSeparators(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("[\\s-]")));
+  return text;
+}
+
+// A name typed without care for its letters' case, capitalised; the words
+// that join a name's parts stay lower-case ("Nowe Miasto nad Pilicą").
+QString capitalizedPlaceName(const QString &text) {
+  QStringList words = DataQualityService::capitalizeWords(text).split(u' ');
+  for (qsizetype i = 1; i < words.size(); ++i) {
+    const QString l = words[i].toLower();
+    if (l == QLatin1String("nad") || l == QLatin1String("pod") || l == QLatin1String("przy")) words[i] = l;
+  }
+  return words.join(u' ');
+}
+}  // namespace
+
+// Only spellings of the list's own towns are mended: the case, the Polish
+// letters, the blanks and hyphens. No name is guessed by how near it is to
+// one of them: most of Poland's towns and villages are not in the list, and
+// a guess turned real ones into others (Stryków into Strzyżów).
+QString DataQualityService::normalizeCity(const QString &text) {
   const QString t = text.simplified();
   if (t.isEmpty()) return {};
   const auto &map = cityLookupMap();
   const QString k = t.toLower();
-  if (auto it = map.constFind(k); it != map.cend()) return {*it, false};
+  if (auto it = map.constFind(k); it != map.cend()) return *it;
   const QString d = stripPolishDiacritics(k);
-  if (auto it = map.constFind(d); it != map.cend()) return {*it, false};
+  if (auto it = map.constFind(d); it != map.cend()) return *it;
+  if (auto it = map.constFind(withoutSeparators(d)); it != map.cend()) return *it;
   if (k.contains(QLatin1String("on")) || k.contains(QLatin1String("om"))) {
     const QString a = QString(k).replace(QStringLiteral("on"), QStringLiteral("ą")).replace(QStringLiteral("om"),
                                                                                              QStringLiteral("ą"));
-    if (auto it = map.constFind(a); it != map.cend()) return {*it, false};
-    if (auto it = map.constFind(stripPolishDiacritics(a)); it != map.cend()) return {*it, false};
+    if (auto it = map.constFind(a); it != map.cend()) return *it;
+    if (auto it = map.constFind(stripPolishDiacritics(a)); it != map.cend()) return *it;
   }
-  if (k.size() >= 4) {
-    const int tolerance = d.size() > 6 ? 2 : 1;
-    int best = 999;
-    const QString *kept = nullptr;
-    for (const QString &city : referenceCities()) {
-      const int distance = levenshteinDistance(d, stripPolishDiacritics(city.toLower()));
-      if (distance <= tolerance && distance < best) {
-        best = distance;
-        kept = &city;
-      }
-    }
-    if (kept) return {*kept, true};
-  }
-  return {capitalizeWords(t), false};
+  // A name written as names are written is kept as it stands.
+  if (writtenAsName(t)) return t;
+  return capitalizedPlaceName(t);
 }
-
-QString DataQualityService::normalizeCity(const QString &text) { return matchCity(text).value; }
 
 QString DataQualityService::normalizeTimeFormat(const QString &text) {
   QString t = text.trimmed();

@@ -125,9 +125,8 @@ struct RowFindings {
   void city(const QString &prefix, const QString &key, const QString &fieldLabel, const std::optional<QString> &stored,
             const QString &description) {
     if (!present(stored)) return;
-    // A guess by edit distance (Kostrzyn for Kętrzyn) is only ever proposed.
-    const auto match = DataQualityService::matchCity(*stored);
-    standard(prefix, key, fieldLabel, stored, true, match.value, description, Category::textFormatting, !match.fuzzy);
+    standard(prefix, key, fieldLabel, stored, true, DataQualityService::normalizeCity(*stored), description,
+             Category::textFormatting);
   }
 };
 

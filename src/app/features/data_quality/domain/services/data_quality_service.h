@@ -60,13 +60,6 @@ class DataQualityService {
   static QString normalizePostalCode(const QString &text);
   static QString normalizePhone(const QString &text);
   static QString normalizeCity(const QString &text);
-  // As normalizeCity; fuzzy is true when the name came from the edit-distance
-  // search (a guess to be reviewed, never applied unseen).
-  struct CityMatch {
-    QString value;
-    bool fuzzy = false;
-  };
-  static CityMatch matchCity(const QString &text);
   static QString stripPolishDiacritics(const QString &text);
   static QString normalizeTimeFormat(const QString &text);
   static QString capitalizeWords(const QString &text);

@@ -1,5 +1,6 @@
 #include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <map>
@@ -198,6 +200,16 @@ class DataQualityIssueCard : public QFrame {
         if (d) d->autoFix(issue);
       }, o);
       fix->setObjectName(QStringLiteral("issueAutoFix"));
+      // The bulk repair takes only what the office ticked here.
+      if (issue.category != DataQualityIssueCategory::duplicateCandidate) {
+        auto *tick = new QCheckBox(QCoreApplication::translate("DataQualityRepairDialog", "Do naprawy zbiorczej"));
+        tick->setObjectName(QStringLiteral("issueTick"));
+        tick->setChecked(dialog->tickedIds().contains(issue.id));
+        QObject::connect(tick, &QCheckBox::toggled, tick, [d, id = issue.id](bool on) {
+          if (d) d->setTicked(id, on);
+        });
+        bottom->addWidget(tick);
+      }
       bottom->addWidget(fix);
     } else {
       LiquidHoverExpandButton::Options o;
@@ -319,7 +331,9 @@ void DataQualityRepairDialog::rebuild() {
   while (body_->count() > 0) {
     QWidget *old = body_->widget(0);
     body_->removeWidget(old);
-    // Out of the dialog at once (a button of it may still be in its click).
+    // Out of the dialog at once (a button of it may still be in its click),
+    // hidden first so that it never shows as a window of its own.
+    old->hide();
     old->setParent(nullptr);
     old->deleteLater();
   }
@@ -511,27 +525,63 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
   close->setObjectName(QStringLiteral("closeButton"));
   bottom->addWidget(close);
   bottom->addStretch();
-  QList<DataQualityIssue> fixable;
+  fixable_.clear();
   for (const auto &i : visible)
-    if (i.isAutoFixable && !i.fromAssistant && i.category != DataQualityIssueCategory::duplicateCandidate) fixable << i;
-  if (!fixable.isEmpty()) {
+    if (i.isAutoFixable && !i.fromAssistant && i.category != DataQualityIssueCategory::duplicateCandidate) fixable_ << i;
+  fixAllButton_ = nullptr;
+  if (!fixable_.isEmpty()) {
+    LiquidHoverExpandButton::Options tickOptions;
+    tickOptions.alwaysExpanded = true;
+    auto *tickAll = new LiquidHoverExpandButton(
+        WidgetIcon::check, QCoreApplication::translate("DataQualityRepairDialog", "Zaznacz widoczne (%1)").arg(fixable_.size()),
+        [this] {
+          for (const auto &i : fixable_) tickedIds_.insert(i.id);
+          // The cards' boxes show it: drawn again once this click is over.
+          QTimer::singleShot(0, this, [this] { rebuild(); });
+        },
+        tickOptions);
+    tickAll->setObjectName(QStringLiteral("tickAllButton"));
+    bottom->addWidget(tickAll);
     LiquidHoverExpandButton::Options o;
     o.isPrimary = true;
     o.alwaysExpanded = true;
     o.accentColor = kGreen;
-    auto *fixAllButton = new LiquidHoverExpandButton(
-        applyingAll_ ? UiIcon(WidgetIcon::timer) : UiIcon(WidgetIcon::checkCircle),
-        applyingAll_ ? QCoreApplication::translate("DataQualityRepairDialog", "Trwa zapis...")
-                     : QCoreApplication::translate("DataQualityRepairDialog", "Napraw wszystkie (%1)").arg(fixable.size()),
-        applyingAll_ ? std::function<void()>() : std::function<void()>([this, fixable] { fixAll(fixable); }), o);
-    fixAllButton->setObjectName(QStringLiteral("fixAllButton"));
-    bottom->addWidget(fixAllButton);
+    fixAllButton_ = new LiquidHoverExpandButton(
+        applyingAll_ ? UiIcon(WidgetIcon::timer) : UiIcon(WidgetIcon::checkCircle), QString(),
+        applyingAll_ ? std::function<void()>() : std::function<void()>([this] {
+          // Only the ticked ones among the visible safe fixes, as they stand now.
+          QList<DataQualityIssue> ticked;
+          for (const auto &i : fixable_)
+            if (tickedIds_.contains(i.id)) ticked << i;
+          if (!ticked.isEmpty()) fixAll(ticked);
+        }),
+        o);
+    fixAllButton_->setObjectName(QStringLiteral("fixAllButton"));
+    updateFixAll();
+    bottom->addWidget(fixAllButton_);
   } else {
     bottom->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Wszystkie bezpieczne autopoprawki zostały zastosowane."),
                             QStringLiteral("allAppliedText"), QStringLiteral("color: #15803D;")));
   }
   column->addLayout(bottom);
   return view;
+}
+
+void DataQualityRepairDialog::setTicked(const QString &issueId, bool ticked) {
+  if (ticked)
+    tickedIds_.insert(issueId);
+  else
+    tickedIds_.remove(issueId);
+  updateFixAll();
+}
+
+void DataQualityRepairDialog::updateFixAll() {
+  if (!fixAllButton_) return;
+  int count = 0;
+  for (const auto &i : fixable_) count += tickedIds_.contains(i.id) ? 1 : 0;
+  fixAllButton_->setLabel(applyingAll_ ? QCoreApplication::translate("DataQualityRepairDialog", "Trwa zapis...")
+                                       : QCoreApplication::translate("DataQualityRepairDialog", "Napraw zaznaczone (%1)").arg(count));
+  fixAllButton_->setEnabled(!applyingAll_ && count > 0);
 }
 
 void DataQualityRepairDialog::rescan(bool assistant) {

@@ -26,6 +26,8 @@ class QHBoxLayout;
 
 namespace sarvel {
 
+class LiquidHoverExpandButton;
+
 class DataQualityRepairDialog : public QDialog {
   Q_OBJECT
  public:
@@ -45,6 +47,9 @@ class DataQualityRepairDialog : public QDialog {
   const QSet<QString> &fixedIds() const { return fixedIds_; }
   const QSet<QString> &savingIds() const { return savingIds_; }
   bool isApplyingAll() const { return applyingAll_; }
+  // The automatic fixes the office ticked for the bulk repair.
+  const QSet<QString> &tickedIds() const { return tickedIds_; }
+  void setTicked(const QString &issueId, bool ticked);
   QList<DataQualityIssue> visibleIssues() const;
   QString lastSnackBar() const { return lastSnack_; }
 
@@ -69,7 +74,11 @@ class DataQualityRepairDialog : public QDialog {
   std::optional<DataQualityReport> report_;
   std::optional<DataQualityIssueCategory> selectedCategory_;
   bool autoFixOnly_ = false;
-  QSet<QString> savingIds_, fixedIds_, collapsingIds_, hiddenIds_;
+  QSet<QString> savingIds_, fixedIds_, collapsingIds_, hiddenIds_, tickedIds_;
+  // The bulk repair's button and the fixes it may apply (the visible safe ones).
+  QPointer<LiquidHoverExpandButton> fixAllButton_;
+  QList<DataQualityIssue> fixable_;
+  void updateFixAll();
   // Repaired cards shown green until they shrink away, though the rescan
   // that followed the repair no longer lists them.
   QList<DataQualityIssue> repairedShown_;

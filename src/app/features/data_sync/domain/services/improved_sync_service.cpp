@@ -1,5 +1,6 @@
 #include "features/data_sync/domain/services/improved_sync_service.h"
 
+#include "core/registers/register_audit.h"
 #include "core/sync/local_record_marks.h"
 #include "core/sync/act_number_clash.h"
 
@@ -503,15 +504,20 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
     auto r = c.select(QStringLiteral("SELECT * FROM ") + quoted + QStringLiteral(" WHERE id = ? LIMIT 1"), {sql::SqlValue(id)});
     if (!r.empty()) before = std::move(r);
   }
-  // A copy equal to the stored row changes nothing: neither the row nor the record's history.
+  // A copy equal to the stored row changes nothing: neither the row nor the
+  // record's history. One that differs only in its bookkeeping (the back
+  // end's copy of a record this device just sent: its time, revision and
+  // marks) is stored, but the record's history gains nothing from it.
+  bool contentChanged = true;
   if (before) {
     const auto stored = before->row(0);
     bool same = true;
+    contentChanged = false;
     for (const auto &[column, value] : values) {
       const auto *cell = stored.value(column->sqlName);
       if (!cell || !(*cell == value)) {
         same = false;
-        break;
+        if (!registers::isBookkeepingColumn(column->sqlName)) contentChanged = true;
       }
     }
     if (same) return;
@@ -574,7 +580,7 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
   }
   ++out.outcome.written;
 
-  if (!audited) return;
+  if (!audited || !contentChanged) return;
   const auto remoteValue = [&row](const char *key) -> QString {
     const auto it = row.find(key);
     return it == row.end() ? QStringLiteral("null") : SyncSchemaMapper::textForm(*it);

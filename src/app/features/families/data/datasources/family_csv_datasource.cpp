@@ -103,7 +103,11 @@ QCoro::Task<std::vector<Family>> FamilyCsvDataSource::importFamiliesFromCsv(QStr
   co_return parseText(*text, parishId, rowErrors.get());
 }
 
-std::vector<Family> FamilyCsvDataSource::parseText(const QString &text, const QString &parishId, QStringList *rowErrors) {
+std::vector<Family> FamilyCsvDataSource::parseText(const QString &input, const QString &parishId, QStringList *rowErrors) {
+  // The file is written out again below: the rows a quote left open took are cut off first.
+  QString text = input;
+  const auto unclosed = CsvCodec::cutUnclosedQuote(text);
+  if (unclosed && CsvCodec::parse(text).size() < 2) throw FormatException(CsvCodec::unclosedQuoteFileError(*unclosed));
   // The shared synonyms know no "notes": a column headed "Notatki" or
   // "Uwagi" is that key before the mapping.
   QList<QStringList> file = CsvCodec::parse(text);
@@ -122,7 +126,9 @@ std::vector<Family> FamilyCsvDataSource::parseText(const QString &text, const QS
   mapped.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   const QString firstLine = mapped.section(QLatin1Char('\n'), 0, 0);
   const QChar separator = firstLine.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
-  return parseRows(CsvCodec::parse(mapped, separator), parishId, rowErrors);
+  std::vector<Family> out = parseRows(CsvCodec::parse(mapped, separator), parishId, rowErrors);
+  if (unclosed && rowErrors) *rowErrors << CsvCodec::unclosedQuoteRowErrors(*unclosed);
+  return out;
 }
 
 std::vector<Family> FamilyCsvDataSource::parseRows(const QList<QStringList> &rows, const QString &parishId,

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/registers/ui/ai_field_highlight.h"
@@ -35,6 +36,7 @@
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
 #include "features/families/presentation/widgets/sacrament_link_dialog.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
@@ -108,6 +110,10 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
                                        new TextEditingController(QString(), this), {}, {}, card);
   weddingField_ = weddingBox_->input();
   weddingField_->setPlaceholderText(QStringLiteral("—"));
+  // Church weddings from 1920 to a year ahead; without a date the calendar opens in 2010.
+  weddingBox_->setPickerRange(QDate(1920, 1, 1), platform::system::nowUtc().toLocalTime().date().addDays(365));
+  weddingBox_->setPickerOpeningDay(QDate(2010, 1, 1));
+  weddingField_->setClearButtonEnabled(true);
   street_ = field("familyStreet", family_.addressStreet, QString());
   house_ = field("familyHouse", family_.addressHouseNumber, QString());
   house_->setFixedWidth(95);
@@ -130,9 +136,11 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Uwagi duszpasterskie / Notatki"), marked("notes", notes_, filledIn)), 4, 0, 1, 3);
   grid->addWidget(attention_, 4, 3);
   body->addWidget(card);
-  connect(weddingField_, &QLineEdit::editingFinished, this, [this] {
-    const QString typed = weddingField_->text().trimmed();
+  // Typed, picked in the calendar or emptied by the clear button: members added next take it.
+  connect(weddingField_, &QLineEdit::textChanged, this, [this](const QString &text) {
+    const QString typed = text.trimmed();
     if (typed.isEmpty()) wedding_.reset();
+    else if (typed == familyDateText(wedding_, QString())) return;  // the date held, as shown
     else if (const auto read = familyDateFromText(typed)) wedding_ = read;
   });
 
@@ -214,7 +222,11 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
       self->rebuildMembers();
     });
   }
-  if (isNew_) name_->setFocus();
+  if (isNew_) {
+    name_->setFocus();
+    // Once shown: a new household lives in the parish's town unless the form already names one.
+    QTimer::singleShot(0, this, [this] { fillParishTown(); });
+  }
   rebuildMembers();
   scroll->setMinimumHeight(480);
   setMinimumWidth(560);
@@ -234,6 +246,16 @@ QCoro::Task<bool> FamilyEditDialog::open(QWidget *context, platform::state::Prov
   auto showing = showPremiumDialog<bool>(context, build);
   const auto result = co_await showing;
   co_return result.value_or(false);
+}
+
+void FamilyEditDialog::fillParishTown() {
+  const std::optional<ParishConfiguration> parish = container_.read(parishConfigurationProvider);
+  if (!parish) return;
+  const QString city = parish->addressCity().value_or(QString()).trimmed();
+  if (city.isEmpty() || !city_->text().isEmpty()) return;
+  city_->setText(city);
+  const QString postal = parish->addressPostalCode().value_or(QString()).trimmed();
+  if (postal_->text().isEmpty() && !postal.isEmpty()) postal_->setText(postal);
 }
 
 QString FamilyEditDialog::errorText() const { return error_->isVisible() ? error_->text() : QString(); }
@@ -638,7 +660,10 @@ bool FamilyEditDialog::isMarked(const QString &key) const {
 QCoro::Task<> FamilyEditDialog::openOcrSheet() {
   QPointer<FamilyEditDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
-    if (self) self->applyDictatedFields(record.toDictationFields());
+    if (self) {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container_, onRecord, QStringLiteral("rodzina"));
   co_await reading;

@@ -76,6 +76,8 @@ class FamilyEditDialog : public QWidget {
   QString errorText() const;
 
  private:
+  // A new household's town and postal code from the parish configuration, where the fields are empty.
+  void fillParishTown();
   void rebuildMembers();
   QWidget *memberRow(int position, const FamilyMember &member);
   // `key` names the slot's widgets ("M", "Ż") in every language.

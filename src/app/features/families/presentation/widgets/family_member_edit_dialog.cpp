@@ -364,7 +364,10 @@ QCoro::Task<> FamilyMemberEditDialog::openOcrSheet() {
   if (!container) co_return;
   QPointer<FamilyMemberEditDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
-    if (self) self->applyDictatedFields(record.toDictationFields());
+    if (self) {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
   };
   auto reading = pickAndProcessSingleRecordOcr(this, *container, onRecord, QStringLiteral("rodzina"));
   co_await reading;

@@ -1,13 +1,18 @@
 #include "features/families/presentation/widgets/family_preview_dialog.h"
 
 #include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/widgets/app_dialog.h"
+#include "core/widgets/record_preview_section.h"
+#include "core/widgets/ui_icon.h"
+#include "core/theme/sarvel_tokens.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
@@ -39,6 +44,23 @@ QLabel *previewField(const QString &label, const QString &value, QWidget *parent
   l->setWordWrap(true);
   return l;
 }
+
+// A member's card: a tap anywhere on it opens the member's sacrament records.
+class FamilyPreviewMemberCard : public QFrame {
+ public:
+  explicit FamilyPreviewMemberCard(std::function<void()> onTap) : onTap_(std::move(onTap)) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent *event) override {
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap_) onTap_();
+  }
+
+ private:
+  std::function<void()> onTap_;
+};
 
 }  // namespace
 
@@ -142,22 +164,39 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
   auto *body = new QVBoxLayout(content);
   scroll->setWidget(content);
   column->addWidget(scroll, 1);
-  body->addWidget(new QLabel(QStringLiteral("<b>") + QCoreApplication::translate("FamilyPreviewDialog", "Dane adresowe i lokalizacyjne") + QStringLiteral("</b>"), content));
-  body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Nazwisko rodziny"), family_.familyName.value_or(QString()), content));
-  body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Pełny adres"), formatAddress(family_), content));
-  body->addWidget(previewField(
-      QCoreApplication::translate("FamilyPreviewDialog", "Ulica i numer"),
-      previewJoined({family_.addressStreet,
-                     previewJoined({family_.addressHouseNumber, family_.addressApartmentNumber}, QStringLiteral("/"))},
-                    QStringLiteral(" ")),
-      content));
-  body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Miejscowość i kod pocztowy"),
-                               previewJoined({family_.addressPostalCode, family_.addressCity}, QStringLiteral(" ")),
-                               content));
-  body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Status duszpasterski"),
-                               family_.attentionRequired ? QCoreApplication::translate("FamilyPreviewDialog", "Wymaga szczególnej uwagi duszpasterskiej")
-                                                         : QCoreApplication::translate("FamilyPreviewDialog", "Karta standardowa"),
-                               content));
+  {
+    // Name and full address copy at a tap, with the shared field's toast.
+    const QString address = formatAddress(family_);
+    const auto field = [content](const char *name, const QString &label, const QString &value, UiIcon icon, bool copy,
+                                 bool emphasised) {
+      auto *f = new RecordPreviewField(label, value, icon, copy, emphasised, content);
+      f->setObjectName(QString::fromLatin1(name));
+      return f;
+    };
+    std::vector<QWidget *> fields{
+        field("previewFamilyName", QCoreApplication::translate("FamilyPreviewDialog", "Nazwisko rodziny"),
+              family_.familyName.value_or(QString()), AppIcon::people, true, true),
+        field("previewFullAddress", QCoreApplication::translate("FamilyPreviewDialog", "Pełny adres"),
+              address == QStringLiteral("—") ? QString() : address, AppIcon::home, true, false),
+        field("previewStreet", QCoreApplication::translate("FamilyPreviewDialog", "Ulica i numer"),
+              previewJoined({family_.addressStreet,
+                             previewJoined({family_.addressHouseNumber, family_.addressApartmentNumber}, QStringLiteral("/"))},
+                            QStringLiteral(" ")),
+              WidgetIcon::label, false, false),
+        field("previewTown", QCoreApplication::translate("FamilyPreviewDialog", "Miejscowość i kod pocztowy"),
+              previewJoined({family_.addressPostalCode, family_.addressCity}, QStringLiteral(" ")), WidgetIcon::label, false,
+              false),
+        field("previewStatus", QCoreApplication::translate("FamilyPreviewDialog", "Status duszpasterski"),
+              family_.attentionRequired
+                  ? QCoreApplication::translate("FamilyPreviewDialog", "Wymaga szczególnej uwagi duszpasterskiej")
+                  : QCoreApplication::translate("FamilyPreviewDialog", "Karta standardowa"),
+              family_.attentionRequired ? UiIcon(WidgetIcon::warning) : UiIcon(WidgetIcon::checkCircle), false, false)};
+    auto *addressSection =
+        new RecordPreviewSection(QCoreApplication::translate("FamilyPreviewDialog", "Dane adresowe i lokalizacyjne"),
+                                 AppIcon::home, recordPreviewAccent(), std::move(fields), 2, content);
+    addressSection->setObjectName(QLatin1StringView("previewAddressSection"));
+    body->addWidget(addressSection);
+  }
   membersTitle_ = new QLabel(content);
   body->addWidget(membersTitle_);
   auto *membersHolder = new QWidget(content);
@@ -227,35 +266,81 @@ void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) 
     return;
   }
   for (const auto &m : members) {
-    QStringList lines;
-    lines << QStringLiteral("<b>") + (m.firstName + QLatin1Char(' ') + m.lastName).trimmed().toHtmlEscaped() +
-                 QStringLiteral("</b> [") + (m.function.isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Członek") : familyFunctionLabel(m.function)).toHtmlEscaped() +
-                 QStringLiteral("]") + (m.isDeceased ? QStringLiteral(" †") : QString());
-    if (m.dateOfBirth) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ur.: %1").arg(familyDateText(m.dateOfBirth));
-    if (m.weddingDate) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ślub: %1").arg(familyDateText(m.weddingDate));
-    if (!m.contactInfo.value_or(QString()).trimmed().isEmpty())
-      lines << QCoreApplication::translate("FamilyPreviewDialog", "Tel./Kontakt: %1").arg(m.contactInfo->trimmed().toHtmlEscaped());
-    auto *card = new QLabel(lines.join(QStringLiteral("<br>")));
-    card->setObjectName(QStringLiteral("previewMember_") + m.id);
-    card->setStyleSheet(QStringLiteral("padding: 6px; border: 1px solid #e0d8c8; border-radius: 8px;"));
-    // The member's records: the funeral of the deceased, the marriage of the married, else the baptism.
-    auto *holder = new QWidget;
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(card, 1);
-    auto *records = new QPushButton(QCoreApplication::translate("FamilyPreviewDialog", "Sakramenty osoby"), holder);
-    records->setObjectName(QStringLiteral("previewSacraments_") + m.id);
     const SacramentLinkType type = m.isDeceased    ? SacramentLinkType::funeral
                                    : m.weddingDate ? SacramentLinkType::marriage
                                                    : SacramentLinkType::baptism;
     QPointer<FamilyPreviewDialog> self(this);
     const FamilyMember member = m;
-    connect(records, &QPushButton::clicked, this, [self, type, member] {
+    // The member's records: the funeral of the deceased, the marriage of the married, else the baptism.
+    const auto openRecords = [self, type, member] {
       if (self) platform::state::detach(SacramentLinkDialog::show(self, self->container_, type, member));
-    });
-    row->addWidget(records);
-    membersBox_->addWidget(holder);
+    };
+    auto *card = new FamilyPreviewMemberCard(openRecords);
+    card->setObjectName(QStringLiteral("previewMember_") + m.id);
+    card->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid #e0d8c8; border-radius: 8px; }").arg(card->objectName()));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(8, 6, 8, 6);
+    const QColor accent = recordPreviewAccent();
+    auto *icon = new QLabel(card);
+    icon->setObjectName(QStringLiteral("previewMemberIcon_") + m.id);
+    icon->setFixedSize(34, 34);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(memberIcon(m).pixmap(20, accent, devicePixelRatioF()));
+    icon->setStyleSheet(QStringLiteral("border-radius: 17px; background: %1;").arg(withOpacity(accent, 0.12).name(QColor::HexArgb)));
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto *text = new QVBoxLayout;
+    text->setSpacing(2);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(6);
+    auto *name = new QLabel(QStringLiteral("<b>") + (m.firstName + QLatin1Char(' ') + m.lastName).trimmed().toHtmlEscaped() +
+                                QStringLiteral("</b>"),
+                            card);
+    name->setObjectName(QLatin1StringView("previewMemberName"));
+    head->addWidget(name);
+    auto *tag = new QLabel(m.function.isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Członek")
+                                                : familyFunctionLabel(m.function),
+                           card);
+    tag->setObjectName(QLatin1StringView("previewMemberFunction"));
+    tag->setTextFormat(Qt::PlainText);
+    tag->setStyleSheet(QStringLiteral("padding: 1px 6px; border-radius: 6px; font-size: 11px; background: #efe6d2;"));
+    head->addWidget(tag, 0, Qt::AlignVCenter);
+    if (m.isDeceased) {
+      auto *deceased = new QLabel(card);
+      deceased->setObjectName(QLatin1StringView("previewMemberDeceased"));
+      deceased->setPixmap(UiIcon(AppIcon::church).pixmap(14, accent, devicePixelRatioF()));
+      head->addWidget(deceased, 0, Qt::AlignVCenter);
+    }
+    head->addStretch();
+    text->addLayout(head);
+    QStringList lines;
+    if (m.dateOfBirth) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ur.: %1").arg(familyDateText(m.dateOfBirth));
+    if (m.weddingDate) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ślub: %1").arg(familyDateText(m.weddingDate));
+    if (!m.contactInfo.value_or(QString()).trimmed().isEmpty())
+      lines << QCoreApplication::translate("FamilyPreviewDialog", "Tel./Kontakt: %1").arg(m.contactInfo->trimmed());
+    if (!lines.isEmpty()) {
+      auto *details = new QLabel(lines.join(QStringLiteral("   ")), card);
+      details->setObjectName(QLatin1StringView("previewMemberDetails"));
+      details->setTextFormat(Qt::PlainText);
+      details->setWordWrap(true);
+      text->addWidget(details);
+    }
+    row->addLayout(text, 1);
+    auto *records = new QPushButton(QCoreApplication::translate("FamilyPreviewDialog", "Sakramenty osoby"), card);
+    records->setObjectName(QStringLiteral("previewSacraments_") + m.id);
+    connect(records, &QPushButton::clicked, this, openRecords);
+    row->addWidget(records, 0, Qt::AlignVCenter);
+    membersBox_->addWidget(card);
   }
+}
+
+UiIcon FamilyPreviewDialog::memberIcon(const FamilyMember &member) {
+  const QString f = member.function.toLower();
+  const auto has = [&f](const char *word) { return f.contains(QString::fromUtf8(word)); };
+  if (has("ojciec") || has("mąż")) return WidgetIcon::man;
+  if (has("matka") || has("żona")) return WidgetIcon::woman;
+  if (has("syn") || has("córka") || has("dziecko")) return WidgetIcon::child;
+  if (has("dziadek") || has("babcia")) return WidgetIcon::elder;
+  return WidgetIcon::person;
 }
 
 QCoro::Task<FamilyPreviewDialog::Choice> FamilyPreviewDialog::open(QWidget *context,

@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/widgets/ui_icon.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/domain/entities/family_member.h"
 #include "platform/state/provider_container.h"
@@ -43,6 +44,8 @@ class FamilyPreviewDialog : public QWidget {
   static QString title(const Family &family);
   // The sacrament a member's records open on: funeral, marriage, else baptism.
   static QString linkTypeFor(const FamilyMember &member);
+  // The figure of a member's card, by its function: man, woman, child, elderly person, else anyone.
+  static UiIcon memberIcon(const FamilyMember &member);
 
  private:
   void showMembers(const std::vector<FamilyMember> &members);

@@ -101,12 +101,15 @@ double IntentionCsv::parseAmount(const std::optional<QString> &text) {
   return ok ? value : 0;
 }
 
-std::vector<Intention> IntentionCsv::importFromCsv(const QString &input) {
+std::vector<Intention> IntentionCsv::importFromCsv(const QString &input, QStringList *rowErrors) {
   QString text = input;
   text.remove(QChar(0xFEFF));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  const CsvRows parsed = CsvCodec::parse(text, CsvCodec::detectSeparator(text));
+  std::optional<CsvUnclosedQuote> unclosed;
+  const CsvRows parsed = CsvCodec::parse(text, CsvCodec::detectSeparator(text), &unclosed);
+  if (unclosed && parsed.size() < 2) throw FormatException(CsvCodec::unclosedQuoteFileError(*unclosed));
   if (parsed.size() < 2) throw FormatException(QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"));
+  if (unclosed && rowErrors) *rowErrors << CsvCodec::unclosedQuoteRowErrors(*unclosed);
   QList<QStringList> cleaned{QStringList()};
   for (const QString &h : parsed.front()) cleaned.front() << h.trimmed();
   for (qsizetype r = 1; r < parsed.size(); ++r) {

@@ -19,7 +19,8 @@ class IntentionCsv {
   static QString buildCsvString(const std::vector<Intention> &intentions);
   static QString generateEmptyTemplate();
   // Throws FormatException("Plik CSV jest pusty lub nieprawidłowy") for fewer than two rows.
-  static std::vector<Intention> importFromCsv(const QString &text);
+  // `rowErrors`, when given, receives "Wiersz N: reason" for each row not read.
+  static std::vector<Intention> importFromCsv(const QString &text, QStringList *rowErrors = nullptr);
   static bool parseBool(const std::optional<QString> &text);
   // "1 234,50 zł" reads as 1234.5; text that is not a number as 0.
   static double parseAmount(const std::optional<QString> &text);

@@ -33,6 +33,8 @@
 #include "core/utils/file_dialogs.h"
 #include "core/utils/file_name_utils.h"
 #include "core/widgets/import_handler_ui_env.h"
+#include "core/widgets/import_summary_dialog.h"
+#include "core/utils/csv_codec.h"
 #include "core/utils/test_environment.h"
 #include "core/utils/universal_file_reader.h"
 #include "core/widgets/universal_import_handler.h"
@@ -1122,7 +1124,23 @@ QCoro::Task<> IntentionsCalendarPage::importCsv() {
     auto saving = self->downloadTemplate();
     co_await saving;
   });
-  std::function<QCoro::Task<std::vector<Intention>>()> load = []() -> QCoro::Task<std::vector<Intention>> {
+  // The rows that did not read reach the summary with their lines and reasons.
+  auto rowErrors = std::make_shared<QStringList>();
+  QPointer<QWidget> summaryContext(this);
+  env.showSummary = [summaryContext, rowErrors](QString what, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
+    stats.errors += int(rowErrors->size());
+    auto showing = ImportSummaryDialog::show(summaryContext, what, stats, *rowErrors);
+    co_return co_await showing;
+  };
+  if (env.showShortSummary) {
+    const auto shortSummary = env.showShortSummary;
+    env.showShortSummary = [shortSummary, rowErrors](QString what, ImportStats stats) {
+      stats.errors += int(rowErrors->size());
+      shortSummary(what, stats);
+    };
+  }
+  std::function<QCoro::Task<std::vector<Intention>>()> load = [rowErrors]() -> QCoro::Task<std::vector<Intention>> {
+    rowErrors->clear();
     QStringList extensions;
     extensions << QStringLiteral("csv") << QStringLiteral("txt");
     auto picking = FileDialogs::instance().pickOpenFile(extensions);
@@ -1137,9 +1155,15 @@ QCoro::Task<> IntentionsCalendarPage::importCsv() {
                                     QStringLiteral("Godzina"), QStringLiteral("Kwota"), QStringLiteral("Opłacona"),
                                     QStringLiteral("Wpisana"), QStringLiteral("Zamówiona Przez"),
                                     QStringLiteral("Notatki"), QStringLiteral("Zesynchronizowane")};
-    const QString mapped = CsvDynamicMapper::mapIfNeeded(text, kIntentionsExpectedHeaders, optional);
+    // The mapper writes the file out again: the rows a quote left open took are cut off first.
+    QString file = text;
+    const auto unclosed = CsvCodec::cutUnclosedQuote(file);
+    if (unclosed && CsvCodec::parse(file).size() < 2) throw FormatException(CsvCodec::unclosedQuoteFileError(*unclosed));
+    const QString mapped = CsvDynamicMapper::mapIfNeeded(file, kIntentionsExpectedHeaders, optional);
     if (mapped.isEmpty()) co_return std::vector<Intention>{};
-    co_return IntentionCsv::importFromCsv(mapped);
+    std::vector<Intention> read = IntentionCsv::importFromCsv(mapped, rowErrors.get());
+    if (unclosed) *rowErrors << CsvCodec::unclosedQuoteRowErrors(*unclosed);
+    co_return read;
   };
   std::function<Intention(const Intention &, const QString &)> assign = [](const Intention &i, const QString &parish) {
     return i.copyWith({.parishId = parish});

@@ -132,28 +132,47 @@ class IntentionFormScroll : public QScrollArea {
 }  // namespace
 
 
+QStringList IntentionFormDialog::seriesMassTimes(const QList<QDateTime> &dates, const QString &time,
+                                                const std::vector<Mass> &masses) {
+  QStringList out;
+  for (const QDateTime &d : dates) {
+    const QDate day = d.toLocalTime().date();
+    QStringList times;
+    for (const Mass &m : masses)
+      if (m.massDate.toLocalTime().date() == day) times << m.massTime.trimmed();
+    out << (time.trimmed().isEmpty() ? time.trimmed() : nearestMassTime(times, time));
+  }
+  return out;
+}
+
 QString IntentionFormDialog::seriesMassNote(const QList<QDateTime> &dates, const QString &time,
                                             const std::vector<Mass> &masses) {
   const QString hour = time.trimmed();
   if (hour.isEmpty()) return {};
   const QLocale shownIn = intentionFormLocale();
-  QStringList missing, feasts;
-  for (const QDateTime &d : dates) {
-    const QDate day = d.toLocalTime().date();
+  const QStringList planned = seriesMassTimes(dates, hour, masses);
+  QStringList moved, missing, feasts;
+  for (int i = 0; i < dates.size(); ++i) {
+    const QDate day = dates[i].toLocalTime().date();
+    const QString shown = day.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") +
+                          shownIn.toString(day, QStringLiteral("dddd")) + QLatin1Char(')');
     const bool held = std::any_of(masses.begin(), masses.end(), [&](const Mass &m) {
       return m.massDate.toLocalTime().date() == day && m.massTime.trimmed() == hour;
     });
-    const QString shown = day.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") +
-                          shownIn.toString(day, QStringLiteral("dddd")) + QLatin1Char(')');
-    if (!held) missing << shown;
+    if (!held && planned[i] != hour) moved << shown + QStringLiteral(" → ") + planned[i];
+    else if (!held) missing << shown;
     if (const QString feast = feast_days::weekdayFeastName(day, byLanguageCode(shownIn.name().left(2))); !feast.isEmpty())
       feasts << shown + QStringLiteral(" – ") + feast;
   }
   QString note;
+  if (!moved.isEmpty())
+    note += QCoreApplication::translate("IntentionFormDialog", "\n\nBez Mszy o %1 w porządku nabożeństw (%2 dni): %3. "
+                "W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.")
+                .arg(hour, QString::number(moved.size()), moved.join(QStringLiteral(", ")));
   if (!missing.isEmpty())
-    note += QCoreApplication::translate("IntentionFormDialog", "\n\nBez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą "
+    note += QCoreApplication::translate("IntentionFormDialog", "\n\nBez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą "
                 "się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.")
-                .arg(hour, QString::number(missing.size()), missing.join(QStringLiteral(", ")));
+                .arg(QString::number(missing.size()), missing.join(QStringLiteral(", ")), hour);
   if (!feasts.isEmpty())
     note += QCoreApplication::translate("IntentionFormDialog", "\n\nŚwięta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1").arg(feasts.join(QStringLiteral(", "))) + QLatin1Char('.');
   return note;
@@ -604,7 +623,10 @@ QString IntentionFormDialog::seriesSummary() const {
   if (seriesType_ == FormSeriesType::single) return QString();
   const auto dates = calculateSeriesDates(input_.selectedDay, seriesType_, frequency_);
   return QCoreApplication::translate("IntentionFormDialog", "Harmonogram %1 Mszy: od %2 do %3")
-      .arg(QString::number(dates.size()), formDate(dates.front()), formDate(dates.back()));
+             .arg(QString::number(dates.size()), formDate(dates.front()), formDate(dates.back())) +
+         QLatin1Char('\n') +
+         QCoreApplication::translate("IntentionFormDialog", "Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.")
+             .arg(QString::number(dates.size()));
 }
 
 void IntentionFormDialog::refreshSeries() {
@@ -883,6 +905,10 @@ QCoro::Task<> IntentionFormDialog::onSave() {
     const auto answer = co_await asking;
     if (!self || answer != std::optional<bool>(true)) co_return;
     const Intention base = formPtr->buildEntity();
+    // Each day at a mass said then; the offering is the whole series', shared
+    // among its masses so that every total counts it once.
+    const QStringList times = seriesMassTimes(dates, hour, masses);
+    const double share = base.amount > 0 ? base.amount / double(dates.size()) : 0.0;
     std::vector<Intention> series;
     const QString kind = seriesType_ == FormSeriesType::gregorian ? QStringLiteral("Msza Gregoriańska")
                                                                   : QStringLiteral("Msza Suplikacyjna");
@@ -891,6 +917,8 @@ QCoro::Task<> IntentionFormDialog::onSave() {
       Intention one = base;
       one.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
       one.intentionDate = dates[i];
+      one.amount = share;
+      if (one.time && !one.time->trimmed().isEmpty()) one.time = times[i];
       one.description = base.description + QStringLiteral(" (") + QString::number(i + 1) + QLatin1Char('/') + n +
                         QLatin1Char(' ') + kind + QLatin1Char(')');
       one.createdAt = one.updatedAt = now;
@@ -1118,7 +1146,10 @@ QCoro::Task<> IntentionFormDialog::openOcrSheet() {
   QPointer<IntentionFormDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
     if (!self) return;
-    self->applyDictatedFields(record.toDictationFields());
+    {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
     if (self) SarvelToast::success(self, QCoreApplication::translate("IntentionFormDialog", "Odczyt ze zdjęcia: Wprowadzono dane intencji do formularza."));
   };
   auto scanning = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("intencja"));

@@ -79,11 +79,15 @@ class IntentionFormDialog : public QWidget {
   QCoro::Task<> openLiturgicalAssistant();
 
   static QString subtitleFor(const QDateTime &day, const QString &time);
+  // The hour of each date of a series: its hour where a mass (stored or from
+  // the schedules: the masses given) is said at it, else that day's nearest
+  // mass; its hour on a day without any mass.
+  static QStringList seriesMassTimes(const QList<QDateTime> &dates, const QString &time, const std::vector<Mass> &masses);
   // What the series' confirmation says of its days that have no mass at its
-  // hour (stored or from the schedules: the masses given), and of the feast
-  // days among them, whose order of masses may differ from the schedule's;
-  // empty when there are none. Such an intention is saved at its hour all the
-  // same and shows among those without a matching mass.
+  // hour, the mass each goes to instead, and of the feast days among them,
+  // whose order of masses may differ from the schedule's; empty when there
+  // are none. A day without any mass keeps the hour and shows among the
+  // intentions without a matching mass.
   static QString seriesMassNote(const QList<QDateTime> &dates, const QString &time, const std::vector<Mass> &masses);
 
  private:

@@ -12,6 +12,7 @@
 #include "features/marketing/data/newsletter_agent_service.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
+#include "platform/system/log.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
@@ -261,13 +262,7 @@ QCoro::Task<bool> MarketingHubNotifier::sendCampaign() {
   std::shared_ptr<MarketingHubNotifier> self = shared_from_this();
   const int generation = generation_;
   const MarketingHubState now = state();
-  QStringList recipients;
-  for (const auto &s : now.subscribers) {
-    // Addresses offered without a recorded consent are not mailed.
-    if (!s.value(QStringLiteral("rodoConsent")).toBool()) continue;
-    const QString email = sv(s, "email");
-    if (!email.isEmpty()) recipients << email;
-  }
+  const QStringList recipients = consentedRecipients(now.subscribers);
   std::shared_ptr<MarketingBackendService> backend = backend_;
   auto dispatching = backend->dispatchCampaign(now.activeDraft, now.parishCity, now.parishAccountNumber,
                                                now.parishName, recipients);
@@ -307,11 +302,35 @@ QCoro::Task<bool> MarketingHubNotifier::sendCampaign() {
   co_return true;
 }
 
+bool MarketingHubNotifier::hasRecordedConsent(const MarketingSubscriber &subscriber) {
+  // Only a consent the office recorded counts; an entry without the mark has none.
+  const QVariant mark = subscriber.value(QStringLiteral("rodoConsent"));
+  return mark.typeId() == QMetaType::Bool && mark.toBool();
+}
+
+QStringList MarketingHubNotifier::consentedRecipients(const std::vector<MarketingSubscriber> &subscribers) {
+  QStringList out;
+  QSet<QString> seen;
+  for (const auto &s : subscribers) {
+    if (!hasRecordedConsent(s)) continue;
+    const QString email = sv(s, "email").trimmed();
+    if (email.isEmpty() || seen.contains(email.toLower())) continue;
+    seen.insert(email.toLower());
+    out << email;
+  }
+  return out;
+}
+
 QCoro::Task<bool> MarketingHubNotifier::sendTestEmail(QString email) {
   const QString address = email.trimmed();
   if (address.isEmpty() || !mounted()) co_return false;
   std::shared_ptr<MarketingHubNotifier> self = shared_from_this();
   const MarketingHubState now = state();
+  // The full bulletin goes only where a send would take it.
+  if (!consentedRecipients(now.subscribers).contains(address, Qt::CaseInsensitive)) {
+    platform::system::printLine(QStringLiteral("[MarketingHub] No recorded consent for the address; nothing was sent"));
+    co_return false;
+  }
   const QString html = MarketingBackendService::personalised(
       MarketingBackendService::generateEmailHtml(now.activeDraft, now.parishCity, now.parishAccountNumber, now.parishName),
       address);
@@ -321,7 +340,7 @@ QCoro::Task<bool> MarketingHubNotifier::sendTestEmail(QString email) {
   co_return result.value("success", false);
 }
 
-void MarketingHubNotifier::addSubscriber(const QString &email, const QString &name, const QString &group) {
+void MarketingHubNotifier::addSubscriber(const QString &email, const QString &name, const QString &group, bool consent) {
   const QString address = email.trimmed();
   MarketingSubscriber s;
   s.insert(QStringLiteral("email"), address);
@@ -329,8 +348,8 @@ void MarketingHubNotifier::addSubscriber(const QString &email, const QString &na
   s.insert(QStringLiteral("group"), group.trimmed().isEmpty() ? QStringLiteral("Parafianie") : group.trimmed());
   s.insert(QStringLiteral("source"), QStringLiteral("Dodano w kancelarii"));
   s.insert(QStringLiteral("date"), hubToday());
-  s.insert(QStringLiteral("status"), QStringLiteral("Aktywny"));
-  s.insert(QStringLiteral("rodoConsent"), true);
+  s.insert(QStringLiteral("status"), consent ? QStringLiteral("Aktywny") : QStringLiteral("Oczekujący"));
+  s.insert(QStringLiteral("rodoConsent"), consent);
   backend_->forgetRemoved(address);
   std::vector<MarketingSubscriber> list = state().subscribers;
   list.insert(list.begin(), std::move(s));
@@ -357,12 +376,11 @@ void MarketingHubNotifier::updateSubscriber(const QString &email, const QString 
     s.insert(QStringLiteral("source"), oldSource.isEmpty() ? QStringLiteral("Zarządzanie kancelarii") : oldSource);
     const QString oldDate = sv(old, "date");
     s.insert(QStringLiteral("date"), oldDate.isEmpty() ? hubToday() : oldDate);
-    const bool given = consent.value_or(old.contains(QStringLiteral("rodoConsent"))
-                                            ? old.value(QStringLiteral("rodoConsent")).toBool()
-                                            : true);
+    const bool given = consent.value_or(hasRecordedConsent(old));
     s.insert(QStringLiteral("status"), given ? QStringLiteral("Aktywny") : QStringLiteral("Wypisany"));
     s.insert(QStringLiteral("rodoConsent"), given);
-    const bool withdrawn = !given && (!old.contains(QStringLiteral("rodoConsent")) || old.value(QStringLiteral("rodoConsent")).toBool());
+    // The mailing server may hold an address whose mark is missing here: it hears of the withdrawal too.
+    const bool withdrawn = !given && (!old.contains(QStringLiteral("rodoConsent")) || hasRecordedConsent(old));
     old = std::move(s);
     // The mailing server hears of it now; the next send checks its list again anyway.
     if (withdrawn) platform::state::detach(withdrawQuietly(backend_, email, false));

@@ -64,8 +64,10 @@ class MarketingHubNotifier : public platform::state::Notifier<MarketingHubState>
   void duplicateCampaignAsDraft(const MarketingCampaign &campaign);
   void deleteCampaign(const QString &campaignId);
   QCoro::Task<bool> sendCampaign();
+  // A single bulletin to one listed address whose consent is recorded; any other address gets nothing.
   QCoro::Task<bool> sendTestEmail(QString email);
-  void addSubscriber(const QString &email, const QString &name, const QString &group);
+  // `consent` is what the office says the recipient agreed to; nothing is assumed.
+  void addSubscriber(const QString &email, const QString &name, const QString &group, bool consent = false);
   // `consent`, when given, records the data-processing consent as given or withdrawn.
   void updateSubscriber(const QString &email, const QString &group, const QString &name,
                         std::optional<bool> consent = std::nullopt);
@@ -76,6 +78,10 @@ class MarketingHubNotifier : public platform::state::Notifier<MarketingHubState>
 
   // The services of this hub (made once, for the notifier's life).
   MarketingBackendService &backend() const { return *backend_; }
+
+  // The addresses a send reaches: those with a recorded consent, each once.
+  static QStringList consentedRecipients(const std::vector<MarketingSubscriber> &subscribers);
+  static bool hasRecordedConsent(const MarketingSubscriber &subscriber);
 
   // The product's web domain that the hub's texts quote.
   static QString productDomain();

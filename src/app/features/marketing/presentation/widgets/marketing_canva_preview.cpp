@@ -228,7 +228,7 @@ MarketingCanvaPreview::MarketingCanvaPreview(platform::state::ProviderContainer 
   embed->setObjectName(QStringLiteral("embedCodeButton"));
   bar->addWidget(embed);
   bar->addStretch();
-  sendButton_ = new Lhe(WidgetIcon::send, QCoreApplication::translate("MarketingCanvaPreview", "Wyślij (0)"), [this] { handleSend(); },
+  sendButton_ = new Lhe(WidgetIcon::send, QCoreApplication::translate("MarketingCanvaPreview", "Wyślij (%1)").arg(0), [this] { handleSend(); },
                         Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Wyślij biuletyn do parafian"), .isPrimary = true,
                                      .alwaysExpanded = true});
   sendButton_->setObjectName(QStringLiteral("canvaSendButton"));
@@ -317,7 +317,9 @@ void MarketingCanvaPreview::refresh() {
                                               .arg(mu::green().name())
                                         : QStringLiteral("QPushButton{background:white;color:#2D3748;border:1px solid #CBD5E0;"
                                                          "border-radius:13px;padding:5px 12px;}"));
-  sendButton_->setLabel(QCoreApplication::translate("MarketingCanvaPreview", "Wyślij (") + QString::number(s.subscribers.size()) + QStringLiteral(")"));
+  // The count is who the send reaches: the recorded consents, each address once.
+  sendButton_->setLabel(QCoreApplication::translate("MarketingCanvaPreview", "Wyślij (%1)")
+                            .arg(MarketingHubNotifier::consentedRecipients(s.subscribers).size()));
   rebuildCard(s);
 }
 
@@ -514,9 +516,7 @@ void MarketingCanvaPreview::handleSend() {
     return;
   }
   // Addresses offered without a recorded consent are not mailed, so they are not counted.
-  int n = 0;
-  for (const auto &entry : s.subscribers)
-    if (entry.value(QStringLiteral("rodoConsent")).toBool()) ++n;
+  const int n = int(MarketingHubNotifier::consentedRecipients(s.subscribers).size());
   if (n == 0) {
     mu::notice(this, QCoreApplication::translate("MarketingCanvaPreview", "Żaden odbiorca na liście nie ma zapisanej zgody RODO. Uzupełnij zgody w zakładce odbiorców."));
     return;

@@ -184,9 +184,10 @@ class SubscriberRow : public QWidget {
       b->setCursor(Qt::PointingHandCursor);
       QObject::connect(b, &QToolButton::clicked, tab, [this, act, action] { act(action, entry_); });
       r->addWidget(b);
+      return b;
     };
-    tool(sendIcon, QCoreApplication::translate("MarketingSubscribersTab", "Wyślij testowy biuletyn do tego odbiorcy"),
-         QStringLiteral("subscriberSendTest"), 0);
+    sendTest_ = tool(sendIcon, QCoreApplication::translate("MarketingSubscribersTab", "Wyślij testowy biuletyn do tego odbiorcy"),
+                     QStringLiteral("subscriberSendTest"), 0);
     tool(editIcon, QCoreApplication::translate("MarketingSubscribersTab", "Edytuj dane odbiorcy"),
          QStringLiteral("subscriberEdit"), 1);
     tool(removeIcon, QCoreApplication::translate("MarketingSubscribersTab", "Usuń odbiorcę"),
@@ -215,7 +216,13 @@ class SubscriberRow : public QWidget {
     setTextIfChanged(line_, email + QStringLiteral(" • ") + sourceWord + QStringLiteral(": ") +
                                 (source.isEmpty() ? QStringLiteral("Sarvel") : source) + QStringLiteral(" • ") +
                                 (date.isEmpty() || date == QLatin1String("Dzisiaj") ? todayWord : date));
-    const bool consent = e.value(QStringLiteral("rodoConsent")).toBool();
+    const bool consent = MarketingHubNotifier::hasRecordedConsent(e);
+    // Without a recorded consent the row offers no bulletin to send.
+    if (sendTest_) {
+      sendTest_->setEnabled(consent);
+      sendTest_->setToolTip(consent ? QCoreApplication::translate("MarketingSubscribersTab", "Wyślij testowy biuletyn do tego odbiorcy")
+                                    : QCoreApplication::translate("MarketingSubscribersTab", "Brak zgody RODO – biuletyn nie zostanie wysłany"));
+    }
     setTextIfChanged(consent_, consent ? QCoreApplication::translate("MarketingSubscribersTab", "✓ RODO OK") : QCoreApplication::translate("MarketingSubscribersTab", "Brak zgody RODO"));
     const QVariant was = consent_->property("consent");
     if (!was.isValid() || was.toBool() != consent) {
@@ -232,6 +239,7 @@ class SubscriberRow : public QWidget {
   MarketingSubscriber entry_;
   bool bound_ = false;
   QLabel *avatar_, *title_, *group_, *line_, *consent_;
+  QToolButton *sendTest_ = nullptr;
 };
 
 // The list's area: as tall as all the entries shown, so that the tab's
@@ -428,7 +436,7 @@ void MarketingSubscribersTab::refresh() {
     if (source.contains(QLatin1String("Kartoteka")) || source.contains(QLatin1String("Zizovoruz")) ||
         source.contains(QLatin1String("Registry")) || source.contains(QLatin1String("Census")))
       ++imported;
-    if (e.value(QStringLiteral("rodoConsent")).toBool()) ++consented;
+    if (MarketingHubNotifier::hasRecordedConsent(e)) ++consented;
   }
   statAll_->setText(QString::number(s.subscribers.size()));
   statImported_->setText(QString::number(imported));
@@ -570,13 +578,19 @@ void MarketingSubscribersTab::showAddSubscriberDialog() {
   auto *email = dialogField(QCoreApplication::translate("MarketingSubscribersTab", "Adres e-mail"), QString(), "addEmail", l);
   auto *group = dialogField(QCoreApplication::translate("MarketingSubscribersTab", "Grupa parafialna"),
                             QCoreApplication::translate("MarketingSubscribersTab", "Parafianie"), "addGroup", l);
-  auto *note = mu::text(QStringLiteral("🛡 ") + QCoreApplication::translate("MarketingSubscribersTab", "Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel."),
+  // Consent is what the office says: left unticked, the address is kept but not mailed.
+  auto *consent = new QCheckBox(QCoreApplication::translate("MarketingSubscribersTab", "Zgoda RODO potwierdzona przez odbiorcę"));
+  consent->setObjectName(QStringLiteral("addConsent"));
+  consent->setChecked(false);
+  l->addWidget(consent);
+  auto *note = mu::text(QStringLiteral("🛡 ") + QCoreApplication::translate("MarketingSubscribersTab", "Biuletyn trafia tylko do odbiorców z potwierdzoną zgodą RODO."),
                         9, 500, mu::green());
   note->setWordWrap(true);
   note->setStyleSheet(QStringLiteral("color:%1;background:#E8F5EE;border-radius:10px;padding:8px;").arg(mu::green().name()));
   l->addWidget(note);
   QPointer<MarketingSubscribersTab> self(this);
   QPointer<QLineEdit> n(name), m(email), g(group);
+  QPointer<QCheckBox> c(consent);
   openPremiumDialog(
       this,
       [=](ModalRoute *route) {
@@ -592,7 +606,8 @@ void MarketingSubscribersTab::showAddSubscriberDialog() {
             WidgetIcon::check, QCoreApplication::translate("MarketingSubscribersTab", "Dodaj odbiorcę", "Add recipient"),
             [=] {
               if (!self || !m || m->text().trimmed().isEmpty()) return;
-              self->ref_.notifier(marketingHubProvider).addSubscriber(m->text().trimmed(), n->text().trimmed(), g->text().trimmed());
+              self->ref_.notifier(marketingHubProvider)
+                  .addSubscriber(m->text().trimmed(), n->text().trimmed(), g->text().trimmed(), c && c->isChecked());
               route->pop();
               mu::notice(self, QCoreApplication::translate("MarketingSubscribersTab", "Dodano odbiorcę do bazy biuletynu!"),
                          mu::success);
@@ -618,7 +633,7 @@ void MarketingSubscribersTab::showEditSubscriberDialog(const MarketingSubscriber
                             groupValue.isEmpty() ? QStringLiteral("Parafianie") : groupValue, "editGroup", l);
   auto *consent = new QCheckBox(QCoreApplication::translate("MarketingSubscribersTab", "Zgoda RODO potwierdzona przez odbiorcę"));
   consent->setObjectName(QStringLiteral("editConsent"));
-  consent->setChecked(entry.value(QStringLiteral("rodoConsent"), true).toBool());
+  consent->setChecked(MarketingHubNotifier::hasRecordedConsent(entry));
   l->addWidget(consent);
   QPointer<MarketingSubscribersTab> self(this);
   QPointer<QLineEdit> n(name), g(group);

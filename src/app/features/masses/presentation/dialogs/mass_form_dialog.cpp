@@ -15,9 +15,7 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sarvel_toast.h"
-#include "data/local/app_database_provider.h"
-#include "data/local/tables/mass_schedules_table.h"
-#include "features/masses/data/services/mass_schedule_store.h"
+#include "features/masses/presentation/state/mass_schedule_draft.h"
 #include "features/masses/presentation/widgets/mass_time_picker.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -82,8 +80,8 @@ MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, st
     chip->setCheckable(true);
     chip->setStyleSheet(massWeekdayChipStyle());
     connect(chip, &QPushButton::toggled, this, [this, i](bool on) {
-      if (on) weekdays_.insert(i);
-      else weekdays_.remove(i);
+      if (on) draft_.weekdays.insert(i);
+      else draft_.weekdays.remove(i);
     });
     chips->addWidget(chip);
     dayChips_.append(chip);
@@ -108,7 +106,7 @@ MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, st
   enabledSwitch_ = new QCheckBox(QCoreApplication::translate("MassFormDialog", "Aktywna"));
   enabledSwitch_->setObjectName(QStringLiteral("massFormEnabled"));
   enabledSwitch_->setChecked(true);
-  connect(enabledSwitch_, &QCheckBox::toggled, this, [this](bool on) { enabled_ = on; });
+  connect(enabledSwitch_, &QCheckBox::toggled, this, [this](bool on) { draft_.enabled = on; });
   column->addWidget(enabledSwitch_);
 
   errorLabel_ = new QLabel;
@@ -164,18 +162,18 @@ MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, st
 
 void MassFormDialog::refresh() {
   body_->setCurrentIndex(loading_ ? 1 : 0);
-  timeButton_->setText(time_ && !time_->isEmpty() ? *time_ : QCoreApplication::translate("MassFormDialog", "Wybierz godzinę *"));
+  timeButton_->setText(draft_.time && !draft_.time->isEmpty() ? *draft_.time : QCoreApplication::translate("MassFormDialog", "Wybierz godzinę *"));
   for (int i = 0; i < dayChips_.size(); ++i) {
     const QSignalBlocker block(dayChips_[i]);
-    dayChips_[i]->setChecked(weekdays_.contains(i));
+    dayChips_[i]->setChecked(draft_.weekdays.contains(i));
   }
-  fromButton_->setText(validFrom_ ? validFrom_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
+  fromButton_->setText(draft_.validFrom ? draft_.validFrom->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
                                   : QCoreApplication::translate("MassFormDialog", "Data od"));
-  toButton_->setText(validTo_ ? validTo_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
+  toButton_->setText(draft_.validTo ? draft_.validTo->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
                               : QCoreApplication::translate("MassFormDialog", "Data do (opcjonalnie)"));
   {
     const QSignalBlocker block(enabledSwitch_);
-    enabledSwitch_->setChecked(enabled_);
+    enabledSwitch_->setChecked(draft_.enabled);
   }
   errorLabel_->setText(error_.value_or(QString()));
   errorLabel_->setVisible(error_.has_value());
@@ -185,22 +183,12 @@ QCoro::Task<> MassFormDialog::loadForEdit() {
   QPointer<MassFormDialog> self(this);
   loading_ = true;
   refresh();
-  std::optional<data::local::MassSchedule> row;
-  try {
-    auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
-    auto loading = store->load(*id_);
-    row = co_await loading;
-  } catch (...) {
-    // An unreadable row leaves the form empty, as a missing one does.
-  }
+  auto loading = loadMassSchedule(container_, *id_);
+  const auto row = co_await loading;
   if (!self) co_return;
   if (row) {
-    if (const auto days = readStoredWeekdays(row->daysOfWeek)) weekdays_ = *days;
-    time_ = row->time;
+    draft_.take(*row);
     name_->setText(row->name.value_or(QString()));
-    validFrom_ = row->validFrom;
-    validTo_ = row->validTo;
-    enabled_ = row->isEnabled;
   }
   loading_ = false;
   refresh();
@@ -209,26 +197,20 @@ QCoro::Task<> MassFormDialog::loadForEdit() {
 QCoro::Task<> MassFormDialog::pickTime() {
   QPointer<MassFormDialog> self(this);
   // The mass's own time, else an empty field: never the time of day it is now.
-  auto picking = massTimePicker()(this, time_ ? massTimeInitial(*time_) : QTime());
+  auto picking = massTimePicker()(this, draft_.time ? massTimeInitial(*draft_.time) : QTime());
   const auto chosen = co_await picking;
   if (!self || !chosen) co_return;
-  time_ = massTimeText(*chosen);
+  draft_.time = massTimeText(*chosen);
   refresh();
 }
 
 QCoro::Task<> MassFormDialog::pickDate(bool start) {
   QPointer<MassFormDialog> self(this);
-  const QDate initial = validFrom_ ? validFrom_->toLocalTime().date() : QDate::currentDate();
+  const QDate initial = draft_.validFrom ? draft_.validFrom->toLocalTime().date() : QDate::currentDate();
   auto picking = ValidatedDateField::picker()(this, initial, kMassFormFirstDate, kMassFormLastDate);
   const auto chosen = co_await picking;
   if (!self || !chosen || !chosen->isValid()) co_return;
-  const QDateTime midnight(*chosen, QTime(0, 0), Qt::LocalTime);
-  if (start) {
-    validFrom_ = midnight;
-    if (validTo_ && *validTo_ < midnight) validTo_ = midnight;
-  } else {
-    validTo_ = midnight;
-  }
+  draft_.setDay(start, *chosen);
   refresh();
 }
 
@@ -241,35 +223,21 @@ QCoro::Task<> MassFormDialog::save(bool addNext) {
     refresh();
     co_return;
   }
-  if (!time_ || time_->trimmed().isEmpty()) {
+  if (!draft_.time || draft_.time->trimmed().isEmpty()) {
     error_ = QCoreApplication::translate("MassFormDialog", "Godzina jest wymagana");
     refresh();
     co_return;
   }
-  if (weekdays_.isEmpty()) {
+  if (draft_.weekdays.isEmpty()) {
     error_ = QCoreApplication::translate("MassFormDialog", "Wybierz co najmniej jeden dzień tygodnia");
     refresh();
     co_return;
   }
-  MassScheduleFields fields;
-  fields.parishId = parish->id;
-  fields.time = *time_;
-  fields.name = name_->text();
-  fields.weekdays = weekdays_;
-  fields.validFrom = validFrom_.value_or(QDateTime());
-  fields.validTo = validTo_;
-  fields.isEnabled = enabled_;
   saving_ = true;
   std::optional<QString> failure;
   try {
-    auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
-    if (id_) {
-      auto writing = store->update(*id_, fields);
-      co_await writing;
-    } else {
-      auto writing = store->insert(fields);
-      co_await writing;
-    }
+    auto writing = writeMassSchedule(container_, id_, draft_.fields(parish->id, name_->text()));
+    co_await writing;
   } catch (const std::exception &e) {
     failure = QString::fromUtf8(e.what());
   } catch (...) {
@@ -283,11 +251,8 @@ QCoro::Task<> MassFormDialog::save(bool addNext) {
     co_return;
   }
   if (addNext) {
-    time_.reset();
+    draft_ = MassScheduleDraft{.enabled = draft_.enabled};
     name_->clear();
-    weekdays_.clear();
-    validFrom_.reset();
-    validTo_.reset();
     error_.reset();
     refresh();
     SarvelToast::success(this, QCoreApplication::translate("MassFormDialog", "Zapisano. Dodaj kolejną."));

@@ -10,6 +10,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "features/masses/presentation/state/mass_schedule_draft.h"
 #include "platform/state/provider_container.h"
 
 class QAbstractButton;
@@ -28,8 +29,8 @@ class MassFormDialog : public QWidget {
                  QWidget *parent = nullptr);
 
   bool isLoading() const { return loading_; }
-  const std::optional<QString> &time() const { return time_; }
-  const QSet<int> &selectedWeekdays() const { return weekdays_; }
+  const std::optional<QString> &time() const { return draft_.time; }
+  const QSet<int> &selectedWeekdays() const { return draft_.weekdays; }
   std::optional<QString> errorText() const { return error_; }
 
   // Shows the dialog over the context and gives what it was closed with
@@ -47,11 +48,7 @@ class MassFormDialog : public QWidget {
 
   platform::state::ProviderContainer &container_;
   std::optional<QString> id_;
-  std::optional<QString> time_;
-  QSet<int> weekdays_;
-  std::optional<QDateTime> validFrom_;
-  std::optional<QDateTime> validTo_;
-  bool enabled_ = true;
+  MassScheduleDraft draft_;
   bool loading_ = false;
   bool saving_ = false;
   std::optional<QString> error_;

@@ -14,10 +14,8 @@
 #include "core/theme/app_theme.h"
 #include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
-#include "data/local/app_database_provider.h"
-#include "data/local/tables/mass_schedules_table.h"
-#include "features/masses/data/services/mass_schedule_store.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
+#include "features/masses/presentation/state/mass_schedule_draft.h"
 #include "features/masses/presentation/widgets/mass_time_picker.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
@@ -74,8 +72,8 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
     chip->setCheckable(true);
     chip->setStyleSheet(massWeekdayChipStyle());
     connect(chip, &QPushButton::toggled, this, [this, i](bool on) {
-      if (on) weekdays_.insert(i);
-      else weekdays_.remove(i);
+      if (on) draft_.weekdays.insert(i);
+      else draft_.weekdays.remove(i);
     });
     chips->addWidget(chip);
     dayChips_.append(chip);
@@ -97,7 +95,7 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
   column->addLayout(dates);
   enabledSwitch_ = new QCheckBox(QCoreApplication::translate("MassFormPage", "Aktywna"));
   enabledSwitch_->setObjectName(QStringLiteral("massFormPageEnabled"));
-  connect(enabledSwitch_, &QCheckBox::toggled, this, [this](bool on) { enabled_ = on; });
+  connect(enabledSwitch_, &QCheckBox::toggled, this, [this](bool on) { draft_.enabled = on; });
   column->addWidget(enabledSwitch_);
   auto *save = new QPushButton(QIcon(UiIcon(WidgetIcon::save).pixmap(18, scheme.primary)), QCoreApplication::translate("MassFormPage", "Zapisz"));
   save->setObjectName(QStringLiteral("massFormPageSave"));
@@ -115,39 +113,27 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
 
 void MassFormPage::refresh() {
   body_->setCurrentIndex(loading_ ? 1 : 0);
-  timeLabel_->setText(time_ ? *time_ : QCoreApplication::translate("MassFormPage", "Wybierz godzinę"));
-  timeRequired_->setVisible(!time_);
+  timeLabel_->setText(draft_.time ? *draft_.time : QCoreApplication::translate("MassFormPage", "Wybierz godzinę"));
+  timeRequired_->setVisible(!draft_.time);
   for (int i = 0; i < dayChips_.size(); ++i) {
     const QSignalBlocker block(dayChips_[i]);
-    dayChips_[i]->setChecked(weekdays_.contains(i));
+    dayChips_[i]->setChecked(draft_.weekdays.contains(i));
   }
-  fromButton_->setText(validFrom_ ? validFrom_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd")) : QCoreApplication::translate("MassFormPage", "Data od"));
-  toButton_->setText(validTo_ ? validTo_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
+  fromButton_->setText(draft_.validFrom ? draft_.validFrom->toLocalTime().toString(QStringLiteral("yyyy-MM-dd")) : QCoreApplication::translate("MassFormPage", "Data od"));
+  toButton_->setText(draft_.validTo ? draft_.validTo->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
                               : QCoreApplication::translate("MassFormPage", "Data do (opcjonalnie)"));
   const QSignalBlocker block(enabledSwitch_);
-  enabledSwitch_->setChecked(enabled_);
+  enabledSwitch_->setChecked(draft_.enabled);
 }
 
 QCoro::Task<> MassFormPage::loadForEdit() {
   QPointer<MassFormPage> self(this);
   loading_ = true;
   refresh();
-  std::optional<data::local::MassSchedule> row;
-  try {
-    auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
-    auto loading = store->load(*id_);
-    row = co_await loading;
-  } catch (...) {
-    // An unreadable row leaves the form empty, as a missing one does.
-  }
+  auto loading = loadMassSchedule(container_, *id_);
+  const auto row = co_await loading;
   if (!self) co_return;
-  if (row) {
-    if (const auto days = readStoredWeekdays(row->daysOfWeek)) weekdays_ = *days;
-    time_ = row->time;
-    validFrom_ = row->validFrom;
-    validTo_ = row->validTo;
-    enabled_ = row->isEnabled;
-  }
+  if (row) draft_.take(*row);
   loading_ = false;
   refresh();
 }
@@ -155,10 +141,10 @@ QCoro::Task<> MassFormPage::loadForEdit() {
 QCoro::Task<> MassFormPage::pickTime() {
   QPointer<MassFormPage> self(this);
   // The mass's own time, else an empty field: never the time of day it is now.
-  auto picking = massTimePicker()(this, time_ ? massTimeInitial(*time_) : QTime());
+  auto picking = massTimePicker()(this, draft_.time ? massTimeInitial(*draft_.time) : QTime());
   const auto chosen = co_await picking;
   if (!self || !chosen) co_return;
-  time_ = massTimeText(*chosen);
+  draft_.time = massTimeText(*chosen);
   refresh();
 }
 
@@ -167,13 +153,7 @@ QCoro::Task<> MassFormPage::pickDate(bool start) {
   auto picking = ValidatedDateField::picker()(this, QDate::currentDate(), QDate(2020, 1, 1), QDate(2100, 12, 31));
   const auto chosen = co_await picking;
   if (!self || !chosen || !chosen->isValid()) co_return;
-  const QDateTime midnight(*chosen, QTime(0, 0), Qt::LocalTime);
-  if (start) {
-    validFrom_ = midnight;
-    if (validTo_ && *validTo_ < midnight) validTo_ = midnight;
-  } else {
-    validTo_ = midnight;
-  }
+  draft_.setDay(start, *chosen);
   refresh();
 }
 
@@ -185,32 +165,18 @@ QCoro::Task<> MassFormPage::save() {
     SarvelToast::warning(this, QCoreApplication::translate("MassFormPage", "Brak wybranej parafii"));
     co_return;
   }
-  if (weekdays_.isEmpty()) {
+  if (draft_.weekdays.isEmpty()) {
     SarvelToast::warning(this, QCoreApplication::translate("MassFormPage", "Wybierz co najmniej jeden dzień tygodnia"));
     co_return;
   }
-  if (!time_) {
+  if (!draft_.time) {
     SarvelToast::warning(this, QCoreApplication::translate("MassFormPage", "Godzina jest wymagana"));
     co_return;
   }
-  MassScheduleFields fields;
-  fields.parishId = parish->id;
-  fields.time = *time_;
-  fields.writeName = false;
-  fields.weekdays = weekdays_;
-  fields.validFrom = validFrom_.value_or(QDateTime());
-  fields.validTo = validTo_;
-  fields.isEnabled = enabled_;
   std::optional<QString> failure;
   try {
-    auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
-    if (id_) {
-      auto writing = store->update(*id_, fields);
-      co_await writing;
-    } else {
-      auto writing = store->insert(fields);
-      co_await writing;
-    }
+    auto writing = writeMassSchedule(container_, id_, draft_.fields(parish->id, std::nullopt));
+    co_await writing;
   } catch (const std::exception &e) {
     failure = QString::fromUtf8(e.what());
   }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "features/masses/presentation/state/mass_schedule_draft.h"
 #include "platform/state/provider_container.h"
 
 class QCheckBox;
@@ -36,10 +37,7 @@ class MassFormPage : public QWidget {
 
   platform::state::ProviderContainer &container_;
   std::optional<QString> id_;
-  std::optional<QString> time_;
-  QSet<int> weekdays_;
-  std::optional<QDateTime> validFrom_, validTo_;
-  bool enabled_ = true;
+  MassScheduleDraft draft_;
   bool loading_ = false;
   bool closed_ = false;
   QStackedWidget *body_;

@@ -137,14 +137,12 @@ std::vector<ParishRecordDto> DualPassOcrVerifier::verifyAndRefineList(const std:
         }
       }
     }
-    if (context.parishName && !context.parishName->isEmpty()) {
+    // The place becomes this parish's name only where the page names this
+    // parish or its town; a page naming another parish, or none, keeps its own.
+    if (context.parishName && !context.parishName->isEmpty() && r.placeOrParish && !r.placeOrParish->isEmpty()) {
       const QString &parish = *context.parishName;
-      if (r.placeOrParish && !r.placeOrParish->isEmpty() &&
-          !r.placeOrParish->contains(QLatin1String("parafia"), Qt::CaseInsensitive)) {
-        if (parish.contains(*r.placeOrParish, Qt::CaseInsensitive)) r.placeOrParish = parish;
-      } else {
+      if (parish.contains(*r.placeOrParish, Qt::CaseInsensitive) || r.placeOrParish->contains(parish, Qt::CaseInsensitive))
         r.placeOrParish = parish;
-      }
     }
     if (!registerKey.contains(QLatin1String("ofiara")) && !registerKey.contains(QLatin1String("intencja"))) {
       if (blank(r.firstName)) {

@@ -605,6 +605,26 @@ QCoro::Task<> BatchOcrReviewDialog::handleSave() {
   if (close_) close_(true);
 }
 
+QCoro::Task<> BatchOcrReviewDialog::requestClose() {
+  if (asking_) co_return;
+  if (records_.empty()) {
+    if (close_) close_(false);
+    co_return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  asking_ = true;
+  ConfirmDialogOptions options;
+  options.content = QCoreApplication::translate("BatchOcrReviewDialog", "Odczytane pozycje (%n) nie zostaną zapisane w księdze.", nullptr,
+                                                int(records_.size()));
+  options.confirmText = QCoreApplication::translate("BatchOcrReviewDialog", "Zamknij bez zapisu");
+  options.cancelText = QCoreApplication::translate("BatchOcrReviewDialog", "Wróć do przeglądu");
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("BatchOcrReviewDialog", "Zamknąć bez zapisu?"), options);
+  const std::optional<bool> answer = co_await asking;
+  if (alive.expired()) co_return;
+  asking_ = false;
+  if (answer.value_or(false) && close_) close_(false);
+}
+
 void BatchOcrReviewDialog::showRawTranscription() {
   const QString text = in_.rawText.value_or(QString());
   QPointer<BatchOcrReviewDialog> self(this);
@@ -831,6 +851,10 @@ QCoro::Task<bool> BatchOcrReviewDialog::show(QWidget *context, BatchReviewInputs
   std::function<QWidget *(ModalRoute *)> builder = [shared](ModalRoute *route) -> QWidget * {
     route->setBarrierDismissible(false);
     auto *review = new BatchOcrReviewDialog(*shared, [route](bool saved) { route->pop(saved); });
+    QPointer<BatchOcrReviewDialog> guard(review);
+    route->setDismissHandler([guard] {
+      if (guard) platform::state::detach(guard->requestClose());
+    });
     review->setMinimumSize(1000, 600);
     AppDialog::Params p;
     p.title = QCoreApplication::translate("BatchOcrReviewDialog", "Wczytaj ze zdjęcia lub skanu");

@@ -89,6 +89,8 @@ class BatchOcrReviewDialog : public QWidget {
   QCoro::Task<> addScans();
   QCoro::Task<> exportToCsv();
   QCoro::Task<> handleSave();
+  // Closing with records still on the list asks first: they are stored nowhere else.
+  QCoro::Task<> requestClose();
   void showRawTranscription();
 
   // The widget's own show() stays beside the dialog's opener.
@@ -109,6 +111,7 @@ class BatchOcrReviewDialog : public QWidget {
   std::vector<ParishRecordDto> records_;
   QList<int> selected_;
   bool saving_ = false;
+  bool asking_ = false;
   bool tableView_ = true;
   QString search_;
   Filter filter_ = all;

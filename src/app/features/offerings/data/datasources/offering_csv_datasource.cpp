@@ -107,7 +107,11 @@ OfferingCsvParse OfferingCsvDatasource::importOfferingsFromCsv(const QString &pa
                                                                const QHash<QString, QString> &categoryIdsByName) {
   const QStringList expected = headers();
   const QSet<QString> optional{expected[1], expected[3], expected[4], expected[5], expected[6], expected[7]};
-  QString text = CsvDynamicMapper::mapIfNeeded(input, expected, optional);
+  // The mapper writes the file out again: the rows a quote left open took are cut off first.
+  QString file = input;
+  const auto unclosed = CsvCodec::cutUnclosedQuote(file);
+  if (unclosed && CsvCodec::parse(file).size() < 2) throw AppError(CsvCodec::unclosedQuoteFileError(*unclosed));
+  QString text = CsvDynamicMapper::mapIfNeeded(file, expected, optional);
   text.remove(QChar(0xFEFF));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -162,6 +166,8 @@ OfferingCsvParse OfferingCsvDatasource::importOfferingsFromCsv(const QString &pa
     o.createdAt = o.updatedAt = now;
     out.offerings.push_back(std::move(o));
   }
+  if (unclosed)
+    for (const qsizetype line : unclosed->lines) out.errors.push_back({int(line), CsvCodec::unclosedQuoteReason(*unclosed)});
   return out;
 }
 

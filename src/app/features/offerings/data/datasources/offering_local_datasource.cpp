@@ -1,5 +1,7 @@
 #include "features/offerings/data/datasources/offering_local_datasource.h"
 
+#include <algorithm>
+
 #include <QUuid>
 
 #include "core/data/mixins/local_data_source_mixins.h"
@@ -32,7 +34,23 @@ std::vector<sql::SqlValue> offeringRangeArgs(const QString &parishId, const QDat
   return {sql::SqlValue(parishId), sql::SqlValue(start), sql::SqlValue(end)};
 }
 
+// The stipends of the parish's paid intentions booked within the range,
+// counted as received when booked; an intention whose gift is in the book
+// already (its offering names it) is not counted twice.
+const QString kPaidIntentionsTotal = QStringLiteral(
+    "SELECT COALESCE(SUM(i.amount), 0) AS total FROM intentions i WHERE i.parish_id = ? AND i.created_at BETWEEN ? AND "
+    "? AND i.is_deleted = 0 AND i.is_paid = 1 AND i.amount > 0 AND NOT EXISTS (SELECT 1 FROM offerings o WHERE "
+    "o.intention_id = i.id AND o.is_deleted = 0)");
+
 }  // namespace
+
+QCoro::Task<double> OfferingLocalDatasourceImpl::paidIntentionsTotal(QString parishId, QDateTime start,
+                                                                     QDateTime end) const {
+  auto database = store_->engine().database();
+  auto reading = database->customSelect(kPaidIntentionsTotal, offeringRangeArgs(parishId, start, end));
+  const auto rows = co_await reading;
+  co_return rows.empty() ? 0.0 : offeringRealOf(rows.row(0).value(QStringLiteral("total")));
+}
 
 OfferingLocalDatasourceImpl::OfferingLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database)
     : store_(std::make_shared<OfferingLocalStore>(database)),
@@ -177,7 +195,9 @@ QCoro::Task<double> OfferingLocalDatasourceImpl::totalForRange(QString parishId,
                      "BETWEEN ? AND ? AND is_deleted = 0"),
       offeringRangeArgs(parishId, start, end));
   const auto rows = co_await reading;
-  co_return rows.empty() ? 0.0 : offeringRealOf(rows.row(0).value(QStringLiteral("total")));
+  const double gifts = rows.empty() ? 0.0 : offeringRealOf(rows.row(0).value(QStringLiteral("total")));
+  auto intentions = paidIntentionsTotal(parishId, start, end);
+  co_return gifts + co_await intentions;
 }
 
 QCoro::Task<OfferingTotals> OfferingLocalDatasourceImpl::totalsByCategory(QString parishId, QDateTime start,
@@ -194,6 +214,15 @@ QCoro::Task<OfferingTotals> OfferingLocalDatasourceImpl::totalsByCategory(QStrin
     const auto *name = rows.row(i).value(QStringLiteral("category_name"));
     out.emplace_back(name && !name->isNull() ? offeringTextOf(name) : QStringLiteral("Bez kategorii"),
                      offeringRealOf(rows.row(i).value(QStringLiteral("total"))));
+  }
+  // The paid intentions' stipends are the book's mass stipends.
+  auto intentions = paidIntentionsTotal(parishId, start, end);
+  if (const double stipends = co_await intentions; stipends > 0) {
+    const QString stipendName = systemOfferingCategories().front().name;
+    auto it = std::find_if(out.begin(), out.end(), [&](const auto &t) { return t.first == stipendName; });
+    if (it != out.end()) it->second += stipends;
+    else out.emplace_back(stipendName, stipends);
+    std::stable_sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
   }
   co_return out;
 }
@@ -212,6 +241,8 @@ QCoro::Task<OfferingTotals> OfferingLocalDatasourceImpl::totalsByPaymentMethod(Q
     out.emplace_back(method && !method->isNull() ? offeringTextOf(method) : QStringLiteral("other"),
                      offeringRealOf(rows.row(i).value(QStringLiteral("total"))));
   }
+  auto intentions = paidIntentionsTotal(parishId, start, end);
+  if (const double stipends = co_await intentions; stipends > 0) out.emplace_back(paidIntentionsChannel(), stipends);
   co_return out;
 }
 

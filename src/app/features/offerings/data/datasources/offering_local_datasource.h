@@ -38,6 +38,7 @@ class RegisterLocalStore;
 // Totals keyed by a name, in the order the statement gives them.
 using OfferingTotals = std::vector<std::pair<QString, double>>;
 
+
 // What an import did, and the gifts it stored as new rows, as stored (a
 // file's id that is no UUID gets a fresh one).
 struct OfferingImportResult {
@@ -85,11 +86,17 @@ class OfferingLocalDatasourceImpl : public OfferingLocalDatasource {
   // first; again after every change of the table.
   platform::state::Stream<std::vector<OfferingEntity>> watchInRange(QString parishId, QDateTime start,
                                                                     QDateTime end) const;
+  // The gifts and the paid intentions' stipends (paidIntentionsTotal) of the range.
   QCoro::Task<double> totalForRange(QString parishId, QDateTime start, QDateTime end) const;
-  // "Bez kategorii" for gifts without a known category; largest first.
+  // "Bez kategorii" for gifts without a known category; the paid intentions'
+  // stipends under the mass stipends' category; largest first.
   QCoro::Task<OfferingTotals> totalsByCategory(QString parishId, QDateTime start, QDateTime end) const;
-  // By the stored name, "other" for none.
+  // By the stored name, "other" for none; the paid intentions' stipends
+  // under paidIntentionsChannel().
   QCoro::Task<OfferingTotals> totalsByPaymentMethod(QString parishId, QDateTime start, QDateTime end) const;
+  // The stipends of the parish's paid intentions booked from start to end,
+  // save those whose gift the book holds (an offering names the intention).
+  QCoro::Task<double> paidIntentionsTotal(QString parishId, QDateTime start, QDateTime end) const;
 
   QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) const;
   // Flips is_synced only on rows whose revision and deletion are still those read.

@@ -104,6 +104,8 @@ const std::vector<SystemOfferingCategory> &systemOfferingCategories() {
   return categories;
 }
 
+QString paidIntentionsChannel() { return QStringLiteral("intentions"); }
+
 QString fallbackOfferingCategoryName() { return systemOfferingCategories().back().name; }
 
 }  // namespace sarvel

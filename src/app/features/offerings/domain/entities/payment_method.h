@@ -66,5 +66,8 @@ struct SystemOfferingCategory {
 const std::vector<SystemOfferingCategory> &systemOfferingCategories();
 // The category an imported gift of an unknown category goes to.
 QString fallbackOfferingCategoryName();
+// The key under which the totals by payment method count the stipends of paid
+// intentions, which the book of offerings includes.
+QString paidIntentionsChannel();
 
 }  // namespace sarvel

@@ -86,6 +86,7 @@ QString offeringMethodLabel(const QString &key) {
   if (key == QLatin1String("transfer")) return QCoreApplication::translate("OfferingsPage", "Przelew bankowy");
   if (key == QLatin1String("blik")) return QCoreApplication::translate("OfferingsPage", "Płatność BLIK");
   if (key == QLatin1String("other")) return QCoreApplication::translate("OfferingsPage", "Inna forma wpłaty");
+  if (key == paidIntentionsChannel()) return QCoreApplication::translate("OfferingsPage", "Intencja mszalna");
   return key;
 }
 

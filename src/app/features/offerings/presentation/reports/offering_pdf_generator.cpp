@@ -158,6 +158,8 @@ QString OfferingPdfGenerator::share(double amount, double total) {
 }
 
 QString OfferingPdfGenerator::methodLabel(const QString &key) {
+  // The report is Polish, as the methods' labels are.
+  if (key == paidIntentionsChannel()) return QStringLiteral("Intencje mszalne (stypendia)");
   return PaymentMethods::isName(key) ? PaymentMethods::label(PaymentMethods::fromName(key)) : key;
 }
 

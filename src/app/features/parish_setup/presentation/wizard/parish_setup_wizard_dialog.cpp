@@ -188,6 +188,9 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
     LiquidHoverExpandButton::Options options;
     options.tooltip = tip;
     options.isPrimary = primary;
+    // The emphasised step buttons keep their label and width: "Zapisz", shown
+    // after the first edit, must not take the place where "Dalej" was.
+    options.alwaysExpanded = primary;
     auto *b = new LiquidHoverExpandButton(std::move(icon), label, std::move(action), options, this);
     b->setObjectName(name);
     return b;

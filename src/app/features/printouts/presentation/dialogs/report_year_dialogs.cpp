@@ -88,7 +88,7 @@ QCoro::Task<bool> PastoralSynthesisDialog::show(QWidget *context, int year, QStr
                                    PrintoutsHandlers::balanceTileText(summary.naturalBalance), balanceColour,
                                    QStringLiteral("synthesisBalance")));
     tiles->addWidget(synthesisTile(QCoreApplication::translate("ReportYearDialogs", "Chrzty niemowląt"),
-                                   CuriaAnnualReportService::percent(summary.infantBaptismPercent) + QLatin1Char('%'),
+                                   CuriaAnnualReportService::percentOrDash(summary.infantBaptismPercent),
                                    QColor(0x1E, 0x29, 0x3B), QStringLiteral("synthesisInfants")));
     tiles->addWidget(synthesisTile(QCoreApplication::translate("ReportYearDialogs", "Zmarli zaopatrzeni sakramentami"),
                                    CuriaAnnualReportService::percent(summary.sacramentsBeforeDeathPercent) +

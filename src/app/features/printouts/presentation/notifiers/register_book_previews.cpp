@@ -1,5 +1,7 @@
 #include "features/printouts/presentation/notifiers/register_book_previews.h"
 
+#include <QCoreApplication>
+
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/print_text_look.h"
@@ -33,19 +35,23 @@ quint64 &previewTicket() {
 }
 
 struct PreviewBook {
-  QString title;        // of the state
-  QString countSuffix;  // "Lista " + n + this
+  QString title;          // of the dialog, in the interface language
+  QString documentTitle;  // the PDF's own, in Polish as the book is
+  const char *countText = "";  // the dialog's subtitle: a numerus text of "RegisterBookPreviews", %n the rows
   QString type;
   QString previewSubtitle;
   QString pageTitle;
   QString noRecords;
   QString readFailure;
   QString layoutFailure;
+  // A book finished after its dialog closed is saved under this name; a failed save is told with this prefix.
+  QString baseName;
+  QString saveFailure;
   QStringList headers;
   std::vector<qreal> fixed;
   std::vector<qreal> weights;
   bool landscapeA5 = true;
-  QString readingMessage = QStringLiteral("Pobieranie danych...");
+  QString readingMessage = QCoreApplication::translate("RegisterBookPreviews", "Pobieranie danych...");
   // Written once the records are in, before the rows are made (none: skipped).
   QString processingMessage;
   // The book's own page elements, where it has them.
@@ -80,11 +86,12 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
   holder->enablePreviewMode();
   holder->setState(holder->state().copyWith({.status = PdfGenerationStatus::generating,
                                              .title = book.title,
-                                             .subtitle = QStringLiteral("Pobieranie danych z bazy..."),
+                                             .subtitle = QCoreApplication::translate("RegisterBookPreviews", "Pobieranie danych z bazy..."),
                                              .progress = 0.0,
-                                             .progressMessage = QStringLiteral("Inicjalizacja..."),
+                                             .progressMessage = QCoreApplication::translate("RegisterBookPreviews", "Inicjalizacja..."),
                                              .clearBytes = true,
-                                             .clearErrorMessage = true}));
+                                             .clearErrorMessage = true,
+                                             .clearGeneratedFilePath = true}));
   const auto fail = [c, life, ticket](const QString &message) {
     if (life.expired() || ticket != previewTicket()) return;
     auto &h = c->notifier(pdfGeneratorNotifierProvider);
@@ -96,7 +103,7 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
   };
   const std::optional<ParishConfiguration> configuration = c->read(parishConfigurationProvider);
   if (!configuration) {
-    fail(QStringLiteral("Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach."));
+    fail(QCoreApplication::translate("RegisterBookPreviews", "Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach."));
     co_return;
   }
   std::vector<QStringList> rows;
@@ -106,7 +113,7 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
     auto reading = read();
     rows = co_await reading;
   } catch (...) {
-    fail(book.readFailure + describeError(std::current_exception()));
+    fail(QString(book.readFailure).arg(describeError(std::current_exception())));
     co_return;
   }
   if (life.expired() || ticket != previewTicket()) co_return;
@@ -123,19 +130,22 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
   metadata.insert(QStringLiteral("generatedAt"), platform::system::nowUtc().toLocalTime());
   metadata.insert(QStringLiteral("type"), book.type);
   metadata.insert(QStringLiteral("recordsCount"), qlonglong(rows.size()));
-  h.setState(h.state().copyWith({.subtitle = QStringLiteral("Lista ") + QString::number(rows.size()) + book.countSuffix,
+  const int count = int(rows.size());
+  h.setState(h.state().copyWith({.subtitle = QCoreApplication::translate("RegisterBookPreviews", book.countText, nullptr, count),
                                  .metadata = metadata,
                                  .progress = 0.7,
-                                 .progressMessage = QStringLiteral("Generowanie PDF...")}));
+                                 .progressMessage = QCoreApplication::translate("RegisterBookPreviews", "Generowanie PDF...")}));
   QByteArray bytes;
   try {
     StyledListInput input;
-    input.documentTitle = book.title;
+    input.documentTitle = book.documentTitle;
     input.pageTitle = book.pageTitle;
     input.headers = book.headers;
     input.fixedWidths = book.fixed;
     input.weights = book.weights;
     input.landscapeA5 = book.landscapeA5;
+    // A style without the page header prints no page title either (the baptisms list has its own title block).
+    input.titleInBodyWithoutHeader = false;
     input.style = h.state().selectedStyle;
     input.hasParish = true;
     input.parishName = configuration->name();
@@ -156,7 +166,32 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
     input.rows = std::move(rows);
     bytes = StyledListLayout::layOut(input).bytes;
   } catch (...) {
-    fail(book.layoutFailure + describeError(std::current_exception()));
+    fail(QString(book.layoutFailure).arg(describeError(std::current_exception())));
+    co_return;
+  }
+  if (!c->read(pdfGeneratorNotifierProvider).isPreviewMode) {
+    // The dialog was closed while the book was laid out: it goes to the save dialog instead.
+    std::optional<QString> path;
+    try {
+      auto saving = PdfGeneratorNotifier::saveToDownloads(bytes, book.baseName);
+      path = co_await saving;
+    } catch (const PdfGeneratorException &e) {
+      fail(QString(book.saveFailure).arg(e.message()));
+      co_return;
+    } catch (...) {
+      fail(QString(book.layoutFailure).arg(describeError(std::current_exception())));
+      co_return;
+    }
+    if (life.expired() || ticket != previewTicket()) co_return;
+    auto &saved = c->notifier(pdfGeneratorNotifierProvider);
+    PdfGeneratorState next = saved.state().copyWith({.status = PdfGenerationStatus::success,
+                                                     .pdfBytes = bytes,
+                                                     .generatedFilePath = path,
+                                                     .clearErrorMessage = true,
+                                                     .clearProgress = true,
+                                                     .clearProgressMessage = true});
+    next.revision = saved.state().revision + 1;
+    saved.setState(std::move(next));
     co_return;
   }
   auto &done = c->notifier(pdfGeneratorNotifierProvider);
@@ -172,14 +207,17 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
 
 PreviewBook funeralPreview() {
   PreviewBook b;
-  b.title = QStringLiteral("Księga Pogrzebów");
-  b.countSuffix = QStringLiteral(" pogrzebów");
+  b.title = QCoreApplication::translate("RegisterBookPreviews", "Księga Pogrzebów");
+  b.documentTitle = QStringLiteral("Księga Pogrzebów");
+  b.baseName = QStringLiteral("ksiega_pogrzebow");
+  b.countText = QT_TRANSLATE_N_NOOP("RegisterBookPreviews", "Lista %n pogrzebów");
   b.type = QStringLiteral("funeral_book");
-  b.previewSubtitle = QStringLiteral("Podgląd Księgi Pogrzebów");
+  b.previewSubtitle = QCoreApplication::translate("RegisterBookPreviews", "Podgląd Księgi Pogrzebów");
   b.pageTitle = QStringLiteral("KSIĘGA POGRZEBÓW");
-  b.noRecords = QStringLiteral("Brak danych pogrzebów w bazie danych");
-  b.readFailure = QStringLiteral("Błąd pobierania danych pogrzebów: ");
-  b.layoutFailure = QStringLiteral("Błąd generowania księgi pogrzebów: ");
+  b.noRecords = QCoreApplication::translate("RegisterBookPreviews", "Brak danych pogrzebów w bazie danych");
+  b.readFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd pobierania danych pogrzebów: %1");
+  b.layoutFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd generowania księgi pogrzebów: %1");
+  b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Zmarły"), QStringLiteral("Data zgonu"),
                QStringLiteral("Miejsce zgonu"), QStringLiteral("Data pogrzebu"), QStringLiteral("Uwagi")};
   b.fixed = {40, 0, 0, 0, 0, 0};
@@ -189,14 +227,17 @@ PreviewBook funeralPreview() {
 
 PreviewBook marriagePreview() {
   PreviewBook b;
-  b.title = QStringLiteral("Księga Małżeństw");
-  b.countSuffix = QStringLiteral(" małżeństw");
+  b.title = QCoreApplication::translate("RegisterBookPreviews", "Księga Małżeństw");
+  b.documentTitle = QStringLiteral("Księga Małżeństw");
+  b.baseName = QStringLiteral("ksiega_malzenstw");
+  b.countText = QT_TRANSLATE_N_NOOP("RegisterBookPreviews", "Lista %n małżeństw");
   b.type = QStringLiteral("marriage_book");
-  b.previewSubtitle = QStringLiteral("Podgląd Księgi Małżeństw");
+  b.previewSubtitle = QCoreApplication::translate("RegisterBookPreviews", "Podgląd Księgi Małżeństw");
   b.pageTitle = QStringLiteral("KSIĘGA MAŁŻEŃSTW");
-  b.noRecords = QStringLiteral("Brak danych małżeństw w bazie danych");
-  b.readFailure = QStringLiteral("Błąd pobierania danych małżeństw: ");
-  b.layoutFailure = QStringLiteral("Błąd generowania księgi małżeństw: ");
+  b.noRecords = QCoreApplication::translate("RegisterBookPreviews", "Brak danych małżeństw w bazie danych");
+  b.readFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd pobierania danych małżeństw: %1");
+  b.layoutFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd generowania księgi małżeństw: %1");
+  b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Małżonkowie"), QStringLiteral("Data ślubu"),
                QStringLiteral("Kapłan"), QStringLiteral("Świadkowie"), QStringLiteral("Uwagi")};
   b.fixed = {40, 0, 0, 0, 0, 0};
@@ -206,14 +247,17 @@ PreviewBook marriagePreview() {
 
 PreviewBook confirmationPreview() {
   PreviewBook b;
-  b.title = QStringLiteral("Księga Bierzmowania");
-  b.countSuffix = QStringLiteral(" bierzmowanych");
+  b.title = QCoreApplication::translate("RegisterBookPreviews", "Księga Bierzmowania");
+  b.documentTitle = QStringLiteral("Księga Bierzmowania");
+  b.baseName = QStringLiteral("ksiega_bierzmowania");
+  b.countText = QT_TRANSLATE_N_NOOP("RegisterBookPreviews", "Lista %n bierzmowanych");
   b.type = QStringLiteral("confirmation_book");
-  b.previewSubtitle = QStringLiteral("Podgląd Księgi Bierzmowania");
+  b.previewSubtitle = QCoreApplication::translate("RegisterBookPreviews", "Podgląd Księgi Bierzmowania");
   b.pageTitle = QStringLiteral("KSIĘGA BIERZMOWANIA");
-  b.noRecords = QStringLiteral("Brak danych bierzmowań w bazie danych");
-  b.readFailure = QStringLiteral("Błąd pobierania danych bierzmowań: ");
-  b.layoutFailure = QStringLiteral("Błąd generowania księgi bierzmowania: ");
+  b.noRecords = QCoreApplication::translate("RegisterBookPreviews", "Brak danych bierzmowań w bazie danych");
+  b.readFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd pobierania danych bierzmowań: %1");
+  b.layoutFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd generowania księgi bierzmowania: %1");
+  b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Imię i nazwisko"), QStringLiteral("Data bierzmowania"),
                QStringLiteral("Biskup"), QStringLiteral("Uwagi")};
   b.fixed = {40, 0, 0, 0, 0};
@@ -223,21 +267,24 @@ PreviewBook confirmationPreview() {
 
 PreviewBook baptismPreview() {
   PreviewBook b;
-  b.title = QStringLiteral("Lista Chrztów");
-  b.countSuffix = QStringLiteral(" chrztów");
+  b.title = QCoreApplication::translate("RegisterBookPreviews", "Lista Chrztów");
+  b.documentTitle = QStringLiteral("Lista Chrztów");
+  b.baseName = QStringLiteral("lista_chrztow");
+  b.countText = QT_TRANSLATE_N_NOOP("RegisterBookPreviews", "Lista %n chrztów");
   b.type = QStringLiteral("baptism_list");
-  b.previewSubtitle = QStringLiteral("Podgląd Wszystkie rekordy");
+  b.previewSubtitle = QCoreApplication::translate("RegisterBookPreviews", "Podgląd Wszystkie rekordy");
   b.pageTitle = QStringLiteral("LISTA CHRZTÓW");
-  b.noRecords = QStringLiteral("Brak danych chrztów w bazie danych");
-  b.readFailure = QStringLiteral("Błąd pobierania danych chrztów: ");
-  b.layoutFailure = QStringLiteral("Błąd generowania PDF: ");
+  b.noRecords = QCoreApplication::translate("RegisterBookPreviews", "Brak danych chrztów w bazie danych");
+  b.readFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd pobierania danych chrztów: %1");
+  b.layoutFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd generowania PDF: %1");
+  b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Imię (imiona) dziecka"), QStringLiteral("Nazwisko dziecka"),
                QStringLiteral("Chrzest święty dnia"), QStringLiteral("Uwagi")};
   b.fixed = {30, 0, 0, 0, 0};
   b.weights = {0, 2.5, 2, 1.5, 2};
   b.landscapeA5 = false;
-  b.readingMessage = QStringLiteral("Pobieranie danych chrztów...");
-  b.processingMessage = QStringLiteral("Przetwarzanie danych...");
+  b.readingMessage = QCoreApplication::translate("RegisterBookPreviews", "Pobieranie danych chrztów...");
+  b.processingMessage = QCoreApplication::translate("RegisterBookPreviews", "Przetwarzanie danych...");
   b.pageElements = &RegisterBookPreviews::baptismListElements;
   return b;
 }
@@ -345,21 +392,35 @@ QCoro::Task<> RegisterBookPreviews::previewBaptismBook(Container *c) {
   return runPreview(c, [c] { return readPreviewRows(c, &allBaptismsProvider, &RegisterBookPreviews::baptismRow); }, baptismPreview());
 }
 
-bool RegisterBookPreviews::isBookTitle(const QString &title) {
+namespace {
+
+enum class PreviewOfTitle { none, baptisms, confirmations, marriages, funerals };
+
+// The previews' own titles, and those of the printouts page's books of the same registers.
+PreviewOfTitle previewOfTitle(const QString &title) {
   const QString t = title.toLower();
-  return t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów") ||
-         t == QStringLiteral("księga bierzmowania") || t == QStringLiteral("księga małżeństw") ||
-         t == QStringLiteral("księga pogrzebów");
+  if (t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów") || t == QStringLiteral("księga ochrzczonych"))
+    return PreviewOfTitle::baptisms;
+  if (t == QStringLiteral("księga bierzmowania") || t == QStringLiteral("księga bierzmowanych"))
+    return PreviewOfTitle::confirmations;
+  if (t == QStringLiteral("księga małżeństw")) return PreviewOfTitle::marriages;
+  if (t == QStringLiteral("księga pogrzebów") || t == QStringLiteral("księga zmarłych")) return PreviewOfTitle::funerals;
+  return PreviewOfTitle::none;
 }
 
+}  // namespace
+
+bool RegisterBookPreviews::isBookTitle(const QString &title) { return previewOfTitle(title) != PreviewOfTitle::none; }
+
 bool RegisterBookPreviews::previewByTitle(Container *c, const QString &title) {
-  const QString t = title.toLower();
   std::function<QCoro::Task<>()> start;
-  if (t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów")) start = [c] { return previewBaptismBook(c); };
-  else if (t == QStringLiteral("księga bierzmowania")) start = [c] { return previewConfirmationBook(c); };
-  else if (t == QStringLiteral("księga małżeństw")) start = [c] { return previewMarriageBook(c); };
-  else if (t == QStringLiteral("księga pogrzebów")) start = [c] { return previewFuneralBook(c); };
-  if (!start) return false;
+  switch (previewOfTitle(title)) {
+    case PreviewOfTitle::baptisms: start = [c] { return previewBaptismBook(c); }; break;
+    case PreviewOfTitle::confirmations: start = [c] { return previewConfirmationBook(c); }; break;
+    case PreviewOfTitle::marriages: start = [c] { return previewMarriageBook(c); }; break;
+    case PreviewOfTitle::funerals: start = [c] { return previewFuneralBook(c); }; break;
+    case PreviewOfTitle::none: return false;
+  }
   platform::state::detach(start);
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_dialog.h"
 #include "core/printouts/pdf_worker.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/providers/repository_providers.h"
@@ -17,6 +18,7 @@
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/data/repositories/pdf_generator_repository.h"
+#include "features/printouts/presentation/notifiers/register_book_previews.h"
 #include "features/printouts/presentation/dialogs/report_year_dialogs.h"
 #include "features/printouts/presentation/dialogs/select_record_dialogs.h"
 #include "features/printouts/presentation/services/diocesan_annual_report_pdf_generator.h"
@@ -32,6 +34,7 @@
 #include "features/sacraments/marriages/presentation/pages/marriage_printable.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "platform/state/provider_future.h"
+#include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "core/registers/register_field_roles.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
@@ -151,8 +154,15 @@ QCoro::Task<> bookHandler(QWidget *page, Container *c, MakeBook make, QString ti
       showInfoError(guard, result.failure().message());
       co_return;
     }
-    c->notifier(pdfGeneratorNotifierProvider)
-        .setPdfBytes(result.value(), QStringLiteral("Format kancelaryjny (Landscape)"), title);
+    auto &pdf = c->notifier(pdfGeneratorNotifierProvider);
+    // A book the preview dialog can lay out in another print style waits there for confirmation.
+    if (RegisterBookPreviews::isBookTitle(title)) {
+      pdf.enablePreviewMode();
+      pdf.setPdfBytes(result.value(), QStringLiteral("Format kancelaryjny (Landscape)"), title);
+      platform::state::detach(PdfPreviewDialog::open(guard, *c));
+      co_return;
+    }
+    pdf.setPdfBytes(result.value(), QStringLiteral("Format kancelaryjny (Landscape)"), title);
     openPdfPreview(guard, *c);
   } catch (...) {
     if (guard) showInfoError(guard, QStringLiteral("Błąd: ") + describeError(std::current_exception()));
@@ -319,31 +329,24 @@ QCoro::Task<> PrintoutsHandlers::memorialsBooklet(QWidget *page, Container *c) {
 }
 
 QString PrintoutsHandlers::bannsPeriodLabel(const QDate &today) {
-  // The month's own name ("maj"), not the genitive a date pattern gives ("maja").
-  return QStringLiteral("Miesiąc ") + QLocale(QLocale::Polish, QLocale::Poland).standaloneMonthName(today.month()) +
-         QLatin1Char(' ') + QString::number(today.year());
+  return QStringLiteral("Śluby od ") + today.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" do ") +
+         bannsPeriodEnd(today).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-std::vector<Marriage> PrintoutsHandlers::bannsOfMonth(const std::vector<Marriage> &marriages, const QDate &today) {
-  const QDate first(today.year(), today.month(), 1);
-  const QDate last = first.addMonths(1).addDays(-1);
-  const QDate weddingsUntil = first.addMonths(2).addDays(-1);
+QDate PrintoutsHandlers::bannsPeriodEnd(const QDate &today) {
+  return QDate(today.year(), today.month(), 1).addMonths(3).addDays(-1);
+}
+
+std::vector<Marriage> PrintoutsHandlers::bannsOfPeriod(const std::vector<Marriage> &marriages, const QDate &today) {
+  const QDate last = bannsPeriodEnd(today);
   std::vector<Marriage> out;
   for (const Marriage &m : marriages) {
-    bool inMonth = false;
-    bool anyBanns = false;
-    for (const QDateTime &d : m.bannsPublishedDates.value_or(QList<QDateTime>())) {
-      if (!d.isValid()) continue;
-      anyBanns = true;
-      const QDate day = d.toLocalTime().date();
-      inMonth = inMonth || (day >= first && day <= last);
-    }
-    if (!anyBanns && m.marriageDate.isValid()) {
-      const QDate wedding = m.marriageDate.toLocalTime().date();
-      inMonth = wedding >= first && wedding <= weddingsUntil;
-    }
-    if (inMonth) out.push_back(m);
+    if (!m.marriageDate.isValid()) continue;
+    const QDate wedding = m.marriageDate.toLocalTime().date();
+    if (wedding >= today && wedding <= last) out.push_back(m);
   }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Marriage &a, const Marriage &b) { return a.marriageDate < b.marriageDate; });
   return out;
 }
 
@@ -362,7 +365,7 @@ QCoro::Task<> PrintoutsHandlers::marriageAnnouncementsBooklet(QWidget *page, Con
     const QDate today = platform::system::nowUtc().toLocalTime().date();
     const QString period = bannsPeriodLabel(today);
     const QByteArray bytes =
-        MarriageAnnouncementsBookletGenerator::generate(bannsOfMonth(marriages, today), *configuration, period);
+        MarriageAnnouncementsBookletGenerator::generate(bannsOfPeriod(marriages, today), *configuration, period);
     c->notifier(pdfGeneratorNotifierProvider).setPdfBytes(bytes, period, QStringLiteral("Zapowiedzi przedślubne"));
     openPdfPreview(guard, *c);
   } catch (...) {

@@ -55,12 +55,15 @@ class PrintoutsHandlers {
   // The memorials among the coming intentions of the parish (all of them, in
   // their order), or the one fixed entry when none is.
   static std::vector<MemorialEntry> memorialEntries(const std::vector<Intention> &coming, const QString &parishId);
-  // "Miesiąc grudzień 2026".
+  // The last day of the banns' period: the end of the month after the next
+  // (a wedding that far ahead has its banns read from the coming Sundays).
+  static QDate bannsPeriodEnd(const QDate &today);
+  // "Śluby od 15.05.2024 do 31.07.2024".
   static QString bannsPeriodLabel(const QDate &today);
-  // The couples whose banns belong to the month of `today`: a recorded banns
-  // date in that month, or, with none recorded yet, a wedding in that month
-  // or the next (the banns are read on the Sundays before it). In the given order.
-  static std::vector<Marriage> bannsOfMonth(const std::vector<Marriage> &marriages, const QDate &today);
+  // The couples whose banns belong to the period: a wedding from today to
+  // the period's end; a wedding already held is no longer announced. In the
+  // order of their weddings.
+  static std::vector<Marriage> bannsOfPeriod(const std::vector<Marriage> &marriages, const QDate &today);
   // The year, the one before and the one before that.
   static std::vector<int> reportYears(const QDate &today);
   // What "Kopiuj tekst" puts on the clipboard.

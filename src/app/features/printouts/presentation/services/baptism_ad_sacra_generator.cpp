@@ -73,7 +73,8 @@ GeneratedDocument BaptismAdSacraGenerator::generate(const Baptism &b, const Pari
       pdf::spacer(10),
       adSacraField(lang, kBaptism, printout::formatDate(b.baptismDate()) + QStringLiteral(", ") + baptismPlace),
       pdf::spacer(10),
-      adSacraField(lang, kNotes, printout::valueOr(b.notes(), PrintoutI18n::getEmptyNotesText(lang)), 60),
+      // The register's marginal annotations; the office's remarks stay in the office.
+      adSacraField(lang, kNotes, printout::valueOr(b.priestEntries(), PrintoutI18n::getEmptyNotesText(lang)), 60),
       pdf::flexSpace(),
       PrintoutSignatureStyles::buildSignatureSection(configuration, context, context.assets.signature, role),
       pdf::spacer(14),

@@ -38,8 +38,10 @@ GeneratedDocument BaptismCertificateGenerator::generate(const Baptism &b, const 
       field(QStringLiteral("Miejsce Bierzmowania, data"), QStringLiteral(" ")),
       pdf::spacer(14),
   };
+  // The register's annotations (confirmation, marriage...), never the
+  // office's own remarks, are the notes of the book.
   std::optional<pdf::BoxPtr> notes;
-  if (includeNotes) notes = printout::notesField(b.notes(), lang);
+  if (includeNotes) notes = printout::notesField(b.priestEntries(), lang);
   const ActReference act{b.baptismNumber(), b.baptismDate().date().year(), {}, {}, {}};
   return printout::standardCertificate(configuration, context, QStringLiteral("Testimonium Baptismatis"),
                                        QStringLiteral("ŚWIADECTWO CHRZTU ŚWIĘTEGO"), 20, std::move(lines), notes, act);

@@ -117,6 +117,17 @@ GeneratedDocument DiocesanAnnualReportPdfGenerator::layOut(const ParishConfigura
   const auto n = [](qint64 v) { return QString::number(v); };
   // A figure the registers cannot give stands as a dash with its reason.
   const QString massesValue = s.massesCounted ? n(s.massesCount) : QStringLiteral("—");
+  const auto orDash = [&n](const std::optional<qint64> &v) { return v ? n(*v) : QStringLiteral("—"); };
+  // Ages come only from acts with a birth date; the others are named apart.
+  const QString undated = s.baptismsWithoutBirthDate >= 1
+                              ? QStringLiteral(", bez daty urodzenia (wieku nie policzono): ") + n(s.baptismsWithoutBirthDate)
+                              : QString();
+  const bool formsCounted = s.marriagesConcordat && s.marriagesCanonical;
+  const QString dispensationDetail =
+      s.marriagesWithDispensation
+          ? QStringLiteral("Dyspensa od przeszkody różnicy religii / kultu")
+          : QStringLiteral("Nie policzono: księga małżeństw nie zapisuje dyspens (małżeństw ze stroną niekatolicką: ") +
+                n(s.marriagesWithNonCatholic) + QLatin1Char(')');
 
   std::vector<pdf::BoxPtr> first{
       PrintoutHeaderStyles::buildDocumentHeader(configuration, context,
@@ -129,14 +140,19 @@ GeneratedDocument DiocesanAnnualReportPdfGenerator::layOut(const ParishConfigura
       reportTableRow(QStringLiteral("1. Chrzty Święte"), n(s.baptismsTotal),
                      QStringLiteral("Do 1 r.ż.: ") + n(s.baptismsUnderOne) + QStringLiteral(", 1-7 lat: ") +
                          n(s.baptismsOneToSeven) + QStringLiteral(", powyżej 7 lat: ") + n(s.baptismsAdults) +
-                         QStringLiteral(" (podziału na płeć nie podano: księga nie zapisuje płci)")),
+                         undated + QStringLiteral(" (podziału na płeć nie podano: księga nie zapisuje płci)")),
       reportTableRow(QStringLiteral("2. Pierwsza Komunia Święta"), n(s.firstCommunionsTotal),
                      QStringLiteral("Wpisy w księdze Pierwszych Komunii")),
       reportTableRow(QStringLiteral("3. Sakrament Bierzmowania"), n(s.confirmationsTotal), QStringLiteral("Młodzież i dorośli")),
       reportTableRow(QStringLiteral("4. Sakrament Małżeństwa"), n(s.marriagesTotal),
-                     QStringLiteral("Oboje katolicy: ") + n(s.marriagesBothCatholic) + QStringLiteral(", Konkordatowe: ") +
-                         n(s.marriagesConcordat) + QStringLiteral(", Kanoniczne: ") + n(s.marriagesCanonical) +
-                         QStringLiteral(", Z dyspensą: ") + n(s.marriagesWithDispensation)),
+                     QStringLiteral("Oboje katolicy: ") + n(s.marriagesBothCatholic) +
+                         QStringLiteral(", ze stroną niekatolicką: ") + n(s.marriagesWithNonCatholic) +
+                         QStringLiteral(", Konkordatowe: ") + orDash(s.marriagesConcordat) +
+                         QStringLiteral(", Kanoniczne: ") + orDash(s.marriagesCanonical) +
+                         QStringLiteral(", Z dyspensą: ") + orDash(s.marriagesWithDispensation) +
+                         (formsCounted ? QString()
+                                       : QStringLiteral(" (formy zawarcia ani dyspens księga małżeństw nie "
+                                                        "zapisuje)"))),
       reportTableRow(QStringLiteral("5. Pogrzeby Chrześcijańskie"), n(s.funeralsTotal),
                      QStringLiteral("Dzieci (<18 l.): ") + n(s.funeralsChildren) + QStringLiteral(", Dorośli (18-65 l.): ") +
                          n(s.funeralsAdults) + QStringLiteral(", Seniorzy (65+ l.): ") + n(s.funeralsSeniors)),
@@ -145,8 +161,8 @@ GeneratedDocument DiocesanAnnualReportPdfGenerator::layOut(const ParishConfigura
       reportTableRow(QStringLiteral("Zmarli zaopatrzeni sakramentami"), n(s.funeralsWithSacraments),
                      QStringLiteral("Wiatyk / Namaszczenie chorych według adnotacji w księdze (") + sacramentsShare(s) +
                          QStringLiteral("%)")),
-      reportTableRow(QStringLiteral("Małżeństwa z dyspensą biskupa"), n(s.marriagesWithDispensation),
-                     QStringLiteral("Dyspensa od przeszkody różnicy religii / kultu")),
+      reportTableRow(QStringLiteral("Małżeństwa z dyspensą biskupa"), orDash(s.marriagesWithDispensation),
+                     dispensationDetail),
       reportTableRow(QStringLiteral("Liczba zarejestrowanych rodzin"), n(s.familiesCount),
                      QStringLiteral("Kartoteka rodzin w kancelarii")),
       reportTableRow(QStringLiteral("Liczba wiernych w kartotece"), n(s.faithfulCount),
@@ -189,7 +205,7 @@ GeneratedDocument DiocesanAnnualReportPdfGenerator::layOut(const ParishConfigura
       reportPanel(pdf::column({figure(QStringLiteral("Bilans demograficzny (Chrzty - Pogrzeby):"),
                                       balanceLine(summary.naturalBalance)),
                                figure(QStringLiteral("Wskaźnik chrztów niemowląt (< 1 rok):"),
-                                      CuriaAnnualReportService::percent(summary.infantBaptismPercent) + QLatin1Char('%')),
+                                      CuriaAnnualReportService::percentOrDash(summary.infantBaptismPercent)),
                                figure(QStringLiteral("Zmarli zaopatrzeni św. sakramentami:"),
                                       CuriaAnnualReportService::percent(summary.sacramentsBeforeDeathPercent) +
                                           QLatin1Char('%'))},

@@ -41,8 +41,17 @@ GeneratedDocument FuneralCertificateGenerator::generate(const Funeral &f, const 
     column.push_back(field("Przyczyna śmierci", cause));
     column.push_back(pdf::spacer(14));
   }
+  // The place of burial as the register holds it: the place, the cemetery
+  // and the grave, each once.
+  const std::optional<QString> place = optional(registers::FieldRole::Place);
+  QStringList burial;
+  for (const std::optional<QString> &part : {place, f.cemeteryName, f.cemeteryPlot}) {
+    const QString t = part.value_or(QString()).trimmed();
+    if (!t.isEmpty() && !burial.contains(t, Qt::CaseInsensitive)) burial << t;
+  }
+  const QString burialText = !burial.isEmpty() ? burial.join(QStringLiteral(", ")) : place ? QString() : dash;
   column.push_back(pair(field("Data pogrzebu", formatDate(registers::roleDate(fields, f))),
-                        field("Miejsce pochówku", optional(registers::FieldRole::Place).value_or(dash))));
+                        field("Miejsce pochówku", burialText, 2)));
   column.push_back(pdf::spacer(14));
   column.push_back(field("Kapłan odprawiający", optional(registers::FieldRole::Minister).value_or(dash)));
   column.push_back(pdf::spacer(14));

@@ -33,8 +33,19 @@ QString MarriageAnnouncementsBookletGenerator::spouseName(const QString &first, 
   return name.isEmpty() ? QStringLiteral("—") : name;
 }
 
+bool MarriageAnnouncementsBookletGenerator::bannsPlanned(const Marriage &m) {
+  return (!m.bannsPublishedDates || m.bannsPublishedDates->isEmpty()) && m.marriageDate.isValid();
+}
+
 QStringList MarriageAnnouncementsBookletGenerator::bannsDates(const Marriage &m) {
   QStringList out;
+  if (bannsPlanned(m)) {
+    // The last Sunday before the wedding day and the two before it.
+    const QDate wedding = m.marriageDate.toLocalTime().date();
+    const QDate lastSunday = wedding.addDays(-(wedding.dayOfWeek() % 7 == 0 ? 7 : wedding.dayOfWeek() % 7));
+    for (int i = 2; i >= 0; --i) out << lastSunday.addDays(-7 * i).toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('*');
+    return out;
+  }
   for (int i = 0; i < 3; ++i) {
     if (m.bannsPublishedDates && i < m.bannsPublishedDates->size()) out << bannsDate(m.bannsPublishedDates->at(i));
     else out << QStringLiteral("—");
@@ -83,6 +94,11 @@ QByteArray MarriageAnnouncementsBookletGenerator::generate(const std::vector<Mar
                  {}, 0, pdf::MainAxis::SpaceBetween),
         QMarginsF(6, 3, 6, 3), 0, Qt::transparent, 3);
     strip->fill = Qt::white;
+    if (bannsPlanned(m))
+      strip = pdf::column({strip, pdf::spacer(2),
+                           pdf::text(QStringLiteral("* Niedziele przed ślubem, w które zapowiedzi należy ogłosić; dat "
+                                                    "ogłoszenia nie odnotowano w księdze."),
+                                     italic(7, kGrey75, Qt::AlignLeft))});
     pdf::BoxPtr card = pdf::frame(
         pdf::column({pdf::row({pdf::text(QStringLiteral("Pozycja ") + QString::number(position) +
                                              QStringLiteral(". NARZECZENI (Sponsi):"),

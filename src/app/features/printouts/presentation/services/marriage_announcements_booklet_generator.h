@@ -18,8 +18,13 @@ class MarriageAnnouncementsBookletGenerator {
  public:
   // First name and last name trimmed, "—" when nothing is left.
   static QString spouseName(const QString &first, const QString &last);
-  // The first three banns dates as stored (not sorted), "—" for each one missing.
+  // The first three banns dates as stored (not sorted), "—" for each one
+  // missing; with none recorded, the three Sundays before the wedding, on
+  // which they are due, each marked "*" as planned (the form records no
+  // dates of reading).
   static QStringList bannsDates(const Marriage &marriage);
+  // True when the dates are the planned Sundays, none being recorded.
+  static bool bannsPlanned(const Marriage &marriage);
   // Throws when the PDF cannot be written.
   static QByteArray generate(const std::vector<Marriage> &marriages, const ParishConfiguration &configuration,
                              const QString &periodLabel);

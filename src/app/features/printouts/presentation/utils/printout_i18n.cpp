@@ -102,7 +102,8 @@ const PrintoutLabel kPrintoutLabels[] = {
     {"Imię ojca", "Father's Name", "Nome del Padre", "Prénom du Père", "Nomen Patris", nullptr},
     {"Wyznanie ojca", "Father's Religion", "Religione del Padre", "Religion du Père", "Religio Patris", nullptr},
     {"Imię matki", "Mother's Name", "Nome della Madre", "Prénom de la Mère", "Nomen Matris", nullptr},
-    {"z domu", "Maiden Name", "Da nubile", "Nom de jeune fille", "Nomen de Nuptiis", "Nomen Nativum Matris"},
+    // The mother's name by birth: "Nomen de Nuptiis" would read as her married name.
+    {"z domu", "Maiden Name", "Da nubile", "Nom de jeune fille", "Nomen Nativum Matris", "Nomen Nativum Matris"},
     {"Wyznanie", "Religion", "Religione", "Religion", "Religio", nullptr},
     {"Miejsce i data urodzenia", "Place and Date of Birth", "Luogo e Data di Nascita", "Lieu et Date de Naissance",
      "Locus et Dies Nativitatis", nullptr},

@@ -8,6 +8,10 @@ namespace sarvel {
 
 QString CuriaAnnualReportService::percent(double value) { return QString::number(value, 'f', 1); }
 
+QString CuriaAnnualReportService::percentOrDash(const std::optional<double> &value) {
+  return value ? percent(*value) + QLatin1Char('%') : QStringLiteral("—");
+}
+
 QString CuriaAnnualReportService::signedBalance(qint64 balance) {
   return balance < 0 ? QString::number(balance) : QStringLiteral("+") + QString::number(balance);
 }
@@ -18,7 +22,9 @@ CuriaReportSummary CuriaAnnualReportService::generateSummary(const DiocesanAnnua
   const qint64 i = s.baptismsUnderOne;
   const qint64 f = s.funeralsTotal;
   const qint64 sacraments = s.funeralsWithSacraments;
-  out.infantBaptismPercent = b >= 1 ? double(i) / double(b) * 100.0 : 0.0;
+  const qint64 dated = b - s.baptismsWithoutBirthDate;
+  if (dated >= 1) out.infantBaptismPercent = double(i) / double(dated) * 100.0;
+  else if (b < 1) out.infantBaptismPercent = 0.0;
   out.sacramentsBeforeDeathPercent = f >= 1 ? double(sacraments) / double(f) * 100.0 : 0.0;
   out.naturalBalance = b - f;
   const qint64 d = out.naturalBalance;
@@ -29,6 +35,7 @@ CuriaReportSummary CuriaAnnualReportService::generateSummary(const DiocesanAnnua
   else if (d == 0) phrase = QStringLiteral("zrównoważony bilans demograficzny");
   else phrase = QStringLiteral("ujemny przyrost naturalny (") + QString::number(d) + QLatin1Char(' ') + people(d) + QLatin1Char(')');
   const auto n = [](qint64 v) { return QString::number(v); };
+  const auto orDash = [](const std::optional<qint64> &v) { return v ? QString::number(*v) : QStringLiteral("—"); };
   // A count and its noun: "3 chrzty", "5 chrztów".
   const auto counted = [](qint64 v, const char *one, const char *few, const char *many) {
     return QString::number(v) + QLatin1Char(' ') + office_texts::polishCountWord(v, one, few, many);
@@ -40,10 +47,21 @@ CuriaReportSummary CuriaAnnualReportService::generateSummary(const DiocesanAnnua
   narrative += QStringLiteral("Dekanat: ") + s.deanery + QStringLiteral(", Diecezja: ") + s.diocese + QLatin1Char('\n');
   narrative += QLatin1Char('\n');
   narrative += QStringLiteral("1. RUCH NATURALNY I SAKRAMENTALNY:\n");
+  // The infants are counted only among the acts that have a birth date.
+  QString infants;
+  if (s.baptismsWithoutBirthDate < 1) {
+    infants = QStringLiteral(" (w tym ") + counted(i, "niemowlę", "niemowlęta", "niemowląt") + QStringLiteral(" - ") +
+              percent(out.infantBaptismPercent.value_or(0.0)) + QStringLiteral("%)");
+  } else if (out.infantBaptismPercent) {
+    infants = QStringLiteral(" (w tym ") + counted(i, "niemowlę", "niemowlęta", "niemowląt") + QStringLiteral(" - ") +
+              percent(*out.infantBaptismPercent) + QStringLiteral("% spośród ") + n(dated) +
+              QStringLiteral(" z wpisaną datą urodzenia; bez daty urodzenia: ") + n(s.baptismsWithoutBirthDate) +
+              QLatin1Char(')');
+  } else {
+    infants = QStringLiteral(" (wieku ochrzczonych nie podano: żaden akt nie ma wpisanej daty urodzenia)");
+  }
   narrative += QStringLiteral("W roku sprawozdawczym odnotowano w parafii ") + phrase + QStringLiteral(". Udzielono ") +
-               counted(b, "chrzest", "chrzty", "chrztów") + QStringLiteral(" (w tym ") +
-               counted(i, "niemowlę", "niemowlęta", "niemowląt") + QStringLiteral(" - ") +
-               percent(out.infantBaptismPercent) + QStringLiteral("%). Do wieczności odprowadzono ") +
+               counted(b, "chrzest", "chrzty", "chrztów") + infants + QStringLiteral(". Do wieczności odprowadzono ") +
                counted(f, "parafianina", "parafian", "parafian") + QStringLiteral(", z czego ") + n(sacraments) + QStringLiteral(" (") +
                percent(out.sacramentsBeforeDeathPercent) +
                QStringLiteral("%) zostało zaopatrzonych świętymi sakramentami przed śmiercią.\n");
@@ -52,9 +70,13 @@ CuriaReportSummary CuriaAnnualReportService::generateSummary(const DiocesanAnnua
   narrative += QStringLiteral("Do I Komunii Świętej przystąpiło ") + counted(s.firstCommunionsTotal, "dziecko", "dzieci", "dzieci") +
                QStringLiteral(", a sakrament bierzmowania przyjęło ") + counted(s.confirmationsTotal, "osoba", "osoby", "osób") +
                QStringLiteral(". Związek małżeński zawarło ") + counted(s.marriagesTotal, "para", "pary", "par") +
-               QStringLiteral(" (w tym ") +
-               counted(s.marriagesConcordat, "ślub konkordatowy", "śluby konkordatowe", "ślubów konkordatowych") +
-               QStringLiteral(").") +
+               (s.marriagesConcordat
+                    ? QStringLiteral(" (w tym ") +
+                          counted(*s.marriagesConcordat, "ślub konkordatowy", "śluby konkordatowe",
+                                  "ślubów konkordatowych") +
+                          QStringLiteral(").")
+                    : QStringLiteral(". Liczby ślubów konkordatowych nie podano: księga małżeństw nie zapisuje "
+                                     "formy zawarcia.")) +
                (s.massesCounted ? QStringLiteral(" W parafii odprawiono łącznie ") +
                                       counted(s.massesCount, "mszę świętą", "msze święte", "mszy świętych") +
                                       QStringLiteral(".\n")
@@ -66,11 +88,14 @@ CuriaReportSummary CuriaAnnualReportService::generateSummary(const DiocesanAnnua
       {QStringLiteral("Chrzty ogółem"), n(b)},
       {QStringLiteral("- Niemowlęta (< 1 rok)"), n(i)},
       {QStringLiteral("- Dzieci i dorośli"), n(s.baptismsOneToSeven + s.baptismsAdults)},
+      {QStringLiteral("- Bez daty urodzenia"), n(s.baptismsWithoutBirthDate)},
       {QStringLiteral("Pierwsza Komunia Święta"), n(s.firstCommunionsTotal)},
       {QStringLiteral("Sakrament Bierzmowania"), n(s.confirmationsTotal)},
       {QStringLiteral("Małżeństwa ogółem"), n(s.marriagesTotal)},
-      {QStringLiteral("- Konkordatowe"), n(s.marriagesConcordat)},
-      {QStringLiteral("- Kanoniczne"), n(s.marriagesCanonical)},
+      {QStringLiteral("- Oboje katolicy"), n(s.marriagesBothCatholic)},
+      {QStringLiteral("- Ze stroną niekatolicką"), n(s.marriagesWithNonCatholic)},
+      {QStringLiteral("- Konkordatowe"), orDash(s.marriagesConcordat)},
+      {QStringLiteral("- Kanoniczne"), orDash(s.marriagesCanonical)},
       {QStringLiteral("Pogrzeby katolickie"), n(f)},
       {QStringLiteral("- Zaopatrzeni sakramentami"), n(sacraments)},
       {QStringLiteral("Bilans chrztów do pogrzebów"), signedBalance(d)},

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "features/reports/domain/services/diocesan_statistics_calculator.h"
 #include "platform/state/provider_container.h"
@@ -14,7 +15,8 @@ namespace sarvel {
 
 struct CuriaReportSummary {
   qint64 naturalBalance = 0;
-  double infantBaptismPercent = 0;
+  // Of the baptisms whose act has a birth date; absent when none has one.
+  std::optional<double> infantBaptismPercent;
   double sacramentsBeforeDeathPercent = 0;
   QString narrativeText;
   QString tableText;
@@ -25,6 +27,8 @@ class CuriaAnnualReportService {
   CuriaReportSummary generateSummary(const DiocesanAnnualStats &stats) const;
   // One decimal place, a point as the separator.
   static QString percent(double value);
+  // The share and "%", or "—" when it cannot be counted.
+  static QString percentOrDash(const std::optional<double> &value);
   // "-2", "+0", "+3".
   static QString signedBalance(qint64 balance);
 };

@@ -72,9 +72,10 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
   for (int i = 0; i < baptismRows.rowCount(); ++i) {
     const auto r = baptismRows.row(i);
     ++s.baptismsTotal;
+    // An act without a birth date gives no age: it joins no age group.
     const QDateTime birth = statsMoment(r.at(0));
     if (!birth.isValid()) {
-      ++s.baptismsUnderOne;
+      ++s.baptismsWithoutBirthDate;
       continue;
     }
     const double age = ageInYears(birth, statsMoment(r.at(1)));
@@ -91,22 +92,17 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
       statsOfPeriod(QStringLiteral("COUNT(*)"), QStringLiteral("first_communions")), {parish, from, to});
   s.firstCommunionsTotal = statsCount(co_await communions);
 
+  // Only the religions are fields of the register; a note that mentions a
+  // dispensation or a concordat in passing decides nothing.
   auto marriages = database->customSelect(
-      statsOfPeriod(QStringLiteral("husband_religion, wife_religion, notes, husband_witness_name"),
-                    QStringLiteral("marriages")),
-      {parish, from, to});
+      statsOfPeriod(QStringLiteral("husband_religion, wife_religion"), QStringLiteral("marriages")), {parish, from, to});
   const sql::QueryResult marriageRows = co_await marriages;
   for (int i = 0; i < marriageRows.rowCount(); ++i) {
     const auto r = marriageRows.row(i);
     ++s.marriagesTotal;
-    const QString notes = statsText(r.at(2)).toLower();
-    const bool dispensation = !registers::isCatholicReligion(statsText(r.at(0))) ||
-                              !registers::isCatholicReligion(statsText(r.at(1))) ||
-                              notes.contains(QStringLiteral("dyspens")) || notes.contains(QStringLiteral("różnic"));
-    if (dispensation) ++s.marriagesWithDispensation;
-    else ++s.marriagesBothCatholic;
-    if (notes.contains(QStringLiteral("konkordat")) || !statsText(r.at(3)).isEmpty()) ++s.marriagesConcordat;
-    else ++s.marriagesCanonical;
+    if (registers::isCatholicReligion(statsText(r.at(0))) && registers::isCatholicReligion(statsText(r.at(1))))
+      ++s.marriagesBothCatholic;
+    else ++s.marriagesWithNonCatholic;
   }
 
   auto funerals =

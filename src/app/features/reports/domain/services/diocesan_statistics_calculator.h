@@ -1,13 +1,15 @@
 #pragma once
 
 // The figures of one calendar year of one parish for the diocesan curia,
-// each counted from the local registers; a figure the registers cannot give
-// is left out (massesCounted) rather than estimated. The registers keep no
-// sex of the baptised, so no such split is made.
+// each counted from the field of the registers that records it; a figure no
+// field records is left out (massesCounted, an absent count) rather than
+// estimated. The registers keep no sex of the baptised, so no such split is
+// made; they keep no mark of a concordat marriage nor of a dispensation.
 
 #include <QDateTime>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "platform/state/provider_container.h"
@@ -24,16 +26,21 @@ struct DiocesanAnnualStats {
   QString diocese;
   QString deanery;
   qint64 baptismsTotal = 0;
+  // The age groups hold the acts with a birth date; the others are counted apart.
   qint64 baptismsUnderOne = 0;
   qint64 baptismsOneToSeven = 0;
   qint64 baptismsAdults = 0;
+  qint64 baptismsWithoutBirthDate = 0;
   qint64 confirmationsTotal = 0;
   qint64 firstCommunionsTotal = 0;
   qint64 marriagesTotal = 0;
+  // By the spouses' religions as the form stores them.
   qint64 marriagesBothCatholic = 0;
-  qint64 marriagesWithDispensation = 0;
-  qint64 marriagesConcordat = 0;
-  qint64 marriagesCanonical = 0;
+  qint64 marriagesWithNonCatholic = 0;
+  // No field of the marriage register records these: absent.
+  std::optional<qint64> marriagesWithDispensation;
+  std::optional<qint64> marriagesConcordat;
+  std::optional<qint64> marriagesCanonical;
   qint64 funeralsTotal = 0;
   qint64 funeralsChildren = 0;
   qint64 funeralsAdults = 0;

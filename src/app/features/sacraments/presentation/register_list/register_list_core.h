@@ -165,6 +165,11 @@ class RegisterListCore : public std::enable_shared_from_this<RegisterListCore> {
   QString failureText(const Failure &f) const;
 
   RegisterListStatus status() const { return meta().status; }
+  // What the list shows of its last failure, if any.
+  QString errorText() const {
+    const RegisterListMeta m = meta();
+    return m.error.value_or(m.errorMessage.value_or(QString()));
+  }
 
   QCoro::Task<> addMultipleRows(RegisterRows records);
 

@@ -1,6 +1,7 @@
 #include "features/sacraments/presentation/register_list/register_page_description.h"
 
 #include <QLocale>
+#include <stdexcept>
 
 #include "core/theme/app_theme.h"
 #include "core/utils/ui_language.h"
@@ -102,8 +103,13 @@ QCoro::Task<std::optional<int>> addScannedRows(platform::state::ProviderContaine
   const std::weak_ptr<bool> life = container->lifetime();
   auto storing = core(*container).addMultipleRows(std::move(rows));
   co_await storing;
-  // A failed add leaves the list state in error and shows no success.
-  if (life.expired() || core(*container).status() == RegisterListStatus::error) co_return std::nullopt;
+  if (life.expired()) co_return std::nullopt;
+  // A failed add leaves the list state in error and shows no success; the review says why.
+  if (core(*container).status() == RegisterListStatus::error) {
+    const QString why = core(*container).errorText();
+    if (!why.trimmed().isEmpty()) throw std::runtime_error(why.toStdString());
+    co_return std::nullopt;
+  }
   co_return count;
 }
 

@@ -1,11 +1,17 @@
 #include "features/security/presentation/providers/session_timeout_providers.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 
 #include "core/services/platform/platform_providers.h"
+#include "core/widgets/app_dialog.h"
+#include "core/window/app_window.h"
+#include "core/widgets/modal_route.h"
 #include "core/widgets/error_handlers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "platform/state/tasks.h"
 #include "platform/system/log.h"
 
 namespace sarvel {
@@ -68,11 +74,65 @@ void SessionIdleMonitor::check() {
     arm(limit - idle);
     return;
   }
+  if (asking_) return;
+  if (workIsOpen()) {
+    // The open work is not dropped unasked: the question waits for the user.
+    asking_ = true;
+    platform::state::detach(askBeforeSigningOut(QPointer<SessionIdleMonitor>(this)));
+    return;
+  }
   // Said in the log: a sign-out the user did not ask for is otherwise hard to tell from a lost session.
   platform::system::printLine(QStringLiteral("[Session] Signing out after %1 min without input").arg(minutes_));
   // The sign-out replaces this monitor, so it runs after the timer's call.
   platform::state::ProviderContainer *container = container_;
-  container->defer([container] { ErrorHandlers::runDetached(container->notifier(authNotifierProvider).signOut()); });
+  const int minutes = minutes_;
+  container->defer([container, minutes] {
+    ErrorHandlers::runDetached(container->notifier(authNotifierProvider).signOutForInactivity(minutes));
+  });
+}
+
+bool SessionIdleMonitor::workIsOpen() {
+  for (QWidget *top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    if (qobject_cast<QDialog *>(top)) return true;
+    for (ModalRoute *route : top->findChildren<ModalRoute *>())
+      if (route->isVisible() && !route->isClosing()) return true;
+  }
+  return false;
+}
+
+QCoro::Task<> SessionIdleMonitor::askBeforeSigningOut(QPointer<SessionIdleMonitor> self) {
+  QWidget *context = AppWindow::instance();
+  if (!context || !context->isVisible()) context = QApplication::activeWindow();
+  if (!context)
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (top->isVisible()) context = top;
+  if (!context) {
+    if (self) self->asking_ = false;
+    co_return;
+  }
+  const int minutes = self->minutes_;
+  platform::system::printLine(QStringLiteral("[Session] %1 min without input while a window is open; asking before signing out").arg(minutes));
+  ConfirmDialogOptions options;
+  options.content = QCoreApplication::translate("SessionIdleMonitor", "Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.", "", minutes);
+  options.confirmText = QCoreApplication::translate("SessionIdleMonitor", "Wyloguj");
+  options.cancelText = QCoreApplication::translate("SessionIdleMonitor", "Pozostań zalogowany");
+  options.isDestructive = true;
+  auto asking = showCustomConfirmDialog(context, QCoreApplication::translate("SessionIdleMonitor", "Automatyczne wylogowanie"), options);
+  const std::optional<bool> answer = co_await asking;
+  if (!self) co_return;
+  self->asking_ = false;
+  if (answer == true) {
+    platform::system::printLine(QStringLiteral("[Session] Signing out after %1 min without input").arg(minutes));
+    platform::state::ProviderContainer *container = self->container_;
+    container->defer([container, minutes] {
+      ErrorHandlers::runDetached(container->notifier(authNotifierProvider).signOutForInactivity(minutes));
+    });
+    co_return;
+  }
+  // Staying: a new stretch of inactivity starts now.
+  self->lastInputMs_ = platform::system::timeSource().monotonicMs();
+  self->arm(qint64(minutes) * 60 * 1000);
 }
 
 const platform::state::Provider<std::shared_ptr<SessionIdleMonitor>> sessionIdleMonitorProvider(

@@ -5,7 +5,10 @@
 // that signs an idle user out.
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
+
+#include <qcoro/qcorotask.h>
 
 #include "platform/state/provider_container.h"
 #include "platform/system/time_source.h"
@@ -28,6 +31,8 @@ class SessionIdleMonitor : public QObject {
   SessionIdleMonitor(platform::state::ProviderContainer &container, int minutes);
   ~SessionIdleMonitor() override;
   int minutes() const { return minutes_; }
+  // A form, a review or another dialog is open: signing out now would drop it.
+  static bool workIsOpen();
   // Ends the watch for good (the provider rebuilt with other minutes or user).
   void stop();
 
@@ -37,10 +42,12 @@ class SessionIdleMonitor : public QObject {
  private:
   void arm(qint64 inMs);
   void check();
+  static QCoro::Task<> askBeforeSigningOut(QPointer<SessionIdleMonitor> self);
 
   platform::state::ProviderContainer *container_;
   int minutes_;
   qint64 lastInputMs_;
+  bool asking_ = false;
   platform::system::Timer timer_;
 };
 

@@ -220,7 +220,6 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   }
   suggestionPanel_ = new QFrame(formArea_);
   suggestionPanel_->setObjectName(QStringLiteral("detailsSuggestions"));
-  // Opaque: it lies over the fields below the name.
   suggestionPanel_->setStyleSheet(
       QStringLiteral("QFrame#detailsSuggestions { background: #ffffff; border: 1px solid #c5cae9; border-radius: 10px; }"));
   suggestionPanel_->setMaximumHeight(220);
@@ -239,6 +238,8 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
     header->addWidget(close);
     v->addLayout(header);
     auto *rowsScroll = new QScrollArea(suggestionPanel_);
+    // Room for two entries at least: the panel now takes its place in the column.
+    rowsScroll->setMinimumHeight(120);
     rowsScroll->setWidgetResizable(true);
     rowsScroll->setFrameShape(QFrame::NoFrame);
     auto *rows = new QWidget(rowsScroll);
@@ -249,9 +250,11 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   }
   suggestionPanel_->hide();
   suggestionPanel_->setAutoFillBackground(true);
-  // Leaving the name for another field closes the suggestions, so that the click lands where it was meant.
+  // In the column under the name, not over the fields below it: they move
+  // down while it is shown and stay where a click or typing can reach them.
+  basic->addWidget(suggestionPanel_);
+  // Leaving the name for another field closes the suggestions.
   fields_[ParishDetailsForm::Name]->installEventFilter(this);
-  formArea_->installEventFilter(this);
   {
     auto *row = new QHBoxLayout;
     for (auto f : {ParishDetailsForm::ShortName, ParishDetailsForm::Diocese, ParishDetailsForm::Deanery})
@@ -405,17 +408,7 @@ bool ParishDetailsStep::eventFilter(QObject *watched, QEvent *event) {
       suggestionPanel_->hide();
     }
   }
-  if (watched == formArea_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-    placeSuggestions();
   return QWidget::eventFilter(watched, event);
-}
-
-void ParishDetailsStep::placeSuggestions() {
-  if (!suggestionPanel_->isVisible() || !nameBox_) return;
-  const QPoint below = nameBox_->mapTo(formArea_, QPoint(0, nameBox_->height()));
-  const int height = std::min(220, formArea_->height() - below.y() - 4);
-  suggestionPanel_->setGeometry(below.x(), below.y() + 2, nameBox_->width(), height);
-  suggestionPanel_->raise();
 }
 
 void ParishDetailsStep::refreshSuggestions() {
@@ -424,7 +417,6 @@ void ParishDetailsStep::refreshSuggestions() {
   const bool shown = form_.suggestionsShown() && !list.empty();
   suggestionPanel_->setVisible(shown);
   if (!shown) return;
-  placeSuggestions();
   suggestionHeader_->setText(QCoreApplication::translate("ParishDetailsStep", "Podpowiedzi z bazy (%1):").arg(list.size()));
   QWidget *rows = suggestionRows_->parentWidget();
   int i = 0;

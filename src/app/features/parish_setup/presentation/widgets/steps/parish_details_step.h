@@ -55,7 +55,6 @@ class ParishDetailsStep : public QWidget {
   void syncWith(const std::optional<ParishConfiguration> &configuration);
   void refresh();
   void refreshSuggestions();
-  void placeSuggestions();
   bool eventFilter(QObject *watched, QEvent *event) override;
   void refreshCompleteness();
   void openContactDialog();

@@ -28,7 +28,7 @@ Baptism baptismOfCsvColumns(BaptismColumns &read) {
 // The form asks for the birth act's number (its own field, not one of the table's).
 std::optional<QString> baptismCsvCheck(const BaptismColumns &c) {
   if (const auto problem = FormValidators::documentNumber(c.birthCertificateNumber))
-    return QStringLiteral("Numer Metryki Urodzenia: ") + *problem;
+    return registers::csvColumnProblem(QStringLiteral("Numer Metryki Urodzenia"), &c.birthCertificateNumber, *problem);
   return std::nullopt;
 }
 

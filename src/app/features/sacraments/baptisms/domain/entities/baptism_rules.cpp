@@ -7,12 +7,13 @@
 
 namespace sarvel {
 
-// First name, last name, act number and birth certificate number, folded,
-// one per line; the minister's first and last name, lower-cased, one per line.
+// First name, last name, act number, birth certificate number and the place
+// the list shows, folded, one per line; the minister's first and last name, lower-cased, one per line.
 std::array<QString, 2> baptismListTexts(const Baptism &b) {
   const QChar line = QLatin1Char('\n');
   return {registers::RegisterListQuery::fold(b.baptizedFirstName() + line + b.baptizedLastName() + line +
-                                             b.baptismNumber() + line + b.birthCertificateNumber()),
+                                             b.baptismNumber() + line + b.birthCertificateNumber() + line +
+                                             b.birthPlace()),
           (b.priest().firstName() + line + b.priest().lastName()).toLower()};
 }
 

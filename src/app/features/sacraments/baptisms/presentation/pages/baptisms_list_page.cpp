@@ -120,9 +120,9 @@ PrintableRecord BaptismPageTraits::printable(const Baptism &b) {
       {QStringLiteral("Matka chrzestna"), person(b.godmother().firstName(), b.godmother().lastName())},
       {QStringLiteral("Szafarz"), b.priest().fullName()},
   };
-  if (b.priestEntries() && !b.priestEntries()->trimmed().isEmpty())
-    r.fields.emplace_back(QStringLiteral("Adnotacje"), b.priestEntries()->trimmed());
-  r.notes = b.notes().value_or(QString());
+  // The notes a document may carry are the register's annotations; the
+  // office's own remarks are printed nowhere.
+  r.notes = b.priestEntries().value_or(QString());
   return r;
 }
 

@@ -83,7 +83,8 @@ const registers::RegisterListDescription<Baptism> &BaptismListTraits::descriptio
       +[](const Baptism &b) { return b.isSynced(); },
       +[](const Baptism &b) { return b.updatedAt(); },
       +[](const Baptism &b) {
-        return QStringList{b.baptizedFirstName(), b.baptizedLastName(), b.baptismNumber(), b.birthCertificateNumber()};
+        return QStringList{b.baptizedFirstName(), b.baptizedLastName(), b.baptismNumber(), b.birthCertificateNumber(),
+                           b.birthPlace()};
       },
       // The query is one trimmed line, so it never spans two of the texts.
       +[](const Baptism &b, const QString &q) { return registers::RegisterListQuery::containsAllWords(b.listSearchText(), q); },

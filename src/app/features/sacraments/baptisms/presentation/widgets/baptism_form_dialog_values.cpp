@@ -264,9 +264,22 @@ void BaptismFormDialog::applyDictatedFields(const DictationFields &fields) {
     return std::make_pair(any, c);
   };
   const std::optional<QString> fatherAddress = first({"father_address"});
+  // A parent named by the given name alone bears the child's surname in the parent's own form:
+  // the father of "Katarzyna Kowalska" is a Kowalski, the mother of "Jan Kowalski" a Kowalska.
+  const auto surnameOf = [&lastName](bool masculine) -> std::optional<QString> {
+    if (!lastName) return lastName;
+    static const std::pair<const char *, const char *> forms[] = {{"cka", "cki"}, {"dzka", "dzki"}, {"ska", "ski"}};
+    QString s = *lastName;
+    for (const auto &[feminine, male] : forms) {
+      const QString from = QString::fromLatin1(masculine ? feminine : male);
+      const QString to = QString::fromLatin1(masculine ? male : feminine);
+      if (s.endsWith(from)) return s.chopped(from.size()) + to;
+    }
+    return s;
+  };
   const auto [fatherAny, father] =
       person(QStringLiteral("father"),
-             {first({"father_first_name"}), fields.contains(QStringLiteral("father_last_name")) ? first({"father_last_name"}) : lastName,
+             {first({"father_first_name"}), fields.contains(QStringLiteral("father_last_name")) ? first({"father_last_name"}) : surnameOf(true),
               std::nullopt, first({"father_age"}), first({"father_religion"}), fatherAddress});
   if (fatherAny) form.updateFather(father);
   std::optional<QString> motherAddress = first({"mother_address"});
@@ -280,7 +293,7 @@ void BaptismFormDialog::applyDictatedFields(const DictationFields &fields) {
   }
   const auto [motherAny, mother] =
       person(QStringLiteral("mother"),
-             {first({"mother_first_name"}), fields.contains(QStringLiteral("mother_last_name")) ? first({"mother_last_name"}) : lastName,
+             {first({"mother_first_name"}), fields.contains(QStringLiteral("mother_last_name")) ? first({"mother_last_name"}) : surnameOf(false),
               first({"mother_maiden_name", "maiden_name"}), first({"mother_age"}), first({"mother_religion"}), motherAddress});
   if (motherAny) form.updateMother(mother);
   // Parents' union.
@@ -441,7 +454,10 @@ QCoro::Task<> BaptismFormDialog::openOcrSheetDetached() {
   QPointer<BaptismFormDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
     if (!self) return;
-    self->applyDictatedFields(record.toDictationFields());
+    {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
     SarvelToast::info(self, QCoreApplication::translate("BaptismFormDialog", "Odczyt ze zdjęcia: Wprowadzono dane aktu chrztu do formularza."), 4000);
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("chrzest"));

@@ -1,4 +1,6 @@
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
@@ -55,6 +57,8 @@ const registers::RegisterListDescription<Confirmation> &ConfirmationListTraits::
       +[](const Confirmation &e) {
         QStringList texts{e.firstName, e.lastName, e.certificateNumber};
         if (e.givenBy) texts << *e.givenBy;
+        // The place the list shows.
+        if (const auto place = registers::roleOptional(ConfirmationKind::fields(), e, registers::FieldRole::Place)) texts << *place;
         return texts;
       },
       {},

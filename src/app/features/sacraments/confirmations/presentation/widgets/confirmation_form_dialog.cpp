@@ -216,7 +216,10 @@ void ConfirmationFormDialog::undoDictation() {
 QCoro::Task<> ConfirmationFormDialog::openOcrSheet() {
   QPointer<ConfirmationFormDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
-    if (self) self->applyDictatedFields(record.toDictationFields());
+    if (self) {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("bierzmowanie"));
   co_await reading;

@@ -1,4 +1,6 @@
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
@@ -48,6 +50,8 @@ const registers::RegisterListDescription<FirstCommunion> &FirstCommunionListTrai
         QStringList texts{e.firstName, e.lastName, e.certificateNumber};
         for (const auto *o : {&e.schoolName, &e.fatherName, &e.motherName})
           if (*o) texts << **o;
+        // The place the list shows.
+        if (const auto place = registers::roleOptional(FirstCommunionKind::fields(), e, registers::FieldRole::Place)) texts << *place;
         return texts;
       },
       {},

@@ -1,5 +1,6 @@
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
 
+#include "core/registers/ui/ai_field_highlight.h"
 #include <QPushButton>
 #include <QUuid>
 
@@ -130,7 +131,10 @@ void FirstCommunionFormDialog::undoDictation() {
 QCoro::Task<> FirstCommunionFormDialog::openOcrSheet() {
   QPointer<FirstCommunionFormDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
-    if (self) self->applyDictatedFields(record.toDictationFields());
+    if (self) {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("komunia"));
   co_await reading;

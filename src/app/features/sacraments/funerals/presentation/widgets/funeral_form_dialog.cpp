@@ -1,5 +1,6 @@
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
 
+#include "core/registers/ui/ai_field_highlight.h"
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -247,7 +248,10 @@ QCoro::Task<> FuneralFormDialog::openOcrSheet() {
   QPointer<FuneralFormDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
     if (!self) return;
-    self->applyDictatedFields(record.toDictationFields());
+    {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
     // Also when the record filled nothing: the reading itself ended.
     SarvelToast::info(self, QCoreApplication::translate("FuneralFormDialog", "Odczyt ze zdjęcia: Wprowadzono dane aktu zgonu do formularza."), 4000);
   };

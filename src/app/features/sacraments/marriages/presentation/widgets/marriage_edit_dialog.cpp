@@ -487,7 +487,10 @@ void MarriageEditDialog::openOcrSheet() { platform::state::detach(openOcrSheetDe
 QCoro::Task<> MarriageEditDialog::openOcrSheetDetached() {
   QPointer<MarriageEditDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
-    if (self) self->applyDictatedFields(record.toDictationFields());
+    if (self) {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("slub"));
   co_await reading;
