@@ -75,7 +75,7 @@ void intentionsBenchRun(QCoro::Task<> task, double *stallMs = nullptr) {
 class IntentionsBenchRemote : public IntentionRemoteDatasource {
  public:
   QCoro::Task<> upsertIntention(Intention) override { co_return; }
-  QCoro::Task<> deleteIntention(QString) override { co_return; }
+  QCoro::Task<> deleteIntention(QString, qint64) override { co_return; }
   platform::state::Stream<std::vector<Intention>> watchIntentions(QString) override { return {}; }
 };
 

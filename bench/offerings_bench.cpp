@@ -40,7 +40,7 @@ void offeringsBenchRun(QCoro::Task<> task, double *stallMs = nullptr) { bench::r
 class OfferingsBenchRemote : public OfferingRemoteDatasource {
  public:
   QCoro::Task<> upsertOffering(OfferingEntity) override { co_return; }
-  QCoro::Task<> deleteOffering(QString) override { co_return; }
+  QCoro::Task<> deleteOffering(QString, qint64) override { co_return; }
   platform::state::Stream<std::vector<OfferingEntity>> watchOfferings(QString) override { return {}; }
   platform::state::Stream<std::vector<OfferingCategoryEntity>> watchCategories(QString) override { return {}; }
 };

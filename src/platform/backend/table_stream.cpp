@@ -41,6 +41,13 @@ struct StreamState {
   int readGeneration = 0;
   std::vector<Json> heldChanges;
   std::map<QString, Json> rows;  // primary key text -> row
+  // Changes applied but not yet delivered: those that arrive together (the
+  // echoes of another desk's import) go to the listener as one delivery, on
+  // the next turn of the event loop. A key maps to its row, or to none when
+  // the change removed it.
+  std::map<QString, std::optional<Json>> pending;
+  bool pendingWhole = false;  // a whole-list listener is owed the list
+  bool flushScheduled = false;
 
   bool matches(const Json &row) const {
     if (options.eqColumn.isEmpty()) return true;
@@ -84,6 +91,7 @@ struct StreamState {
 
   // The whole list, after a read.
   void deliver() {
+    pendingWhole = false;
     if (cancelled) return;
     if (onChanges) {
       sentWhole = true;
@@ -110,13 +118,43 @@ struct StreamState {
     callback(done);
   }
 
-  void deliverChange(const Json &change) {
+  // Applies the change now and owes it to the listener; true when the
+  // delivery is still to be scheduled.
+  bool holdChange(const Json &change) {
     if (!onChanges) {
-      if (apply(change)) deliver();
+      if (!apply(change)) return false;
+      pendingWhole = true;
+    } else {
+      TableRowsChange done;
+      if (!apply(change, &done)) return false;
+      for (auto &row : done.rows) {
+        const std::string pk = options.primaryKey.toStdString();
+        QString key = textOf(row[pk]);
+        pending[std::move(key)] = std::move(row);
+      }
+      for (auto &key : done.removedKeys) pending[std::move(key)] = std::nullopt;
+    }
+    if (flushScheduled) return false;
+    flushScheduled = true;
+    return true;
+  }
+
+  // What the changes held since the last delivery did, at once.
+  void flush() {
+    flushScheduled = false;
+    if (cancelled) return;
+    if (!onChanges) {
+      if (std::exchange(pendingWhole, false)) deliver();
       return;
     }
+    if (pending.empty()) return;
     TableRowsChange done;
-    if (!apply(change, &done)) return;
+    for (auto &[key, row] : std::exchange(pending, {})) {
+      if (row)
+        done.rows.push_back(std::move(*row));
+      else
+        done.removedKeys.push_back(key);
+    }
     auto callback = onChanges;
     callback(done);
   }
@@ -189,6 +227,10 @@ QCoro::Task<> refresh(std::shared_ptr<StreamState> state) {
     state->fail(asBackendError(failure));
     co_return;
   }
+  // Changes still owed to the listener go first: the difference below is
+  // taken against what it was sent.
+  if (state->onChanges) state->flush();
+  if (state->cancelled || generation != state->readGeneration) co_return;
   std::map<QString, Json> before = std::exchange(state->rows, {});
   // Moved, not copied: a register's read holds thousands of rows of dozens of keys.
   const std::string pk = state->options.primaryKey.toStdString();
@@ -218,7 +260,14 @@ void onChange(const std::shared_ptr<StreamState> &state, const Json &change) {
     return;
   }
   if (!state->loaded) return;  // after a failed read: wait for the next one
-  state->deliverChange(change);
+  if (!state->holdChange(change)) return;
+  std::weak_ptr<StreamState> weak = state;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [weak] {
+        if (auto s = weak.lock()) s->flush();
+      },
+      Qt::QueuedConnection);
 }
 
 void onStatus(const std::shared_ptr<StreamState> &state, RealtimeSubscribeStatus status, const QString &error) {
@@ -250,6 +299,7 @@ void cancel(const std::shared_ptr<StreamState> &state) {
   state->onChanges = nullptr;
   state->onError = nullptr;
   state->heldChanges.clear();
+  state->pending.clear();
   QPointer<RealtimeChannel> channel = std::exchange(state->channel, nullptr);
   if (state->client && channel) state->client->realtime().removeChannel(channel);
 }

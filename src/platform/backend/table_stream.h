@@ -2,8 +2,10 @@
 
 // The live row stream of one back-end table: the whole set of rows matching
 // an equality filter, delivered when listened to and again, in full, after
-// every insert, update or delete of a matching row. Each listener gets its
-// own realtime channel, left when the subscription is cancelled.
+// inserts, updates or deletes of matching rows. Changes that arrive together
+// (the echoes of another desk's import) are delivered once, on the next turn
+// of the event loop. Each listener gets its own realtime channel, left when
+// the subscription is cancelled.
 
 #include <QString>
 #include <vector>
@@ -33,7 +35,8 @@ struct TableStreamOptions {
 state::Stream<std::vector<Json>> streamTable(SupabaseClient *client, TableStreamOptions options);
 
 // One delivery of streamTableChanges: the whole set after the first read
-// (whole), else what one change, or a read again after a rejoin, did: the
+// (whole), else what the changes that arrived together, or a read again
+// after a rejoin, did: the
 // rows it wrote and the keys (primary key texts) of the rows it removed, a
 // row moved out of the filter included.
 struct TableRowsChange {

@@ -169,8 +169,8 @@ TEST_F(BaptismRemoteTest, FetchReadsEveryPageAndLeavesDeletedRowsOut) {
 
 TEST_F(BaptismRemoteTest, DeletionsMarkRowsWithTheDeviceAndAnEmptyListSendsNothing) {
   insertRows(3);
-  await(source_->deleteBaptism("r00001"));
-  await(source_->deleteMultipleBaptisms({"r00002", "r00003"}));
+  await(source_->deleteBaptism("r00001", 1));
+  await(source_->deleteMultipleBaptisms({"r00002", "r00003"}, {1, 1}));
   const auto rows = backend().sql(
       "SELECT id, is_deleted, updated_by, deleted_at IS NULL AS no_deleted_at FROM public.baptisms ORDER BY id");
   ASSERT_EQ(rows.size(), 3u);
@@ -182,9 +182,9 @@ TEST_F(BaptismRemoteTest, DeletionsMarkRowsWithTheDeviceAndAnEmptyListSendsNothi
   EXPECT_TRUE(await(source_->fetchBaptisms("p1")).empty());
 
   backend().failNext("/rest/v1/baptisms", 500, Json{{"message", "boom"}});
-  await(source_->deleteMultipleBaptisms({}));
+  await(source_->deleteMultipleBaptisms({}, {}));
   try {
-    await(source_->deleteBaptism("r00001"));
+    await(source_->deleteBaptism("r00001", 1));
     ADD_FAILURE() << "the pending fault was not used by the empty list";
   } catch (const ServerException &e) {
     EXPECT_TRUE(e.message().startsWith("Błąd usuwania chrztu z serwera: ")) << e.message().toStdString();

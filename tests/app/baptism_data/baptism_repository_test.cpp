@@ -40,12 +40,12 @@ class BaptismScriptedRemote : public BaptismRemoteDatasource {
     watched << parishId;
     return streams[parishId].stream();
   }
-  QCoro::Task<> deleteBaptism(QString id) override {
+  QCoro::Task<> deleteBaptism(QString id, qint64) override {
     if (failing) throw ServerException("Błąd usuwania chrztu z serwera: offline");
     deleted << id;
     co_return;
   }
-  QCoro::Task<> deleteMultipleBaptisms(QStringList ids) override {
+  QCoro::Task<> deleteMultipleBaptisms(QStringList ids, QList<qint64>) override {
     if (failing) throw ServerException("Błąd masowego usuwania chrztów z serwera: offline");
     deleted << ids;
     co_return;

@@ -31,7 +31,7 @@ class CountingApi : public PostgrestApi {
     ++calls;
     co_return UpsertReport{};
   }
-  QCoro::Task<> deleteByIds(QString, QStringList) override {
+  QCoro::Task<> deleteByIds(QString, QStringList, QList<qint64>) override {
     ++calls;
     co_return;
   }
@@ -108,7 +108,7 @@ TEST_F(ConfirmationRemoteTest, UpsertsOfAStoredEntryUpdateItsOwnRow) {
     const QString id = QStringLiteral("c%1").arg(ids.size() + 1);
     ids << id;
     await(remote_->upsertConfirmation(sampleConfirmation(id, c.first)));
-    if (c.deletedBetween) await(remote_->deleteConfirmation(id));
+    if (c.deletedBetween) await(remote_->deleteConfirmation(id, 1));
     Confirmation again = sampleConfirmation(id, c.second).copyWith({.firstName = QString("Ola")});
     // A revival is a change after the deletion: its revision is above it.
     if (c.deletedBetween) again.revision = 2;
@@ -144,8 +144,8 @@ TEST_F(ConfirmationRemoteTest, DeletedRowsNeverComeBackAndNumbersAreFreed) {
   await(remote_->addMultipleConfirmations({sampleConfirmation("c1", "1/2024"), sampleConfirmation("c2", "2/2024"),
                                            sampleConfirmation("c3", "3/2024")}));
   EXPECT_TRUE(log.contains(R"({"remote_batch_upsert":"confirmations","id":"c3","parishId":"p1","certificateNumber":"3/2024"})"));
-  await(remote_->deleteConfirmation("c1"));
-  await(remote_->deleteMultipleConfirmations({"c2", "c3"}));
+  await(remote_->deleteConfirmation("c1", 1));
+  await(remote_->deleteMultipleConfirmations({"c2", "c3"}, {1, 1}));
   EXPECT_TRUE(log.contains(R"({"remote_delete":"confirmations","id":"c1"})"));
   EXPECT_TRUE(log.contains(R"({"remote_bulk_delete":"confirmations","count":2})"));
   EXPECT_EQ(stored("c1")[0]["is_deleted"], true);
@@ -168,7 +168,7 @@ TEST_F(ConfirmationRemoteTest, StreamDeliversTheWholeLiveSetAfterEveryChange) {
 
   await(remote_->addConfirmation(sampleConfirmation("c2", "2/2024")));
   ASSERT_TRUE(processEventsUntil([&] { return lists.back().size() == 2; }, 10000));
-  await(remote_->deleteConfirmation("c1"));
+  await(remote_->deleteConfirmation("c1", 1));
   ASSERT_TRUE(processEventsUntil([&] { return lists.back().size() == 1; }, 10000));
   EXPECT_EQ(lists.back()[0].id, "c2");
   subscription.cancel();
@@ -189,8 +189,8 @@ TEST_F(ConfirmationRemoteTest, FailuresCarryTheirTexts) {
   EXPECT_TRUE(message(remote_->addMultipleConfirmations({sampleConfirmation("c1")}))
                   .startsWith("Błąd synchronizacji bierzmowań z serwerem: "));
   EXPECT_TRUE(message(remote_->fetchConfirmations("p1")).startsWith("Błąd pobierania bierzmowań z serwera: "));
-  EXPECT_TRUE(message(remote_->deleteConfirmation("c1")).startsWith("Błąd usuwania bierzmowania z serwerem: "));
-  EXPECT_TRUE(message(remote_->deleteMultipleConfirmations({"c1"}))
+  EXPECT_TRUE(message(remote_->deleteConfirmation("c1", 1)).startsWith("Błąd usuwania bierzmowania z serwerem: "));
+  EXPECT_TRUE(message(remote_->deleteMultipleConfirmations({"c1"}, {1}))
                   .startsWith("Błąd masowego usuwania bierzmowań z serwera: "));
 }
 
@@ -199,6 +199,6 @@ TEST(ConfirmationRemoteRequestsTest, EmptyListsMakeNoRequest) {
   ConfirmationRemoteDatasourceImpl remote(api, nullptr,
                                           std::make_shared<test::NamedDeviceId>(QStringLiteral("device-A")));
   EXPECT_TRUE(await(remote.addMultipleConfirmations({})).isEmpty());
-  await(remote.deleteMultipleConfirmations({}));
+  await(remote.deleteMultipleConfirmations({}, {}));
   EXPECT_EQ(api->calls, 0);
 }

@@ -46,7 +46,7 @@ class ConfirmationScriptedRemote : public ConfirmationRemoteDatasource {
     sent << entry.id;
     co_return;
   }
-  QCoro::Task<> deleteConfirmation(QString id) override {
+  QCoro::Task<> deleteConfirmation(QString id, qint64) override {
     if (failWrites) throw ServerException("offline");
     deleted << id;
     co_return;
@@ -56,7 +56,7 @@ class ConfirmationScriptedRemote : public ConfirmationRemoteDatasource {
     for (const auto &e : entries) sent << e.id;
     co_return QStringList(undelivered);
   }
-  QCoro::Task<> deleteMultipleConfirmations(QStringList ids) override {
+  QCoro::Task<> deleteMultipleConfirmations(QStringList ids, QList<qint64>) override {
     if (failWrites) throw ServerException("offline");
     deleted << ids;
     co_return;

@@ -122,9 +122,9 @@ class AcceptingMarriageRemote : public MarriageRemoteDatasource {
   }
   QCoro::Task<> addMarriage(Marriage) override { co_return; }
   QCoro::Task<> updateMarriage(Marriage) override { co_return; }
-  QCoro::Task<> deleteMarriage(QString, QString) override { co_return; }
+  QCoro::Task<> deleteMarriage(QString, QString, qint64) override { co_return; }
   QCoro::Task<> addMultipleMarriages(std::vector<Marriage>) override { co_return; }
-  QCoro::Task<> deleteMultipleMarriages(QStringList) override { co_return; }
+  QCoro::Task<> deleteMultipleMarriages(QStringList, QList<qint64>) override { co_return; }
 };
 
 TEST(MarriageCertificateTest, TheSavedNumberIsReadBackAndASecondRunWithItIsRefused) {

@@ -107,7 +107,7 @@ TEST_F(PostgrestApiTest, UpdatedAfterFilterAndDeletedRowsComeBack) {
   options.updatedAfter = QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
   EXPECT_EQ(await(rest->select("baptisms", options)).size(), 2u);
 
-  await(rest->deleteByIds("baptisms", {"b1"}));
+  await(rest->deleteByIds("baptisms", {"b1"}, {1}));
   options.updatedAfter = QDateTime(QDate(2024, 5, 12), QTime(12, 0), QTimeZone(7200));
   const auto changed = await(rest->select("baptisms", options));
   ASSERT_EQ(idsOf(changed), (QSet<QString>{"b1", "b2"}));
@@ -209,21 +209,30 @@ TEST_F(PostgrestApiTest, DeleteByIdsMarksRowsAndNeverDeletes) {
   auto rest = api();
   await(rest->upsert("priests", priests(2)));
   await(rest->upsert("baptisms", {Json{{"id", "b1"}, {"parish_id", "p1"}}, Json{{"id", "b2"}, {"parish_id", "p1"}}}));
-  await(rest->deleteByIds("priests", {"r00000"}));
-  await(rest->deleteByIds("baptisms", {"b1"}));
+  await(rest->deleteByIds("priests", {"r00000"}, {1}));
+  await(rest->deleteByIds("baptisms", {"b1"}, {1}));
   EXPECT_EQ(backend().sql("SELECT id FROM public.priests WHERE is_deleted").size(), 1u);
   EXPECT_EQ(backend().sql("SELECT id FROM public.baptisms WHERE is_deleted AND deleted_at IS NULL").size(), 1u);
 
   // The bulk mark fails, then the first row-by-row mark: the call fails and
   // both rows are still there for the next run.
   backend().failNext("/rest/v1/baptisms", 500, Json::object(), 2);
-  EXPECT_THROW(await(rest->deleteByIds("baptisms", {"b1", "b2"})), PostgrestError);
+  EXPECT_THROW(await(rest->deleteByIds("baptisms", {"b1", "b2"}, {1, 1})), PostgrestError);
   EXPECT_EQ(backend().sql("SELECT id FROM public.baptisms").size(), 2u);
   // A failed bulk mark alone is recovered row by row.
   backend().failNext("/rest/v1/baptisms", 500);
-  await(rest->deleteByIds("baptisms", {"b2"}));
+  await(rest->deleteByIds("baptisms", {"b2"}, {1}));
   EXPECT_EQ(backend().sql("SELECT id FROM public.baptisms WHERE is_deleted").size(), 2u);
   EXPECT_EQ(backend().sql("SELECT id FROM public.baptisms").size(), 2u);
+
+  // Each mark names the revision its deletion was made at: one older than
+  // the stored row (a late mark after the undo of its deletion) changes
+  // nothing, the others of the same call are taken.
+  backend().sql("UPDATE public.priests SET is_deleted = false, revision = 3 WHERE id = 'r00000'");
+  await(rest->deleteByIds("priests", {"r00000", "r00001"}, {2, 4}));
+  EXPECT_EQ(backend().sql("SELECT id, is_deleted::text AS d, revision FROM public.priests ORDER BY id"),
+            (Json{Json{{"id", "r00000"}, {"d", "false"}, {"revision", 3}},
+                  Json{{"id", "r00001"}, {"d", "true"}, {"revision", 4}}}));
 }
 
 TEST_F(PostgrestApiTest, RejectedTokenRefreshesOnceAndRetries) {
@@ -253,7 +262,7 @@ TEST_F(PostgrestApiTest, RejectedTokenRefreshesOnceAndRetries) {
   backend().failNext("/rest/v1/baptisms", 401, Json{{"code", "PGRST301"}, {"message", "JWT expired"}});
   await(rest->upsert("baptisms", {Json{{"id", "b1"}, {"parish_id", "p1"}}}));
   backend().failNext("/rest/v1/baptisms", 401, Json{{"code", "PGRST301"}, {"message", "JWT expired"}});
-  await(rest->deleteByIds("baptisms", {"b1"}));
+  await(rest->deleteByIds("baptisms", {"b1"}, {1}));
   EXPECT_EQ(backend().sql("SELECT id FROM public.baptisms WHERE is_deleted").size(), 1u);
 }
 

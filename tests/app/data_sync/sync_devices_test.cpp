@@ -185,6 +185,15 @@ TEST_F(SyncDevicesTest, AnOlderRevisionArrivingAfterANewerOneNeverReplacesIt) {
   backend().sql("UPDATE public.priests SET first_name = 'Piotr' WHERE id = 's1'");
   EXPECT_EQ(backend().sql("SELECT first_name, revision FROM public.priests WHERE id = 's1'")[0],
             (Json{{"first_name", "Piotr"}, {"revision", 2}}));
+  // Nor is a deletion mark that names none ranked above the stored row: a
+  // late one would otherwise outrank the change that came after it.
+  backend().sql("UPDATE public.priests SET is_deleted = true WHERE id = 's1'");
+  EXPECT_EQ(backend().sql("SELECT revision FROM public.priests WHERE id = 's1'")[0]["revision"], 2);
+  // A mark under an older revision than the stored one is skipped.
+  backend().sql("UPDATE public.priests SET is_deleted = false, revision = 5 WHERE id = 's1'");
+  backend().sql("UPDATE public.priests SET is_deleted = true, revision = 4 WHERE id = 's1'");
+  EXPECT_EQ(backend().sql("SELECT is_deleted, revision FROM public.priests WHERE id = 's1'")[0],
+            (Json{{"is_deleted", false}, {"revision", 5}}));
 }
 
 TEST_F(SyncDevicesTest, AQueuedDeletionWhoseUploadFailedKeepsItsRowUntilTheOutboxDeliversIt) {

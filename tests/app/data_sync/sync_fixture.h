@@ -71,7 +71,7 @@ class FakeApi : public PostgrestApi {
     if (onUpsert) co_return onUpsert(call, n);
     co_return UpsertReport{};
   }
-  QCoro::Task<> deleteByIds(QString table, QStringList ids) override {
+  QCoro::Task<> deleteByIds(QString table, QStringList ids, QList<qint64> revisions) override {
     deletes.emplace_back(table, ids);
     if (onDelete) onDelete(table, ids);
     co_return;

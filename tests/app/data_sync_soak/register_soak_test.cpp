@@ -5,13 +5,16 @@
 // (the direct send, the outbox behind it; an intention's undo is the
 // calendar's re-add), with the circuit breaker as outside a test, while
 // one of them keeps every register's live list open on the back end's
-// realtime stream. The back end fails, drops and delays requests, stops
-// answering for a while and cuts the realtime sockets; the second device is
-// killed in the middle of a push or a pull and started again on its files.
+// realtime stream. The back end fails, drops and delays requests (a single
+// request of the writes held up past the writes after it, too), stops
+// answering for a while and cuts the realtime sockets; the second device
+// imports files of funerals that echo to the first, and is killed in the
+// middle of a push or a pull and started again on its files.
 // After healing both devices and the back end hold the same records, every
 // acknowledged edit and undo is there, no deletion came back, nothing is
 // stored twice, nothing waits in an outbox, and the interface thread never
-// worked for more than 100 ms at a stretch.
+// worked for more than 100 ms at a stretch (its longest stretch while another
+// desk's import reached the first is reported on its own).
 //
 // A short run under CTest; SARVEL_SOAK_MINUTES=<n> runs for that long
 // (docs/DEVELOPING.md names the command).
@@ -68,6 +71,8 @@ using namespace sarvel::test;
 namespace {
 
 constexpr int kRegisterSoakRequestLimitMs = 500;
+// The size of another desk's import that echoes to device A.
+constexpr int kSoakImportRecords = 200;
 
 QString soakId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
@@ -148,6 +153,7 @@ struct SoakFunerals {
   static auto add(Repository &r, Funeral e) { return r.addFuneral(std::move(e)); }
   static auto update(Repository &r, Funeral e) { return r.updateFuneral(std::move(e)); }
   static auto remove(Repository &r, QString id) { return r.deleteFuneral(std::move(id)); }
+  static auto removeMany(Repository &r, QStringList ids) { return r.deleteMultipleFunerals(QStringLiteral("p1"), std::move(ids)); }
 };
 
 // Intentions have no act number, are deleted by their own data source and
@@ -264,6 +270,7 @@ class InterfaceStallMeter {
       if (now - last_ > 50.0)
         std::printf("[register soak] interface thread busy for %.1f ms, until %.3f s\n", now - last_, monotonicS());
       longest_ = std::max(longest_, now - last_);
+      window_ = std::max(window_, now - last_);
       last_ = now;
     });
     timer_.start();
@@ -271,6 +278,12 @@ class InterfaceStallMeter {
   double longestMs() const { return longest_; }
   // Waits of the test itself (a blocking look-up of the back end) are not the application's.
   void skip() { last_ = cpuMs(); }
+  // The longest stretch since the window opened (another desk's import).
+  void openWindow() {
+    last_ = cpuMs();
+    window_ = 0;
+  }
+  double windowMs() const { return window_; }
 
  private:
   static double monotonicS() {
@@ -286,6 +299,7 @@ class InterfaceStallMeter {
   QTimer timer_;
   double last_ = 0;
   double longest_ = 0;
+  double window_ = 0;
 };
 
 class RegisterSoak : public BackendClientTest {
@@ -518,6 +532,42 @@ struct SoakTable : SoakRecords {
   }
   static bool succeeded(const Result<Unit> &r) { return r.isSuccess(); }
 
+  // A file of `count` records imported on the device in one step, its act
+  // numbers under `tag`; the ids, none when the store refused it.
+  QStringList importFile(int device, int count, const QString &tag) {
+    std::vector<Entity> file;
+    std::vector<std::pair<QString, QString>> made;
+    for (int i = 0; i < count; ++i) {
+      const QString id = soakId();
+      const QString number = QStringLiteral("%1-%2/2026").arg(tag).arg(i);
+      file.push_back(R::withNotes(R::make(id, number), "import " + number));
+      made.emplace_back(id, "import " + number);
+    }
+    const auto imported =
+        await(platform::state::attempt(stores[device]->import(file, registers::ImportMode::CountSkipDuplicates)));
+    if (!imported.ok()) return {};
+    QStringList ids;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      records[made[i].first] = Expected{device, false, made[i].second, {}};
+      written.insert_or_assign(made[i].first, file[i]);
+      ids << made[i].first;
+    }
+    return ids;
+  }
+
+  // The office takes an imported file back through the repository (one
+  // deletion of many, each mark under its own revision); the records the
+  // device has deleted or edited away since stay as they are.
+  void removeFile(int device, const QStringList &ids) {
+    if constexpr (requires(Repository &r) { R::removeMany(r, ids); }) {
+      QStringList live;
+      for (const auto &id : ids)
+        if (records.count(id) && !records[id].deleted && records[id].owner == device) live << id;
+      if (live.isEmpty() || !succeeded(await(R::removeMany(*repositories[device], live)))) return;
+      for (const auto &id : live) records[id].deleted = true;
+    }
+  }
+
   // One random step of the device; false when it had nothing to do.
   bool step(int device, QRandomGenerator &random, QStringList &log) {
     std::vector<QString> own, live, deleted;
@@ -652,13 +702,22 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   const int maxRounds = minutes > 0 ? 1 << 30 : 10;
   auto *random = QRandomGenerator::global();
   QStringList log;
-  int faults = 0, stops = 0, aborts = 0, killsInPush = 0, killsInPull = 0, rounds = 0;
+  int faults = 0, delays = 0, stops = 0, aborts = 0, killsInPush = 0, killsInPull = 0, rounds = 0, imports = 0;
+  double longestImportStall = 0;
+  std::vector<QStringList> importedFiles;
   InterfaceStallMeter stalls;
   QElapsedTimer clock;
   clock.start();
   for (; rounds < maxRounds && clock.elapsed() < budgetMs; ++rounds) {
     for (int device = 0; device < 2; ++device) {
       SyncDevice &d = device ? *b : *a;
+      // One request of the steps held up on its way (a direct send, a
+      // deletion's mark), past the steps after it and their undos; one held
+      // longer than the request limit arrives after its sender gave up.
+      if (random->bounded(3) == 0) {
+        backend().delayNext("/rest/v1/", 100 + random->bounded(2 * kRegisterSoakRequestLimitMs), 1);
+        ++delays;
+      }
       for (int k = 0; k < 8; ++k) registers.step(device, *random, log);
       switch (random->bounded(6)) {
         case 0:
@@ -687,6 +746,31 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
       }
       syncAll(d);
       backend().clearFaults();
+      if (device == 1 && rounds % 4 == 3 && importedFiles.size() >= 6) {
+        // The register stays about the size of the office's own (a few
+        // imports held): two rounds after an import the oldest file goes.
+        std::get<SoakTable<SoakFunerals>>(registers.tables).removeFile(1, importedFiles.front());
+        importedFiles.erase(importedFiles.begin());
+      }
+      if (device == 1 && rounds % 4 == 1) {
+        // Another desk's import echoes to device A's open lists: device B
+        // imports a file of funerals and pushes it; A's live list stores the
+        // echoes. The interface thread's longest stretch meanwhile is the
+        // receiving desk's figure (both desks share the thread here, so B's
+        // own push is in it too).
+        auto &funerals = std::get<SoakTable<SoakFunerals>>(registers.tables);
+        const QString tag = QStringLiteral("B-imp%1").arg(rounds);
+        stalls.openWindow();
+        if (QStringList ids = funerals.importFile(1, kSoakImportRecords, tag); !ids.isEmpty()) {
+          importedFiles.push_back(ids);
+          ++imports;
+          syncAll(d);
+          const QString arrived = "SELECT COUNT(*) FROM funerals WHERE is_deleted = 0 AND funeral_act_number LIKE '" +
+                                  tag + "-%'";
+          processEventsUntil([&] { return a->number(arrived) == kSoakImportRecords; }, 20000);
+          longestImportStall = std::max(longestImportStall, stalls.windowMs());
+        }
+      }
     }
     if (rounds % 3 == 2) {
       // Device B is killed while its run is in flight, then started again on
@@ -732,8 +816,9 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   EXPECT_TRUE(log.isEmpty()) << log.join("\n").toStdString();
   EXPECT_LT(longestStall, 100.0) << "the interface thread worked without a break for " << longestStall << " ms";
   std::printf("[register soak] %d rounds, %d acknowledged operations (%d undos, %d writes through a repository), "
-              "%d request faults, %d back-end stops, %d realtime aborts, %d kills in a push and %d in a pull, longest "
-              "interface work %.1f ms, %lld ms\n",
-              rounds, acknowledged, undone, viaRepository, faults, stops, aborts, killsInPush, killsInPull, longestStall,
-              static_cast<long long>(clock.elapsed()));
+              "%d request faults, %d single requests delayed, %d back-end stops, %d realtime aborts, %d kills in a push "
+              "and %d in a pull, longest interface work %.1f ms, %d imports of %d funerals on B with the longest "
+              "interface work while they reached A %.1f ms, %lld ms\n",
+              rounds, acknowledged, undone, viaRepository, faults, delays, stops, aborts, killsInPush, killsInPull,
+              longestStall, imports, kSoakImportRecords, longestImportStall, static_cast<long long>(clock.elapsed()));
 }

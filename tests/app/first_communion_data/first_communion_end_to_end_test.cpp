@@ -106,7 +106,7 @@ TEST_F(FirstCommunionEndToEndTest, ABadRowIsSkippedAndTheActNumberIsUniqueAmongL
 
   // The same live number in the parish is refused by the back end; a deleted entry frees it.
   EXPECT_THROW(await(remote->addFirstCommunion(sampleFirstCommunion(kFcB, "1/2024"))), ServerException);
-  await(remote->deleteFirstCommunion(kFcA));
+  await(remote->deleteFirstCommunion(kFcA, 1));
   EXPECT_NO_THROW(await(remote->addFirstCommunion(sampleFirstCommunion(kFcB, "1/2024"))));
   FirstCommunion unnumbered = sampleFirstCommunion(QStringLiteral("0b8f5a52-6a3e-4f1c-9a0e-1a2b3c4d5e03"), "");
   FirstCommunion alsoUnnumbered = sampleFirstCommunion(QStringLiteral("0b8f5a52-6a3e-4f1c-9a0e-1a2b3c4d5e04"), "");

@@ -34,7 +34,7 @@ class RecordingApi : public PostgrestApi {
     upserts.emplace_back(table, rows);
     co_return UpsertReport(report);
   }
-  QCoro::Task<> deleteByIds(QString, QStringList) override { co_return; }
+  QCoro::Task<> deleteByIds(QString, QStringList, QList<qint64>) override { co_return; }
 };
 
 Json rowOf(const Funeral &f) { return f.toJson(); }
@@ -58,16 +58,17 @@ TEST(FuneralRemoteRows, UpsertAndDeletionRowsHaveTheirShape) {
   EXPECT_EQ(row.size(), 28u);
 
   LogCapture logs;
-  await(remote.deleteFuneral(funeralId("a"), "p1"));
+  await(remote.deleteFuneral(funeralId("a"), "p1", 1));
   const Json &mark = api->upserts[1].second.at(0);
-  EXPECT_EQ(mark.size(), 4u);
+  EXPECT_EQ(mark.size(), 5u);
   EXPECT_EQ(mark["is_deleted"], true);
+  EXPECT_EQ(mark["revision"], 1) << "the mark names the revision of its deletion";
   EXPECT_EQ(mark["parish_id"], "p1");
   EXPECT_TRUE(mark["updated_at"].get<std::string>().ends_with("Z"));
   EXPECT_TRUE(logs.contains(QStringLiteral(R"({"remote_delete":"funerals","id":"%1","parishId":"p1"})").arg(funeralId("a"))));
 
   await(remote.addMultipleFunerals({}));
-  await(remote.deleteMultipleFunerals({}));
+  await(remote.deleteMultipleFunerals({}, {}));
   EXPECT_EQ(api->upserts.size(), 2u);
   await(remote.addMultipleFunerals({f, sampleFuneral(funeralId("b"), "p1", "2/2024")}));
   EXPECT_EQ(api->upserts.back().second.size(), 2u);
@@ -165,8 +166,8 @@ TEST_F(FuneralBackendTest, UpsertedEntriesComeBackUnderTheRegisterNames) {
 TEST_F(FuneralBackendTest, DeletionsMarkRowsAndTheFetchLeavesThemOut) {
   for (const char *name : {"a", "b", "c"})
     await(remote_->upsertFuneral(sampleFuneral(funeralId(name), "p1", QString(name) + "/2024")));
-  await(remote_->deleteFuneral(funeralId("a"), "p1"));
-  await(remote_->deleteMultipleFunerals({funeralId("b")}));
+  await(remote_->deleteFuneral(funeralId("a"), "p1", 1));
+  await(remote_->deleteMultipleFunerals({funeralId("b")}, {1}));
   const auto rows = backend().sql("SELECT id, is_deleted FROM public.funerals ORDER BY id");
   ASSERT_EQ(rows.size(), 3u);  // marked, never removed
   int deleted = 0;
@@ -192,7 +193,7 @@ TEST_F(FuneralBackendTest, TheStreamFollowsTheParishAndLeavesDeletedRowsOut) {
 
   await(remote_->upsertFuneral(sampleFuneral(funeralId("b"), "p1", "2/2024")));
   ASSERT_TRUE(processEventsUntil([&] { return lists.back().size() == 2u; }));
-  await(remote_->deleteFuneral(funeralId("a"), "p1"));
+  await(remote_->deleteFuneral(funeralId("a"), "p1", 1));
   ASSERT_TRUE(processEventsUntil([&] { return lists.back().size() == 1u; }));
   EXPECT_EQ(lists.back()[0].id, funeralId("b"));
   EXPECT_TRUE(errors.empty());

@@ -40,7 +40,7 @@ class FuneralScriptedRemote : public FuneralRemoteDatasource {
     return controller->stream();
   }
   QCoro::Task<> upsertFuneral(Funeral f) override { return write("upsert:" + f.id); }
-  QCoro::Task<> deleteFuneral(QString id, QString parishId) override { return write("delete:" + id + "@" + parishId); }
+  QCoro::Task<> deleteFuneral(QString id, QString parishId, qint64) override { return write("delete:" + id + "@" + parishId); }
   QCoro::Task<> addMultipleFunerals(std::vector<Funeral> list) override {
     QStringList ids;
     for (const auto &f : list) ids << f.id;
@@ -48,7 +48,7 @@ class FuneralScriptedRemote : public FuneralRemoteDatasource {
     return write(QStringLiteral("batch:%1").arg(list.size()));
   }
   QList<QStringList> batches;
-  QCoro::Task<> deleteMultipleFunerals(QStringList ids) override { return write("bulkDelete:" + ids.join(',')); }
+  QCoro::Task<> deleteMultipleFunerals(QStringList ids, QList<qint64>) override { return write("bulkDelete:" + ids.join(',')); }
 
  private:
   QCoro::Task<> write(QString call) {

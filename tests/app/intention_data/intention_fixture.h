@@ -35,7 +35,7 @@ class ScriptedRemote : public IntentionRemoteDatasource {
     auto answering = answer();
     co_await answering;
   }
-  QCoro::Task<> deleteIntention(QString id) override {
+  QCoro::Task<> deleteIntention(QString id, qint64) override {
     deleted << id;
     auto answering = answer();
     co_await answering;

@@ -51,7 +51,7 @@ class IntentionRemoteTest : public sarvel::test::BackendClientTest {
   }
   Json stored(const QString &id) {
     return backend().sql(QStringLiteral("SELECT content, amount, is_paid, is_recorded, is_deleted, updated_by, "
-                                        "updated_at > now() - interval '1 minute' AS fresh, time, priest_id "
+                                        "updated_at > now() - interval '1 minute' AS fresh, time, priest_id, revision "
                                         "FROM public.intentions WHERE id = '%1'").arg(id));
   }
 
@@ -75,10 +75,11 @@ TEST_F(IntentionRemoteTest, UpsertWritesTheRowAndDeleteOnlyMarksIt) {
   EXPECT_EQ(stored("i1")[0]["content"], "Nowa");
 
   backend().sql("UPDATE public.intentions SET updated_by = 'someone', updated_at = '2020-01-01' WHERE id = 'i1'");
-  await(remote->deleteIntention("i1"));
+  await(remote->deleteIntention("i1", 1));
   row = stored("i1");
   ASSERT_EQ(row.size(), 1u);
   EXPECT_EQ(row[0]["is_deleted"], true);
+  EXPECT_EQ(row[0]["revision"], 1) << "the mark names the revision of its deletion";
   EXPECT_EQ(row[0]["updated_by"], "device-A");
   EXPECT_EQ(row[0]["fresh"], true);
 }
@@ -95,7 +96,7 @@ TEST_F(IntentionRemoteTest, ErrorsBecomeServerExceptionsWithTheirTexts) {
   };
   const QString upsert = messageOf(remote->upsertIntention(intention("i1")));
   EXPECT_TRUE(upsert.startsWith("Błąd upsert intencji: ") && upsert.size() > 22) << upsert.toStdString();
-  const QString removal = messageOf(remote->deleteIntention("i1"));
+  const QString removal = messageOf(remote->deleteIntention("i1", 1));
   EXPECT_TRUE(removal.startsWith("Błąd usuwania intencji: ") && removal.size() > 24) << removal.toStdString();
   backend().clearFaults();
 
@@ -123,7 +124,7 @@ TEST_F(IntentionRemoteTest, TheParishStreamCarriesUndeletedRowsOnly) {
   EXPECT_EQ(events.back().front().amount, 120.5);
   EXPECT_EQ(events.back().front().description, "Za śp. Annę");
 
-  await(remote->deleteIntention("i2"));
+  await(remote->deleteIntention("i2", 1));
   ASSERT_TRUE(processEventsUntil([&] { return events.back().size() == 1; }, 10000));
   EXPECT_EQ(events.back().front().id, "i1");
 

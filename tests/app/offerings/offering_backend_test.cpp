@@ -75,7 +75,7 @@ TEST_F(OfferingBackendTest, AGiftGoesUpAndAChangeMadeThereComesBackOnTheStream) 
   updateAsClient("offerings", gift.id, {{"amount", 55}, {"updated_at", "2026-01-11T10:00:00Z"}});
   ASSERT_TRUE(processEventsUntil([&] { return !lists.back().empty() && lists.back()[0].amount == 55; }));
 
-  await(remote_->deleteOffering(gift.id));
+  await(remote_->deleteOffering(gift.id, gift.revision + 1));
   ASSERT_TRUE(processEventsUntil([&] { return lists.back().empty(); }));
   subscription.cancel();
 }

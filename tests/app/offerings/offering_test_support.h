@@ -75,7 +75,7 @@ class FakeOfferingRemote : public OfferingRemoteDatasource {
       throw ServerException(QStringLiteral("Error upserting offering: refused"));
     upserted.push_back(std::move(o));
   }
-  QCoro::Task<> deleteOffering(QString id) override {
+  QCoro::Task<> deleteOffering(QString id, qint64) override {
     if (refuse) throw ServerException(QStringLiteral("Error deleting offering: refused"));
     deleted << id;
     co_return;

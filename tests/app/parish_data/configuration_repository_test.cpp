@@ -24,7 +24,7 @@ class ParishDroppedColumnApi : public PostgrestApi {
     for (const auto &r : rows) report.incompleteRowIds << QString::fromStdString(r.value("id", std::string()));
     co_return report;
   }
-  QCoro::Task<> deleteByIds(QString, QStringList) override { co_return; }
+  QCoro::Task<> deleteByIds(QString, QStringList, QList<qint64>) override { co_return; }
 };
 
 }  // namespace

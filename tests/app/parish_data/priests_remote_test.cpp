@@ -92,7 +92,7 @@ TEST_F(PriestsRemoteTest, WritesListsAndMarksDeleted) {
                 "VALUES ('k3', 'p1', 'Piotr', 'Gone', true), ('k4', 'p2', 'Adam', 'Obcy', false)");
   backend().grantParish(client_->auth().currentUser()->id, "p2");
 
-  await(remote_->deletePriest("k2"));
+  await(remote_->deletePriest("k2", 1));
   EXPECT_EQ(stored("k2")["is_deleted"], true);
   EXPECT_TRUE(stored("k2")["deleted_at"].is_null());
 

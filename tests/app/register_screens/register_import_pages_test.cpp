@@ -108,8 +108,8 @@ class BaptismRemote : public RecordingRemote<BaptismRemoteDatasource, Baptism> {
  public:
   QCoro::Task<std::vector<Baptism>> fetchBaptisms(QString) override { return fetchAll(); }
   platform::state::Stream<std::vector<Baptism>> watchBaptisms(QString) override { return stream.stream(); }
-  QCoro::Task<> deleteBaptism(QString) override { return none(); }
-  QCoro::Task<> deleteMultipleBaptisms(QStringList ids) override { return deleteMany(std::move(ids)); }
+  QCoro::Task<> deleteBaptism(QString, qint64) override { return none(); }
+  QCoro::Task<> deleteMultipleBaptisms(QStringList ids, QList<qint64>) override { return deleteMany(std::move(ids)); }
   QCoro::Task<> addMultipleBaptisms(std::vector<Baptism>) override { return none(); }
 };
 
@@ -118,9 +118,9 @@ class FuneralRemote : public RecordingRemote<FuneralRemoteDatasource, Funeral> {
   QCoro::Task<std::vector<Funeral>> fetchFunerals(QString) override { return fetchAll(); }
   platform::state::Stream<std::vector<Funeral>> watchFunerals(QString) override { return stream.stream(); }
   QCoro::Task<> upsertFuneral(Funeral) override { return none(); }
-  QCoro::Task<> deleteFuneral(QString, QString) override { return none(); }
+  QCoro::Task<> deleteFuneral(QString, QString, qint64) override { return none(); }
   QCoro::Task<> addMultipleFunerals(std::vector<Funeral>) override { return none(); }
-  QCoro::Task<> deleteMultipleFunerals(QStringList ids) override { return deleteMany(std::move(ids)); }
+  QCoro::Task<> deleteMultipleFunerals(QStringList ids, QList<qint64>) override { return deleteMany(std::move(ids)); }
 };
 
 class MarriageRemote : public RecordingRemote<MarriageRemoteDatasource, Marriage> {
@@ -129,9 +129,9 @@ class MarriageRemote : public RecordingRemote<MarriageRemoteDatasource, Marriage
   platform::state::Stream<std::vector<Marriage>> watchMarriages(QString) override { return stream.stream(); }
   QCoro::Task<> addMarriage(Marriage) override { return none(); }
   QCoro::Task<> updateMarriage(Marriage) override { return none(); }
-  QCoro::Task<> deleteMarriage(QString, QString) override { return none(); }
+  QCoro::Task<> deleteMarriage(QString, QString, qint64) override { return none(); }
   QCoro::Task<> addMultipleMarriages(std::vector<Marriage>) override { return none(); }
-  QCoro::Task<> deleteMultipleMarriages(QStringList ids) override { return deleteMany(std::move(ids)); }
+  QCoro::Task<> deleteMultipleMarriages(QStringList ids, QList<qint64>) override { return deleteMany(std::move(ids)); }
 };
 
 class ConfirmationRemote : public RecordingRemote<ConfirmationRemoteDatasource, Confirmation> {
@@ -140,9 +140,9 @@ class ConfirmationRemote : public RecordingRemote<ConfirmationRemoteDatasource, 
   platform::state::Stream<std::vector<Confirmation>> watchConfirmations(QString) override { return stream.stream(); }
   QCoro::Task<> addConfirmation(Confirmation) override { return none(); }
   QCoro::Task<> upsertConfirmation(Confirmation) override { return none(); }
-  QCoro::Task<> deleteConfirmation(QString) override { return none(); }
+  QCoro::Task<> deleteConfirmation(QString, qint64) override { return none(); }
   QCoro::Task<QStringList> addMultipleConfirmations(std::vector<Confirmation>) override { co_return QStringList{}; }
-  QCoro::Task<> deleteMultipleConfirmations(QStringList ids) override { return deleteMany(std::move(ids)); }
+  QCoro::Task<> deleteMultipleConfirmations(QStringList ids, QList<qint64>) override { return deleteMany(std::move(ids)); }
 };
 
 class FirstCommunionRemote : public RecordingRemote<FirstCommunionRemoteDatasource, FirstCommunion> {
@@ -151,9 +151,9 @@ class FirstCommunionRemote : public RecordingRemote<FirstCommunionRemoteDatasour
   platform::state::Stream<std::vector<FirstCommunion>> watchFirstCommunions(QString) override { return stream.stream(); }
   QCoro::Task<> addFirstCommunion(FirstCommunion) override { return none(); }
   QCoro::Task<> upsertFirstCommunion(FirstCommunion) override { return none(); }
-  QCoro::Task<> deleteFirstCommunion(QString) override { return none(); }
+  QCoro::Task<> deleteFirstCommunion(QString, qint64) override { return none(); }
   QCoro::Task<QStringList> addMultipleFirstCommunions(std::vector<FirstCommunion>) override { co_return QStringList{}; }
-  QCoro::Task<> deleteMultipleFirstCommunions(QStringList ids) override { return deleteMany(std::move(ids)); }
+  QCoro::Task<> deleteMultipleFirstCommunions(QStringList ids, QList<qint64>) override { return deleteMany(std::move(ids)); }
 };
 
 // One register on the list template: its page and data layer, a record of it

@@ -907,12 +907,23 @@ TEST_P(RegisterKitTest, AReceivedCopySharingALiveActNumberIsStoredAndTheLaterOfT
   EXPECT_EQ(flagged(after), "10") << "the local record is the later of its pair";
   EXPECT_EQ(of(after, "revision || is_synced || updated_at"), revisionsBefore) << "the flag changes nothing else";
 
-  // The office's own writes keep the number check; a number of its own clears the flag.
+  // The office's own writes keep the number check for a number a record
+  // did not hold; either record of a shared number stays open to edits and
+  // keeps its flag, and a number of its own clears the flag.
   EXPECT_EQ(cacheError(kind().add(make(kitUuid("third"), "p1", "1/2024"))),
             kind().description().texts.duplicateNumber("1/2024"));
-  EXPECT_NE(cacheError(kind().update(withNotes(make(laterCopy, "p1", "1/2024"), "x"))), "");
+  EXPECT_EQ(cacheError(kind().update(make(after, "p1", "1/2024"))),
+            kind().description().texts.duplicateNumber("1/2024"))
+      << "another record's number";
+  EXPECT_EQ(cacheError(kind().update(withNotes(make(laterCopy, "p1", "1/2024"), "x"))), "");
+  EXPECT_EQ(cacheError(kind().update(withNotes(make(before, "p1", "1/2024"), "y"))), "");
+  EXPECT_EQ(flagged(laterCopy), "10");
+  EXPECT_EQ(flagged(before), "00");
   await(kind().update(make(laterCopy, "p1", "3/2024")));
   EXPECT_EQ(flagged(laterCopy), "00");
+  EXPECT_EQ(cacheError(kind().update(withNotes(make(after, "p1", "2/2024"), "z"))), "");
+  await(kind().remove(after));
+  EXPECT_EQ(flagged(after), "11") << "a deletion of a record sharing its number";
 }
 
 TEST_P(RegisterKitTest, AReceivedCopyKeepsItsOwnChangeTime) {

@@ -4,6 +4,8 @@
 #include "client_fixture.h"
 #include "platform/backend/table_stream.h"
 
+#include <set>
+
 using namespace sarvel;
 using namespace sarvel::platform::backend;
 using sarvel::test::await;
@@ -222,4 +224,51 @@ TEST_F(TableStreamTest, TheChangeStreamSendsTheSetOnceThenEachChangeAlone) {
   EXPECT_FALSE(seen.back().whole);
   EXPECT_EQ(named(seen.back()), (QStringList{"a:Kowalska", "d:Wiśniewski"}));
   EXPECT_EQ(seen.back().removedKeys, std::vector<QString>{QStringLiteral("c")});
+}
+
+TEST_F(TableStreamTest, ChangesThatArriveTogetherAreDeliveredOnce) {
+  makeParish("p1");
+  auto writer = member("anna", "p1");
+  auto reader = member("bartek", "p1");
+  std::vector<TableRowsChange> seen;
+  TableStreamOptions options;
+  options.table = QStringLiteral("priests");
+  options.eqColumn = QStringLiteral("parish_id");
+  options.eqValue = QStringLiteral("p1");
+  auto subscription = streamTableChanges(reader.client.get(), options)
+                          .listen([&](const TableRowsChange &c) { seen.push_back(c); }, nullptr);
+  ASSERT_TRUE(processEventsUntil([&] { return !seen.empty(); }));
+  quietFor(300);
+  seen.clear();
+
+  // Another desk's import: sixty rows in one request, each its own change.
+  Json rows = Json::array();
+  for (int i = 0; i < 60; ++i)
+    rows.push_back(Json{{"id", "imp" + std::to_string(100 + i)}, {"parish_id", "p1"}, {"first_name", "Jan"},
+                        {"last_name", "Import " + std::to_string(i)}});
+  await(writer.client->from("priests").upsert(rows).execute());
+  std::set<std::string> received;
+  std::size_t deliveredRows = 0;
+  ASSERT_TRUE(processEventsUntil([&] {
+    received.clear();
+    deliveredRows = 0;
+    for (const auto &c : seen)
+      for (const auto &row : c.rows) {
+        received.insert(row["id"].get<std::string>());
+        ++deliveredRows;
+      }
+    return received.size() == 60;
+  }));
+  EXPECT_EQ(deliveredRows, 60u) << "each row once";
+  EXPECT_LT(seen.size(), 10u) << "the changes that came together went out together, not one by one";
+  for (const auto &c : seen) EXPECT_FALSE(c.whole);
+
+  // A row written and removed before the listener's turn leaves as removed.
+  seen.clear();
+  write(writer.client.get(), "gone", "p1", "Chwilowy");
+  await(writer.client->from("priests").remove().eq("id", "gone").execute());
+  ASSERT_TRUE(processEventsUntil([&] {
+    return !seen.empty() && !seen.back().removedKeys.empty();
+  }));
+  EXPECT_EQ(seen.back().removedKeys, std::vector<QString>{QStringLiteral("gone")});
 }

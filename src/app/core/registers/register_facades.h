@@ -170,9 +170,10 @@
 // deletion of many records.
 #define SARVEL_REMOTE_BATCH_CALLS(E, Many, TAIL)                                                                   \
   virtual QCoro::Task<> addMultiple##Many(std::vector<E> records) TAIL;                                            \
-  virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) TAIL;
+  virtual QCoro::Task<> deleteMultiple##Many(QStringList ids, QList<qint64> revisions) TAIL;
 // The deletion of a back end that names the record's parish with it.
-#define SARVEL_REMOTE_DELETE_IN_PARISH_CALL(One, TAIL) virtual QCoro::Task<> delete##One(QString id, QString parishId) TAIL;
+#define SARVEL_REMOTE_DELETE_IN_PARISH_CALL(One, TAIL)                                                             \
+  virtual QCoro::Task<> delete##One(QString id, QString parishId, qint64 revision) TAIL;
 
 // The back-end calls of a register whose every step fails as a
 // ServerException of its own text (registers::RegisterRemoteCalls): the
@@ -181,9 +182,9 @@
   SARVEL_REMOTE_READ_CALLS(E, Many, TAIL)                                                                          \
   virtual QCoro::Task<> add##One(E record) TAIL;                                                                   \
   virtual QCoro::Task<> upsert##One(E record) TAIL;                                                                \
-  virtual QCoro::Task<> delete##One(QString id) TAIL;                                                              \
+  virtual QCoro::Task<> delete##One(QString id, qint64 revision) TAIL;                                             \
   virtual QCoro::Task<QStringList> addMultiple##Many(std::vector<E> records) TAIL;                                 \
-  virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) TAIL;
+  virtual QCoro::Task<> deleteMultiple##Many(QStringList ids, QList<qint64> revisions) TAIL;
 
 // The back-end calls of a register whose back end logs each step
 // (registers::RemoteTexts::lines): the reads, the add and the update of one
@@ -208,11 +209,13 @@
   SARVEL_REMOTE_FETCH_FORWARD(Class, E, Many, remote)                                                              \
   QCoro::Task<> Class::add##One(E record) { return remote.add(std::move(record)); }                               \
   QCoro::Task<> Class::upsert##One(E record) { return remote.update(std::move(record)); }                         \
-  QCoro::Task<> Class::delete##One(QString id) { return remote.remove(std::move(id)); }                           \
+  QCoro::Task<> Class::delete##One(QString id, qint64 revision) { return remote.remove(std::move(id), revision); } \
   QCoro::Task<QStringList> Class::addMultiple##Many(std::vector<E> records) {                                      \
     return remote.upsertMany(std::move(records));                                                                  \
   }                                                                                                                \
-  QCoro::Task<> Class::deleteMultiple##Many(QStringList ids) { return remote.removeMany(std::move(ids)); }
+  QCoro::Task<> Class::deleteMultiple##Many(QStringList ids, QList<qint64> revisions) {                            \
+    return remote.removeMany(std::move(ids), std::move(revisions));                                                \
+  }
 
 // The definitions of SARVEL_REMOTE_STEP_CALLS over a RegisterRemoteCalls
 // `remote`, but for the add (its lines of the register's own go with it). A
@@ -221,14 +224,16 @@
   SARVEL_REMOTE_FETCH_FORWARD(Class, E, Many, remote)                                                              \
   SARVEL_REMOTE_WATCH_FORWARD(Class, E, Many, remote)                                                              \
   QCoro::Task<> Class::update##One(E record) { return remote.update(std::move(record)); }                         \
-  QCoro::Task<> Class::delete##One(QString id, QString parishId) {                                                 \
-    return remote.remove(std::move(id), std::move(parishId));                                                      \
+  QCoro::Task<> Class::delete##One(QString id, QString parishId, qint64 revision) {                                \
+    return remote.remove(std::move(id), revision, std::move(parishId));                                            \
   }                                                                                                                \
   QCoro::Task<> Class::addMultiple##Many(std::vector<E> records) {                                                 \
     auto sending = remote.upsertMany(std::move(records));                                                          \
     co_await sending;                                                                                              \
   }                                                                                                                \
-  QCoro::Task<> Class::deleteMultiple##Many(QStringList ids) { return remote.removeMany(std::move(ids)); }
+  QCoro::Task<> Class::deleteMultiple##Many(QStringList ids, QList<qint64> revisions) {                            \
+    return remote.removeMany(std::move(ids), std::move(revisions));                                                \
+  }
 
 // The repository kit's back-end calls of a data source declared with
 // SARVEL_REMOTE_SOURCE_CALLS: a single write goes up alone, what an import

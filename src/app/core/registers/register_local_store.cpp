@@ -178,18 +178,30 @@ QCoro::Task<> LocalStoreCore::update(Held entity) const {
   auto self = shared_from_this();
   auto store = store_;
   const RecordRow keys = kind_->keys(entity.get());
-  auto checking = store->checkActNumber(keys.parishId, keys.actNumber, keys.id);
-  co_await checking;
   auto finding = findRow(keys.id);
   const Taken stored = co_await finding;
+  // Only a number the record did not hold is checked: two devices may have
+  // given one number (flagged as a clash), and either record must stay open
+  // to edits, a renumbering and its deletion. A deletion is never refused
+  // for its number.
+  const bool numberKept =
+      stored && keys.actNumber.trimmed() == kind_->keys(kind_->recordOfRow(stored.get()).get()).actNumber.trimmed();
+  const bool checksNumber = !keys.isDeleted && !numberKept;
+  if (checksNumber) {
+    auto checking = store->checkActNumber(keys.parishId, keys.actNumber, keys.id);
+    co_await checking;
+  }
   std::optional<QString> oldValues;
   if (stored) oldValues = kind_->rowAuditValues(stored.get());
   const platform::sql::Table &table = kind_->table(*store->database());
   ColumnsValue value{kind_->localChange(entity.get()), keys.id};
   value.columns.set(QStringLiteral("revision"), stored ? kind_->rowMarks(stored.get()).revision + 1 : qint64(1));
   value.columns.set(QStringLiteral("updated_at"), platform::sql::SqlValue(platform::system::nowUtc().toUTC()));
-  // Its number was checked above: a record flagged for a shared act number holds its own now.
-  if (!store->description().actNumberColumn.isEmpty() && table.info().column(QLatin1String(sync::kActNumberClashColumn)))
+  // Its new number was checked above: a record flagged for a shared act
+  // number holds its own now. One that kept its number keeps its flag, which
+  // the unique index of live numbers leaves out.
+  if (checksNumber && !store->description().actNumberColumn.isEmpty() &&
+      table.info().column(QLatin1String(sync::kActNumberClashColumn)))
     value.columns.set(QLatin1String(sync::kActNumberClashColumn), false);
   auto writing = store->database()->update(table, value, table.columnNamed(QStringLiteral("id"))->eq(keys.id));
   co_await writing;

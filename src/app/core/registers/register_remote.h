@@ -45,8 +45,13 @@ class RegisterRemote {
   // The records upserted with one device id; the ids not taken whole.
   QCoro::Task<QStringList> upsert(Entities records) const;
 
-  QCoro::Task<> deleteByIds(QStringList ids) const { return source_.deleteByIds(std::move(ids)); }
-  QCoro::Task<> markDeleted(QStringList ids) const { return source_.markDeleted(std::move(ids)); }
+  // Each deletion names the revision it was made at (revisions[i] for ids[i]).
+  QCoro::Task<> deleteByIds(QStringList ids, QList<qint64> revisions) const {
+    return source_.deleteByIds(std::move(ids), std::move(revisions));
+  }
+  QCoro::Task<> markDeleted(QStringList ids, QList<qint64> revisions) const {
+    return source_.markDeleted(std::move(ids), std::move(revisions));
+  }
 
  private:
   // The records read from the stream's rows, by the row's key text (the

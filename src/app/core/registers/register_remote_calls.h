@@ -99,11 +99,12 @@ QCoro::Task<> upsertAll(QCoro::Task<QStringList> sending, QString prefix, std::v
 QCoro::Task<> upsertWhole(QCoro::Task<QStringList> sending, QString prefix, Json line);
 QCoro::Task<> upsertAllOrThrow(QCoro::Task<QStringList> sending, QString prefix, QString notTakenText);
 QCoro::Task<QStringList> upsertMany(QCoro::Task<QStringList> sending, QString prefix, std::vector<Json> lines);
-QCoro::Task<> markDeletedInParish(RegisterRemoteSource source, QString id, QString parishId);
-QCoro::Task<> markDeletedOne(RegisterRemoteSource source, QString id, QString prefix);
-QCoro::Task<> markDeletedMany(RegisterRemoteSource source, QStringList ids, QString prefix);
-QCoro::Task<> deleteOne(RegisterRemoteSource source, QString id, QString prefix);
-QCoro::Task<> deleteMany(RegisterRemoteSource source, QStringList ids, QString prefix);
+// A deletion names the revision it was made at (one per id).
+QCoro::Task<> markDeletedInParish(RegisterRemoteSource source, QString id, QString parishId, qint64 revision);
+QCoro::Task<> markDeletedOne(RegisterRemoteSource source, QString id, qint64 revision, QString prefix);
+QCoro::Task<> markDeletedMany(RegisterRemoteSource source, QStringList ids, QList<qint64> revisions, QString prefix);
+QCoro::Task<> deleteOne(RegisterRemoteSource source, QString id, qint64 revision, QString prefix);
+QCoro::Task<> deleteMany(RegisterRemoteSource source, QStringList ids, QList<qint64> revisions, QString prefix);
 QCoro::Task<> none();
 QCoro::Task<QStringList> noneNotTaken();
 }  // namespace remote_calls
@@ -145,8 +146,8 @@ struct RemoteCalls {
 
   // A row of the parish marked deleted now through the upsert, then
   // {"remote_delete": table, "id": id, "parishId": parish}.
-  static QCoro::Task<> markDeletedInParish(Remote remote, QString id, QString parishId) {
-    return remote_calls::markDeletedInParish(remote.source(), std::move(id), std::move(parishId));
+  static QCoro::Task<> markDeletedInParish(Remote remote, QString id, QString parishId, qint64 revision) {
+    return remote_calls::markDeletedInParish(remote.source(), std::move(id), std::move(parishId), revision);
   }
 
   // {kind: table, "id": id, "parishId": parish}.
@@ -162,13 +163,13 @@ struct RemoteCalls {
   }
 
   // One record marked deleted by this device; the row stays on the back end.
-  static QCoro::Task<> markDeletedOne(Remote remote, QString id, QString prefix) {
-    return remote_calls::markDeletedOne(remote.source(), std::move(id), std::move(prefix));
+  static QCoro::Task<> markDeletedOne(Remote remote, QString id, qint64 revision, QString prefix) {
+    return remote_calls::markDeletedOne(remote.source(), std::move(id), revision, std::move(prefix));
   }
 
   // Many records marked deleted by this device; nothing for no ids.
-  static QCoro::Task<> markDeletedMany(Remote remote, QStringList ids, QString prefix) {
-    return remote_calls::markDeletedMany(remote.source(), std::move(ids), std::move(prefix));
+  static QCoro::Task<> markDeletedMany(Remote remote, QStringList ids, QList<qint64> revisions, QString prefix) {
+    return remote_calls::markDeletedMany(remote.source(), std::move(ids), std::move(revisions), std::move(prefix));
   }
 
   // Many records, each of which must reach the back end whole: a failure is a
@@ -188,13 +189,13 @@ struct RemoteCalls {
   }
 
   // The rows deleted on the back end, then {"remote_delete": table, "id": id}.
-  static QCoro::Task<> deleteOne(Remote remote, QString id, QString prefix) {
-    return remote_calls::deleteOne(remote.source(), std::move(id), std::move(prefix));
+  static QCoro::Task<> deleteOne(Remote remote, QString id, qint64 revision, QString prefix) {
+    return remote_calls::deleteOne(remote.source(), std::move(id), revision, std::move(prefix));
   }
 
   // Then {"remote_bulk_delete": table, "count": n}; none for no ids.
-  static QCoro::Task<> deleteMany(Remote remote, QStringList ids, QString prefix) {
-    return remote_calls::deleteMany(remote.source(), std::move(ids), std::move(prefix));
+  static QCoro::Task<> deleteMany(Remote remote, QStringList ids, QList<qint64> revisions, QString prefix) {
+    return remote_calls::deleteMany(remote.source(), std::move(ids), std::move(revisions), std::move(prefix));
   }
 
  private:
@@ -286,13 +287,14 @@ class RegisterRemoteCalls {
     return Calls::upsertMany(remote_, std::move(records), Traits::remoteTexts().upsertMany, std::move(line));
   }
   // parishId: only for the log line of a register that logs its steps.
-  QCoro::Task<> remove(QString id, QString parishId = {}) const {
-    if (const auto &l = lines()) return removeLogged(remote_, *l, std::move(id), std::move(parishId));
-    return Calls::deleteOne(remote_, std::move(id), Traits::remoteTexts().remove);
+  // Each deletion names the revision it was made at.
+  QCoro::Task<> remove(QString id, qint64 revision, QString parishId = {}) const {
+    if (const auto &l = lines()) return removeLogged(remote_, *l, std::move(id), revision, std::move(parishId));
+    return Calls::deleteOne(remote_, std::move(id), revision, Traits::remoteTexts().remove);
   }
-  QCoro::Task<> removeMany(QStringList ids) const {
-    if (lines()) return removeManyQuietly(remote_, std::move(ids));
-    return Calls::deleteMany(remote_, std::move(ids), Traits::remoteTexts().removeMany);
+  QCoro::Task<> removeMany(QStringList ids, QList<qint64> revisions) const {
+    if (lines()) return removeManyQuietly(remote_, std::move(ids), std::move(revisions));
+    return Calls::deleteMany(remote_, std::move(ids), std::move(revisions), Traits::remoteTexts().removeMany);
   }
 
   const Remote &remote() const { return remote_; }
@@ -377,11 +379,11 @@ class RegisterRemoteCalls {
           {{"remote_insert", table}, {"id", keys.id}, {"parishId", keys.parishId}, {"certificateNumber", keys.actNumber}}));
   }
 
-  static QCoro::Task<> removeLogged(Remote remote, RemoteStepLines l, QString id, QString parishId) {
+  static QCoro::Task<> removeLogged(Remote remote, RemoteStepLines l, QString id, qint64 revision, QString parishId) {
     const QString step = QStringLiteral("delete") + l.One;
     l.print(step + QStringLiteral(": Deleting ") + l.one + QStringLiteral(" with ID: ") + id +
             QStringLiteral(" for parish: ") + parishId);
-    auto deleting = platform::state::attempt(remote.deleteByIds(QStringList{id}));
+    auto deleting = platform::state::attempt(remote.deleteByIds(QStringList{id}, QList<qint64>{revision}));
     const auto deleted = co_await deleting;
     failed(deleted, l, step);
     l.print(step + QStringLiteral(": Successfully deleted ") + l.one + QStringLiteral(" with ID: ") + id);
@@ -404,9 +406,9 @@ class RegisterRemoteCalls {
     co_return QStringList();
   }
 
-  static QCoro::Task<> removeManyQuietly(Remote remote, QStringList ids) {
+  static QCoro::Task<> removeManyQuietly(Remote remote, QStringList ids, QList<qint64> revisions) {
     if (ids.isEmpty()) co_return;
-    auto deleting = platform::state::attempt(remote.deleteByIds(ids));
+    auto deleting = platform::state::attempt(remote.deleteByIds(ids, revisions));
     const auto deleted = co_await deleting;
     if (!deleted.ok()) throw ServerException(remoteErrorText(deleted.error()));
   }

@@ -1,6 +1,8 @@
 #include "core/registers/register_remote_source.h"
 
 #include <QElapsedTimer>
+#include <QMap>
+#include <QSet>
 
 #include "core/error/exceptions.h"
 #include "core/registers/register_remote_calls.h"
@@ -27,8 +29,9 @@ QCoro::Task<UpsertReport> remoteSourceUpsert(std::shared_ptr<PostgrestApi> api, 
   co_return co_await sending;
 }
 
-QCoro::Task<> remoteSourceDelete(std::shared_ptr<PostgrestApi> api, QString table, QStringList ids) {
-  auto deleting = api->deleteByIds(table, ids);
+QCoro::Task<> remoteSourceDelete(std::shared_ptr<PostgrestApi> api, QString table, QStringList ids,
+                                 QList<qint64> revisions) {
+  auto deleting = api->deleteByIds(table, ids, revisions);
   co_await deleting;
 }
 
@@ -40,20 +43,39 @@ QCoro::Task<QString> remoteSourceDevice(std::shared_ptr<DeviceIdService> deviceI
 }
 
 QCoro::Task<> remoteSourceMark(QPointer<platform::backend::SupabaseClient> client,
-                               std::shared_ptr<DeviceIdService> deviceIds, QString table, QStringList ids) {
+                               std::shared_ptr<DeviceIdService> deviceIds, QString table, QStringList ids,
+                               QList<qint64> revisions) {
   auto reading = deviceIds->getDeviceId();
   const QString deviceId = co_await reading;
   if (!client) throw platform::backend::NetworkError(QStringLiteral("back-end client is gone"));
-  const Json body = {{"is_deleted", true},
-                     {"updated_at", toIso8601Text(platform::system::nowUtc().toUTC()).toStdString()},
-                     {"updated_by", deviceId.toStdString()}};
-  auto query = client->from(table);
-  if (ids.size() == 1)
-    query.update(body).eq(QStringLiteral("id"), ids.front().toStdString());
-  else
-    query.update(body).in(QStringLiteral("id"), ids);
-  auto sending = query.execute();
-  co_await sending;
+  // Each mark names the revision its deletion was made at: one held up in
+  // the network past a later change of its row (the undo of the deletion)
+  // is older than that change, and the back end keeps the row.
+  QMap<qint64, QStringList> byRevision;
+  for (qsizetype i = 0; i < ids.size(); ++i) byRevision[revisions.value(i)] << ids[i];
+  const std::string now = toIso8601Text(platform::system::nowUtc().toUTC()).toStdString();
+  for (auto it = byRevision.cbegin(); it != byRevision.cend(); ++it) {
+    const Json body = {{"is_deleted", true}, {"updated_at", now}, {"updated_by", deviceId.toStdString()},
+                       {"revision", it.key()}};
+    auto query = client->from(table);
+    if (it.value().size() == 1)
+      query.update(body, true).eq(QStringLiteral("id"), it.value().front().toStdString());
+    else
+      query.update(body, true).in(QStringLiteral("id"), it.value());
+    auto sending = query.execute();
+    const auto answer = co_await sending;
+    // A mark that met no row (its record's own upsert still on its way, or
+    // a newer row kept) is not taken: the deletion stays unsynchronised and
+    // goes up through its outbox entry, which writes the row as deleted.
+    QSet<QString> marked;
+    if (answer.data.is_array())
+      for (const auto &row : answer.data)
+        if (row.is_object() && row.contains("id") && row["id"].is_string())
+          marked.insert(QString::fromStdString(row["id"].get<std::string>()));
+    for (const auto &id : it.value())
+      if (!marked.contains(id))
+        throw platform::backend::BackendError(QStringLiteral("the back end holds no row to mark deleted: ") + id);
+  }
 }
 
 }  // namespace
@@ -92,12 +114,13 @@ QCoro::Task<UpsertReport> RegisterRemoteSource::upsert(std::vector<Json> rows) c
   return remoteSourceUpsert(services_->api, services_->table, std::move(rows));
 }
 
-QCoro::Task<> RegisterRemoteSource::deleteByIds(QStringList ids) const {
-  return remoteSourceDelete(services_->api, services_->table, std::move(ids));
+QCoro::Task<> RegisterRemoteSource::deleteByIds(QStringList ids, QList<qint64> revisions) const {
+  return remoteSourceDelete(services_->api, services_->table, std::move(ids), std::move(revisions));
 }
 
-QCoro::Task<> RegisterRemoteSource::markDeleted(QStringList ids) const {
-  return remoteSourceMark(services_->client, services_->deviceIds, services_->table, std::move(ids));
+QCoro::Task<> RegisterRemoteSource::markDeleted(QStringList ids, QList<qint64> revisions) const {
+  return remoteSourceMark(services_->client, services_->deviceIds, services_->table, std::move(ids),
+                          std::move(revisions));
 }
 
 QStringList rowsNotTaken(const UpsertReport &report, const QStringList &ids) {
@@ -266,12 +289,13 @@ QCoro::Task<QStringList> upsertMany(QCoro::Task<QStringList> sending, QString pr
   co_return notTaken;
 }
 
-QCoro::Task<> markDeletedInParish(RegisterRemoteSource source, QString id, QString parishId) {
+QCoro::Task<> markDeletedInParish(RegisterRemoteSource source, QString id, QString parishId, qint64 revision) {
   Json row = Json::object();
   row["id"] = id;
   row["parish_id"] = parishId;
   row["is_deleted"] = true;
   row["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC());
+  row["revision"] = revision;
   std::vector<Json> rows;
   rows.push_back(std::move(row));
   auto sending = source.upsert(std::move(rows));
@@ -279,19 +303,19 @@ QCoro::Task<> markDeletedInParish(RegisterRemoteSource source, QString id, QStri
   printJsonLine(placeLine("remote_delete", source.table(), id, parishId));
 }
 
-QCoro::Task<> markDeletedOne(RegisterRemoteSource source, QString id, QString prefix) {
-  auto marking = serverErrorAs(source.markDeleted(QStringList{id}), std::move(prefix));
+QCoro::Task<> markDeletedOne(RegisterRemoteSource source, QString id, qint64 revision, QString prefix) {
+  auto marking = serverErrorAs(source.markDeleted(QStringList{id}, QList<qint64>{revision}), std::move(prefix));
   co_await marking;
 }
 
-QCoro::Task<> markDeletedMany(RegisterRemoteSource source, QStringList ids, QString prefix) {
+QCoro::Task<> markDeletedMany(RegisterRemoteSource source, QStringList ids, QList<qint64> revisions, QString prefix) {
   if (ids.isEmpty()) co_return;
-  auto marking = serverErrorAs(source.markDeleted(ids), std::move(prefix));
+  auto marking = serverErrorAs(source.markDeleted(ids, revisions), std::move(prefix));
   co_await marking;
 }
 
-QCoro::Task<> deleteOne(RegisterRemoteSource source, QString id, QString prefix) {
-  auto deleting = serverErrorAs(source.deleteByIds(QStringList{id}), prefix);
+QCoro::Task<> deleteOne(RegisterRemoteSource source, QString id, qint64 revision, QString prefix) {
+  auto deleting = serverErrorAs(source.deleteByIds(QStringList{id}, QList<qint64>{revision}), prefix);
   co_await deleting;
   Json line = Json::object();
   line["remote_delete"] = source.table().toStdString();
@@ -299,9 +323,9 @@ QCoro::Task<> deleteOne(RegisterRemoteSource source, QString id, QString prefix)
   printJsonLine(line);
 }
 
-QCoro::Task<> deleteMany(RegisterRemoteSource source, QStringList ids, QString prefix) {
+QCoro::Task<> deleteMany(RegisterRemoteSource source, QStringList ids, QList<qint64> revisions, QString prefix) {
   if (ids.isEmpty()) co_return;
-  auto deleting = serverErrorAs(source.deleteByIds(ids), prefix);
+  auto deleting = serverErrorAs(source.deleteByIds(ids, revisions), prefix);
   co_await deleting;
   Json line = Json::object();
   line["remote_bulk_delete"] = source.table().toStdString();

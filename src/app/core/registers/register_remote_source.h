@@ -47,10 +47,12 @@ class RegisterRemoteSource {
   QCoro::Task<QString> deviceId() const;
   // The rows upserted on the row id; the report names the rows not taken whole.
   QCoro::Task<UpsertReport> upsert(std::vector<Json> rows) const;
-  // Soft deletion through the REST layer.
-  QCoro::Task<> deleteByIds(QStringList ids) const;
-  // Soft deletion straight through the client, stamped with this device.
-  QCoro::Task<> markDeleted(QStringList ids) const;
+  // Soft deletion through the REST layer, each row under the revision its
+  // deletion was made at (revisions[i] for ids[i]).
+  QCoro::Task<> deleteByIds(QStringList ids, QList<qint64> revisions) const;
+  // Soft deletion straight through the client, stamped with this device,
+  // with the revisions as above.
+  QCoro::Task<> markDeleted(QStringList ids, QList<qint64> revisions) const;
 
  private:
   struct Services {

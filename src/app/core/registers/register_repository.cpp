@@ -165,32 +165,60 @@ QCoro::Task<> writeAndReadMarks(const RepositoryKind *kind, std::shared_ptr<void
   *marks = co_await reading;
 }
 
+// The deletions, then the revisions they left, read right after them:
+// each mark goes up with the revision its deletion was made at.
 QCoro::Task<> markMany(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
-                       QString parishId, QStringList ids, std::shared_ptr<QStringList> marked) {
+                       QString parishId, QStringList ids, std::shared_ptr<std::vector<SyncedMark>> marked,
+                       bool readMarks) {
   auto marking = kind->removeMany(*calls, local.get(), std::move(parishId), std::move(ids));
-  *marked = co_await marking;
+  const QStringList removed = co_await marking;
+  if (removed.isEmpty() || !readMarks) co_return;
+  auto reading = kind->syncMarks(local.get(), removed);
+  *marked = co_await reading;
 }
 
 QCoro::Task<> sendMarked(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> remote,
-                         std::shared_ptr<QStringList> marked) {
-  if (marked->isEmpty()) co_return;
-  auto sending = kind->removeManyRemote(*calls, remote.get(), *marked);
+                         std::shared_ptr<std::vector<SyncedMark>> marked) {
+  QStringList ids;
+  QList<qint64> revisions;
+  for (const auto &m : *marked) {
+    if (!m.isDeleted) continue;
+    ids << m.id;
+    revisions << m.revision;
+  }
+  if (ids.isEmpty()) co_return;
+  auto sending = kind->removeManyRemote(*calls, remote.get(), ids, revisions);
+  co_await sending;
+}
+
+// The deletion's mark, under the revision read right after the deletion; a
+// row no longer there (or revived meanwhile) has none to send.
+QCoro::Task<> sendDeletion(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> remote,
+                           QString id, std::shared_ptr<std::vector<SyncedMark>> marks) {
+  if (marks->empty() || !marks->front().isDeleted) co_return;
+  auto sending = kind->removeRemote(*calls, remote.get(), id, marks->front().revision);
   co_await sending;
 }
 
 QCoro::Task<> readThenRemove(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
-                             QString id, std::shared_ptr<std::optional<QString>> parish) {
+                             QString id, std::shared_ptr<std::optional<QString>> parish,
+                             std::shared_ptr<std::vector<SyncedMark>> marks, bool readMarks) {
   auto reading = kind->find(*calls, local.get(), id);
   const Taken found = co_await reading;
   auto removing = kind->remove(*calls, local.get(), id);
   co_await removing;
-  if (found) *parish = kind->keys(*calls, found.get()).parishId;
+  if (!found) co_return;
+  *parish = kind->keys(*calls, found.get()).parishId;
+  if (!readMarks) co_return;
+  auto marking = kind->syncMarks(local.get(), QStringList{id});
+  *marks = co_await marking;
 }
 
 QCoro::Task<> sendInParish(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> remote,
-                           QString id, std::shared_ptr<std::optional<QString>> parish) {
-  if (!*parish) co_return;
-  auto sending = kind->removeRemoteInParish(*calls, remote.get(), id, **parish);
+                           QString id, std::shared_ptr<std::optional<QString>> parish,
+                           std::shared_ptr<std::vector<SyncedMark>> marks) {
+  if (!*parish || marks->empty() || !marks->front().isDeleted) co_return;
+  auto sending = kind->removeRemoteInParish(*calls, remote.get(), id, **parish, marks->front().revision);
   co_await sending;
 }
 
@@ -266,19 +294,22 @@ QCoro::Task<Result<Unit>> RepositoryCore::remove(QString id) const {
   const RepositoryKind *kind = kind_;
   auto local = local_;
   auto remote = remote_;
+  auto marks = std::make_shared<std::vector<SyncedMark>>();
   if (calls->sendAloneWithinMs) {
     std::function<QCoro::Task<QStringList>()> send;
     if (usesBackend())
-      send = [calls, kind, remote, id] { return allTaken(kind->removeRemote(*calls, remote.get(), id)); };
+      send = [calls, kind, remote, id, marks] { return allTaken(sendDeletion(calls, kind, remote, id, marks)); };
     return changeThenSendAlone(
         id, [calls, kind, local, id] { return kind->remove(*calls, local.get(), id); }, calls->failures.remove,
-        std::move(send), calls->sendFailed.remove);
+        std::move(send), calls->sendFailed.remove, marks);
   }
   if (kind->hasRemoveRemoteInParish(*calls)) return removeInParish(std::move(id));
   std::function<QCoro::Task<>()> send;
-  if (usesBackend()) send = [calls, kind, remote, id] { return kind->removeRemote(*calls, remote.get(), id); };
-  return mirror([calls, kind, local, id] { return kind->remove(*calls, local.get(), id); }, calls->failures.remove,
-                std::move(send), calls->sendFailed.remove);
+  if (usesBackend()) send = [calls, kind, remote, id, marks] { return sendDeletion(calls, kind, remote, id, marks); };
+  std::function<QCoro::Task<>()> remove = [calls, kind, local, id] { return kind->remove(*calls, local.get(), id); };
+  if (!send) return mirror(std::move(remove), calls->failures.remove, {}, calls->sendFailed.remove);
+  return mirror([kind, local, id, remove, marks] { return writeAndReadMarks(kind, local, id, remove, marks); },
+                calls->failures.remove, std::move(send), calls->sendFailed.remove);
 }
 
 QCoro::Task<Result<Unit>> RepositoryCore::removeMany(QString parishId, QStringList ids) const {
@@ -287,11 +318,11 @@ QCoro::Task<Result<Unit>> RepositoryCore::removeMany(QString parishId, QStringLi
   const RepositoryKind *kind = kind_;
   auto local = local_;
   auto remote = remote_;
-  auto marked = std::make_shared<QStringList>();
+  auto marked = std::make_shared<std::vector<SyncedMark>>();
   std::function<QCoro::Task<>()> send;
   if (usesBackend()) send = [calls, kind, remote, marked] { return sendMarked(calls, kind, remote, marked); };
-  std::function<QCoro::Task<>()> write = [calls, kind, local, parishId, ids, marked] {
-    return markMany(calls, kind, local, parishId, ids, marked);
+  std::function<QCoro::Task<>()> write = [calls, kind, local, parishId, ids, marked, readMarks = bool(send)] {
+    return markMany(calls, kind, local, parishId, ids, marked, readMarks);
   };
   return mirror(std::move(write), calls->failures.removeMany, std::move(send), calls->sendFailed.removeMany);
 }
@@ -393,10 +424,14 @@ QCoro::Task<Result<Unit>> RepositoryCore::removeInParish(QString id) const {
   auto local = local_;
   auto remote = remote_;
   auto parish = std::make_shared<std::optional<QString>>();
+  auto marks = std::make_shared<std::vector<SyncedMark>>();
   std::function<QCoro::Task<>()> send;
   if (usesBackend())
-    send = [calls, kind, remote, id, parish] { return sendInParish(calls, kind, remote, id, parish); };
-  return mirror([calls, kind, local, id, parish] { return readThenRemove(calls, kind, local, id, parish); },
+    send = [calls, kind, remote, id, parish, marks] { return sendInParish(calls, kind, remote, id, parish, marks); };
+  const bool readMarks = bool(send);
+  return mirror([calls, kind, local, id, parish, marks, readMarks] {
+                  return readThenRemove(calls, kind, local, id, parish, marks, readMarks);
+                },
                 calls->failures.remove, std::move(send), calls->sendFailed.remove);
 }
 

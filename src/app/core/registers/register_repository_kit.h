@@ -247,9 +247,12 @@ struct RepositoryKind {
   // hasRemove... tell which deletions the calls name.
   QCoro::Task<QStringList> (*send)(const RepositoryRules &calls, const std::shared_ptr<void> &remote,
                                    const void *records, SendKind kind);
-  QCoro::Task<> (*removeRemote)(const RepositoryRules &calls, void *remote, QString id);
-  QCoro::Task<> (*removeRemoteInParish)(const RepositoryRules &calls, void *remote, QString id, QString parishId);
-  QCoro::Task<> (*removeManyRemote)(const RepositoryRules &calls, void *remote, QStringList ids);
+  // Each deletion goes up with the revision it was made at.
+  QCoro::Task<> (*removeRemote)(const RepositoryRules &calls, void *remote, QString id, qint64 revision);
+  QCoro::Task<> (*removeRemoteInParish)(const RepositoryRules &calls, void *remote, QString id, QString parishId,
+                                        qint64 revision);
+  QCoro::Task<> (*removeManyRemote)(const RepositoryRules &calls, void *remote, QStringList ids,
+                                    QList<qint64> revisions);
   bool (*hasRemoveRemoteInParish)(const RepositoryRules &calls);
   // The record (an Entity) as one list, carrying the given revision where it keeps one.
   Held (*withRevision)(const void *record, qint64 revision);
@@ -342,11 +345,11 @@ struct RepositoryCalls : RepositoryRules {
   // The back end: the upload of stored records, giving the ids not taken,
   // and the deletions.
   QCoro::Task<QStringList> (*send)(std::shared_ptr<Remote>, Entities, SendKind) = nullptr;
-  QCoro::Task<> (Remote::*removeRemote)(QString) = nullptr;
+  QCoro::Task<> (Remote::*removeRemote)(QString, qint64) = nullptr;
   // Where given instead, the back end's deletion names the record's parish:
   // the record is read first and the back end hears only of one that was there.
-  QCoro::Task<> (Remote::*removeRemoteInParish)(QString, QString) = nullptr;
-  QCoro::Task<> (Remote::*removeManyRemote)(QStringList) = nullptr;
+  QCoro::Task<> (Remote::*removeRemoteInParish)(QString, QString, qint64) = nullptr;
+  QCoro::Task<> (Remote::*removeManyRemote)(QStringList, QList<qint64>) = nullptr;
 };
 
 // The kind's calls for RepositoryCore: only conversions and forwards.
@@ -416,14 +419,15 @@ struct RepositoryKindOf {
                                        const void *records, SendKind kind) {
     return c(calls).send(std::static_pointer_cast<Remote>(r), all(records), kind);
   }
-  static QCoro::Task<> removeRemote(const RepositoryRules &calls, void *r, QString id) {
-    return ((remote(r)).*(c(calls).removeRemote))(std::move(id));
+  static QCoro::Task<> removeRemote(const RepositoryRules &calls, void *r, QString id, qint64 revision) {
+    return ((remote(r)).*(c(calls).removeRemote))(std::move(id), revision);
   }
-  static QCoro::Task<> removeRemoteInParish(const RepositoryRules &calls, void *r, QString id, QString parishId) {
-    return ((remote(r)).*(c(calls).removeRemoteInParish))(std::move(id), std::move(parishId));
+  static QCoro::Task<> removeRemoteInParish(const RepositoryRules &calls, void *r, QString id, QString parishId,
+                                            qint64 revision) {
+    return ((remote(r)).*(c(calls).removeRemoteInParish))(std::move(id), std::move(parishId), revision);
   }
-  static QCoro::Task<> removeManyRemote(const RepositoryRules &calls, void *r, QStringList ids) {
-    return ((remote(r)).*(c(calls).removeManyRemote))(std::move(ids));
+  static QCoro::Task<> removeManyRemote(const RepositoryRules &calls, void *r, QStringList ids, QList<qint64> revisions) {
+    return ((remote(r)).*(c(calls).removeManyRemote))(std::move(ids), std::move(revisions));
   }
   static bool hasRemoveRemoteInParish(const RepositoryRules &calls) { return c(calls).removeRemoteInParish != nullptr; }
   static Held withRevision(const void *record, qint64 revision) {

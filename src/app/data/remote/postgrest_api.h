@@ -39,7 +39,9 @@ class PostgrestApi {
   virtual ~PostgrestApi() = default;
   virtual QCoro::Task<std::vector<Json>> select(QString table, SelectOptions options = {}) = 0;
   virtual QCoro::Task<UpsertReport> upsert(QString table, std::vector<Json> rows, QString onConflict = {}) = 0;
-  virtual QCoro::Task<> deleteByIds(QString table, QStringList ids) = 0;
+  // Marks the rows deleted, each under the revision its deletion was made at
+  // (revisions[i] for ids[i]): the back end keeps a stored newer row.
+  virtual QCoro::Task<> deleteByIds(QString table, QStringList ids, QList<qint64> revisions) = 0;
 };
 
 }  // namespace sarvel

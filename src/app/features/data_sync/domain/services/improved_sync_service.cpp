@@ -1364,7 +1364,7 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
       // its row stays until it is delivered: a copy pulled meanwhile meets the
       // deleted row and its higher revision, not an empty place.
       auto reading = database->customSelect(
-          QStringLiteral("SELECT id, is_synced FROM ") + quoted +
+          QStringLiteral("SELECT id, is_synced, revision FROM ") + quoted +
               QStringLiteral(" AS t WHERE is_deleted = 1 AND NOT EXISTS (SELECT 1 FROM sync_outbox o WHERE "
                              "o.table_name = ? AND o.record_id = t.id AND o.status IN ('queued', 'error') AND "
                              "o.retries < ?)"),
@@ -1376,10 +1376,18 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
       // kept soft-deleted because others refer to it is marked synchronised
       // once sent, so it is not sent at every run.
       QStringList ids, delivered;
+      QList<qint64> revisions;
       for (int i = 0; i < rows.rowCount(); ++i) {
         const QString id = engineTextOfCell(rows.row(i).at(0));
         const auto &synced = rows.row(i).at(1);
-        (synced.isInteger() && synced.integer() != 0 ? delivered : ids) << id;
+        if (synced.isInteger() && synced.integer() != 0) {
+          delivered << id;
+          continue;
+        }
+        ids << id;
+        // The revision the deletion was made at goes with its mark.
+        const auto &revision = rows.row(i).at(2);
+        revisions << (revision.isInteger() ? revision.integer() : 0);
       }
       if (!delivered.isEmpty()) {
         try {
@@ -1392,7 +1400,7 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
       }
       if (!ids.isEmpty()) {
         try {
-          auto deleting = api->deleteByIds(table, ids);
+          auto deleting = api->deleteByIds(table, ids, revisions);
           co_await deleting;
           auto removing = removeSentDeletions(table, ids);
           co_await removing;

@@ -1,9 +1,11 @@
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "core/sync/change_time.h"
 #include "core/sync/sync_schema_mapper.h"
@@ -194,8 +196,8 @@ void upsertLine(const Context &ctx, const QString &table, const Json &chunk) {
   }
 }
 
-Json softDeleteBody(const std::string &now, const QString &deviceId) {
-  return Json{{"is_deleted", true}, {"updated_at", now}, {"updated_by", deviceId.toStdString()}};
+Json softDeleteBody(const std::string &now, const QString &deviceId, qint64 revision) {
+  return Json{{"is_deleted", true}, {"updated_at", now}, {"updated_by", deviceId.toStdString()}, {"revision", revision}};
 }
 
 // Writes the retry line for an error that calls for a session refresh.
@@ -306,17 +308,25 @@ QCoro::Task<UpsertReport> upsertInternal(Context ctx, QString table, std::vector
   co_return report;
 }
 
-QCoro::Task<> deleteInternal(Context ctx, QString table, QStringList ids) {
+QCoro::Task<> deleteInternal(Context ctx, QString table, QStringList ids, QList<qint64> revisions) {
   for (qsizetype start = 0; start < ids.size(); start += SupabasePostgrestApi::kChunkSize) {
     const QStringList chunk = ids.mid(start, SupabasePostgrestApi::kChunkSize);
+    const QList<qint64> chunkRevisions = revisions.mid(start, SupabasePostgrestApi::kChunkSize);
     const QString deviceId = co_await ctx.deviceId();
     const std::string now = SyncSchemaMapper::nowIsoUtc().toStdString();
     // Every table is marked in place: a marker sent by upsert carries no
     // parish and is refused by the row rules even for a row that exists.
-    const Json body = softDeleteBody(now, deviceId);
+    // Each mark names the revision its deletion was made at, so one request
+    // goes per revision: a mark held up in the network past a later change
+    // of its row (the undo of the deletion) is older than it, and the back
+    // end keeps the row.
+    QMap<qint64, QStringList> byRevision;
+    for (qsizetype i = 0; i < chunk.size(); ++i) byRevision[chunkRevisions.value(i)] << chunk[i];
     bool bulkFailed = false;
     try {
-      co_await clientOf(ctx).from(table).update(body).in(QStringLiteral("id"), chunk).timeout(ctx.timeoutMs).execute();
+      for (auto it = byRevision.cbegin(); it != byRevision.cend(); ++it)
+        co_await clientOf(ctx).from(table).update(softDeleteBody(now, deviceId, it.key()))
+            .in(QStringLiteral("id"), it.value()).timeout(ctx.timeoutMs).execute();
     } catch (const PostgrestError &e) {
       // A rejected token is for the caller's refresh, not for row-by-row tries.
       if (isAuthFailure(e)) throw;
@@ -325,9 +335,9 @@ QCoro::Task<> deleteInternal(Context ctx, QString table, QStringList ids) {
     if (!bulkFailed) continue;
     // Row by row; the first failure ends the call and the local rows stay
     // marked deleted for the next run. Nothing is ever deleted outright.
-    for (const auto &id : chunk)
-      co_await clientOf(ctx).from(table).update(body).eq(QStringLiteral("id"), id.toStdString())
-          .timeout(ctx.timeoutMs).execute();
+    for (qsizetype i = 0; i < chunk.size(); ++i)
+      co_await clientOf(ctx).from(table).update(softDeleteBody(now, deviceId, chunkRevisions.value(i)))
+          .eq(QStringLiteral("id"), chunk[i].toStdString()).timeout(ctx.timeoutMs).execute();
   }
 }
 
@@ -425,13 +435,15 @@ QCoro::Task<UpsertReport> SupabasePostgrestApi::upsert(QString table, std::vecto
   }
 }
 
-QCoro::Task<> SupabasePostgrestApi::deleteByIds(QString table, QStringList ids) {
+QCoro::Task<> SupabasePostgrestApi::deleteByIds(QString table, QStringList ids, QList<qint64> revisions) {
   const Context ctx = context_;
   if (ids.isEmpty()) co_return;
+  if (revisions.size() != ids.size())
+    throw std::invalid_argument("deleteByIds: one revision per id");
   for (int round = 0;; ++round) {
     std::exception_ptr failure;
     try {
-      co_await deleteInternal(ctx, table, ids);
+      co_await deleteInternal(ctx, table, ids, revisions);
       co_return;
     } catch (...) {
       failure = std::current_exception();

@@ -25,7 +25,7 @@ class SupabasePostgrestApi : public PostgrestApi {
 
   QCoro::Task<std::vector<Json>> select(QString table, SelectOptions options = {}) override;
   QCoro::Task<UpsertReport> upsert(QString table, std::vector<Json> rows, QString onConflict = {}) override;
-  QCoro::Task<> deleteByIds(QString table, QStringList ids) override;
+  QCoro::Task<> deleteByIds(QString table, QStringList ids, QList<qint64> revisions) override;
 
   // The remote row of a local row, with the author of the change filled in.
   static Json prepareRowForUpsert(const QString &table, const Json &row, const QString &deviceId);

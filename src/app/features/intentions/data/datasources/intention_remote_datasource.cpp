@@ -95,8 +95,8 @@ QCoro::Task<> IntentionRemoteDatasourceImpl::upsertIntention(Intention intention
   return registers::RemoteCalls<IntentionRemoteRegister>::upsertWhole(remote_, std::move(intention), QStringLiteral("Błąd upsert intencji: "));
 }
 
-QCoro::Task<> IntentionRemoteDatasourceImpl::deleteIntention(QString id) {
-  return registers::RemoteCalls<IntentionRemoteRegister>::markDeletedOne(remote_, std::move(id), QStringLiteral("Błąd usuwania intencji: "));
+QCoro::Task<> IntentionRemoteDatasourceImpl::deleteIntention(QString id, qint64 revision) {
+  return registers::RemoteCalls<IntentionRemoteRegister>::markDeletedOne(remote_, std::move(id), revision, QStringLiteral("Błąd usuwania intencji: "));
 }
 
 platform::state::Stream<std::vector<Intention>> IntentionRemoteDatasourceImpl::watchIntentions(QString parishId) {

@@ -26,7 +26,8 @@ class IntentionRemoteDatasource {
   virtual ~IntentionRemoteDatasource() = default;
   // Both throw ServerException.
   virtual QCoro::Task<> upsertIntention(Intention intention) = 0;
-  virtual QCoro::Task<> deleteIntention(QString id) = 0;
+  // The mark names the revision the deletion was made at.
+  virtual QCoro::Task<> deleteIntention(QString id, qint64 revision) = 0;
   // The parish's undeleted rows, whole, after every change.
   virtual platform::state::Stream<std::vector<Intention>> watchIntentions(QString parishId) = 0;
 };
@@ -49,7 +50,7 @@ class IntentionRemoteDatasourceImpl : public IntentionRemoteDatasource {
                                 std::shared_ptr<DeviceIdService> deviceIdService);
 
   QCoro::Task<> upsertIntention(Intention intention) override;
-  QCoro::Task<> deleteIntention(QString id) override;
+  QCoro::Task<> deleteIntention(QString id, qint64 revision) override;
   platform::state::Stream<std::vector<Intention>> watchIntentions(QString parishId) override;
 
   // The back-end row, the recorded flag included.

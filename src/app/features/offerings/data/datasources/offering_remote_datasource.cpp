@@ -187,8 +187,8 @@ QCoro::Task<> OfferingRemoteDatasourceImpl::upsertOffering(OfferingEntity offeri
   return registers::RemoteCalls<OfferingRemoteRegister>::upsertWhole(remote_, std::move(offering), QStringLiteral("Error upserting offering: "));
 }
 
-QCoro::Task<> OfferingRemoteDatasourceImpl::deleteOffering(QString id) {
-  return registers::RemoteCalls<OfferingRemoteRegister>::markDeletedOne(remote_, std::move(id), QStringLiteral("Error deleting offering: "));
+QCoro::Task<> OfferingRemoteDatasourceImpl::deleteOffering(QString id, qint64 revision) {
+  return registers::RemoteCalls<OfferingRemoteRegister>::markDeletedOne(remote_, std::move(id), revision, QStringLiteral("Error deleting offering: "));
 }
 
 platform::state::Stream<std::vector<OfferingEntity>> OfferingRemoteDatasourceImpl::watchOfferings(QString parishId) {

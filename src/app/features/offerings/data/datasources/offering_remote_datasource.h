@@ -28,7 +28,8 @@ class OfferingRemoteDatasource : public std::enable_shared_from_this<OfferingRem
   virtual ~OfferingRemoteDatasource() = default;
   // Both throw ServerException.
   virtual QCoro::Task<> upsertOffering(OfferingEntity offering) = 0;
-  virtual QCoro::Task<> deleteOffering(QString id) = 0;
+  // The mark names the revision the deletion was made at.
+  virtual QCoro::Task<> deleteOffering(QString id, qint64 revision) = 0;
   // The parish's undeleted rows, whole, when the stream starts and after every change.
   virtual platform::state::Stream<std::vector<OfferingEntity>> watchOfferings(QString parishId) = 0;
   virtual platform::state::Stream<std::vector<OfferingCategoryEntity>> watchCategories(QString parishId) = 0;
@@ -59,7 +60,7 @@ class OfferingRemoteDatasourceImpl : public OfferingRemoteDatasource {
                                std::shared_ptr<DeviceIdService> deviceIdService);
 
   QCoro::Task<> upsertOffering(OfferingEntity offering) override;
-  QCoro::Task<> deleteOffering(QString id) override;
+  QCoro::Task<> deleteOffering(QString id, qint64 revision) override;
   platform::state::Stream<std::vector<OfferingEntity>> watchOfferings(QString parishId) override;
   platform::state::Stream<std::vector<OfferingCategoryEntity>> watchCategories(QString parishId) override;
 

@@ -95,7 +95,7 @@ QCoro::Task<> PriestsLocalDataSourceImpl::updatePriest(Priest priest) {
   co_await queuing;
 }
 
-QCoro::Task<> PriestsLocalDataSourceImpl::deletePriest(QString id) {
+QCoro::Task<qint64> PriestsLocalDataSourceImpl::deletePriest(QString id) {
   auto database = database_;
   const OutboxWriter outbox = outbox_;
   const auto &table = database->priests();
@@ -109,6 +109,9 @@ QCoro::Task<> PriestsLocalDataSourceImpl::deletePriest(QString id) {
   const Json payload = {{"id", id.toStdString()}, {"is_deleted", true}, {"is_synced", false}};
   auto queuing = outbox.enqueueOutbox(payload, id, kPriestsTable, QStringLiteral("delete"));
   co_await queuing;
+  auto reading = database->customSelect(QStringLiteral("SELECT revision FROM priests WHERE id = ?"), {id});
+  const auto rows = co_await reading;
+  co_return rows.empty() || !rows.row(0).at(0).isInteger() ? qint64(0) : rows.row(0).at(0).integer();
 }
 
 }  // namespace sarvel

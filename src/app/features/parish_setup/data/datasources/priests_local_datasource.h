@@ -25,7 +25,8 @@ class PriestsLocalDataSource {
   virtual QCoro::Task<> addPriest(Priest priest) = 0;
   // Writes names, title and main flag; marks the row unsynchronised, now.
   virtual QCoro::Task<> updatePriest(Priest priest) = 0;
-  virtual QCoro::Task<> deletePriest(QString id) = 0;
+  // Gives the revision the deletion left, which its direct mark names.
+  virtual QCoro::Task<qint64> deletePriest(QString id) = 0;
   // The stored row of that id, deleted or not; lets background completions
   // see whether a newer local change came first.
   virtual QCoro::Task<std::optional<Priest>> findPriest(QString id) = 0;
@@ -38,7 +39,7 @@ class PriestsLocalDataSourceImpl : public PriestsLocalDataSource {
   QCoro::Task<std::vector<Priest>> listPriests(QString parishId) override;
   QCoro::Task<> addPriest(Priest priest) override;
   QCoro::Task<> updatePriest(Priest priest) override;
-  QCoro::Task<> deletePriest(QString id) override;
+  QCoro::Task<qint64> deletePriest(QString id) override;
   QCoro::Task<std::optional<Priest>> findPriest(QString id) override;
 
  private:

@@ -159,9 +159,9 @@ QCoro::Task<> PriestsRemoteDataSourceImpl::updatePriest(Priest priest) {
   co_await sending;
 }
 
-QCoro::Task<> PriestsRemoteDataSourceImpl::deletePriest(QString id) {
+QCoro::Task<> PriestsRemoteDataSourceImpl::deletePriest(QString id, qint64 revision) {
   auto api = api_;
-  auto deleting = api->deleteByIds(kRemotePriestsTable, QStringList{id});
+  auto deleting = api->deleteByIds(kRemotePriestsTable, QStringList{id}, QList<qint64>{revision});
   co_await deleting;
 }
 

@@ -21,7 +21,8 @@ class PriestsRemoteDataSource {
   virtual QCoro::Task<std::vector<Priest>> listPriests(QString parishId) = 0;
   virtual QCoro::Task<> addPriest(Priest priest) = 0;
   virtual QCoro::Task<> updatePriest(Priest priest) = 0;
-  virtual QCoro::Task<> deletePriest(QString id) = 0;
+  // The mark names the revision the deletion was made at.
+  virtual QCoro::Task<> deletePriest(QString id, qint64 revision) = 0;
 };
 
 class PriestsRemoteDataSourceImpl : public PriestsRemoteDataSource {
@@ -32,7 +33,7 @@ class PriestsRemoteDataSourceImpl : public PriestsRemoteDataSource {
   QCoro::Task<std::vector<Priest>> listPriests(QString parishId) override;
   QCoro::Task<> addPriest(Priest priest) override;
   QCoro::Task<> updatePriest(Priest priest) override;
-  QCoro::Task<> deletePriest(QString id) override;
+  QCoro::Task<> deletePriest(QString id, qint64 revision) override;
 
   // Throws ServerException for a row that is not well formed.
   static Priest fromRemoteRow(const Json &row);

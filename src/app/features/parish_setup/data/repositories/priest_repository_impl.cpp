@@ -118,8 +118,8 @@ QCoro::Task<> PriestRepositoryImpl::deletePriest(QString id) {
   auto remote = remote_;
   const int limitMs = limitMs_;
   auto deleting = local->deletePriest(id);
-  co_await deleting;
-  inPriestBackground(limitMs, [remote, id]() { return remote->deletePriest(id); });
+  const qint64 revision = co_await deleting;
+  inPriestBackground(limitMs, [remote, id, revision]() { return remote->deletePriest(id, revision); });
 }
 
 }  // namespace sarvel

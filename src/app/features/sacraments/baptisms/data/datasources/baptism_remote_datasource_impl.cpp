@@ -43,12 +43,12 @@ platform::state::Stream<std::vector<Baptism>> BaptismRemoteDatasourceImpl::watch
   return registers::serverErrorStream(remote_.watch(parishId));
 }
 
-QCoro::Task<> BaptismRemoteDatasourceImpl::deleteBaptism(QString id) {
-  return BaptismRemoteCalls::markDeletedOne(remote_, std::move(id), QStringLiteral("Błąd usuwania chrztu z serwera: "));
+QCoro::Task<> BaptismRemoteDatasourceImpl::deleteBaptism(QString id, qint64 revision) {
+  return BaptismRemoteCalls::markDeletedOne(remote_, std::move(id), revision, QStringLiteral("Błąd usuwania chrztu z serwera: "));
 }
 
-QCoro::Task<> BaptismRemoteDatasourceImpl::deleteMultipleBaptisms(QStringList ids) {
-  return BaptismRemoteCalls::markDeletedMany(remote_, std::move(ids),
+QCoro::Task<> BaptismRemoteDatasourceImpl::deleteMultipleBaptisms(QStringList ids, QList<qint64> revisions) {
+  return BaptismRemoteCalls::markDeletedMany(remote_, std::move(ids), std::move(revisions),
                                              QStringLiteral("Błąd masowego usuwania chrztów z serwera: "));
 }
 

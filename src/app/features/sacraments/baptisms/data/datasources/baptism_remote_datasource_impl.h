@@ -32,7 +32,7 @@ class BaptismRemoteDatasourceImpl : public BaptismRemoteDatasource {
                               std::shared_ptr<DeviceIdService> deviceId);
 
   SARVEL_REMOTE_READ_CALLS(Baptism, Baptisms, override)
-  QCoro::Task<> deleteBaptism(QString id) override;
+  QCoro::Task<> deleteBaptism(QString id, qint64 revision) override;
   SARVEL_REMOTE_BATCH_CALLS(Baptism, Baptisms, override)
 
  private:

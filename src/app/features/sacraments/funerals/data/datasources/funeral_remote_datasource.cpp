@@ -52,8 +52,8 @@ QCoro::Task<> FuneralRemoteDatasourceImpl::upsertFuneral(Funeral funeral) {
                                        QStringLiteral("Funerals not stored whole by the back end: "));
 }
 
-QCoro::Task<> FuneralRemoteDatasourceImpl::deleteFuneral(QString id, QString parishId) {
-  return FuneralRemoteCalls::markDeletedInParish(remote_, std::move(id), std::move(parishId));
+QCoro::Task<> FuneralRemoteDatasourceImpl::deleteFuneral(QString id, QString parishId, qint64 revision) {
+  return FuneralRemoteCalls::markDeletedInParish(remote_, std::move(id), std::move(parishId), revision);
 }
 
 QCoro::Task<> FuneralRemoteDatasourceImpl::addMultipleFunerals(std::vector<Funeral> funerals) {
@@ -64,10 +64,10 @@ QCoro::Task<> FuneralRemoteDatasourceImpl::addMultipleFunerals(std::vector<Funer
                                        });
 }
 
-QCoro::Task<> FuneralRemoteDatasourceImpl::deleteMultipleFunerals(QStringList ids) {
+QCoro::Task<> FuneralRemoteDatasourceImpl::deleteMultipleFunerals(QStringList ids, QList<qint64> revisions) {
   if (ids.isEmpty()) co_return;
   auto remote = remote_;
-  auto deleting = remote.deleteByIds(std::move(ids));
+  auto deleting = remote.deleteByIds(std::move(ids), std::move(revisions));
   co_await deleting;
 }
 
