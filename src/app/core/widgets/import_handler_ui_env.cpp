@@ -81,4 +81,21 @@ ImportHandlerEnv withImportHandlerUi(ImportHandlerEnv env, QWidget *page, platfo
   return env;
 }
 
+ImportHandlerEnv withListedRowErrors(ImportHandlerEnv env, QWidget *page, std::shared_ptr<const QStringList> rowErrors) {
+  QPointer<QWidget> context(page);
+  env.showSummary = [context, rowErrors](QString what, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
+    stats.errors += int(rowErrors->size());
+    auto showing = ImportSummaryDialog::show(context, what, stats, *rowErrors);
+    co_return co_await showing;
+  };
+  if (env.showShortSummary) {
+    const auto shortSummary = env.showShortSummary;
+    env.showShortSummary = [shortSummary, rowErrors](QString what, ImportStats stats) {
+      stats.errors += int(rowErrors->size());
+      shortSummary(what, stats);
+    };
+  }
+  return env;
+}
+
 }  // namespace sarvel

@@ -5,6 +5,9 @@
 // progress and summary dialogs, the error dialog and the toasts. The data
 // half (parish, safety copy, synchronisation) is filled elsewhere.
 
+#include <QStringList>
+#include <memory>
+
 #include "core/widgets/universal_import_handler.h"
 #include "core/widgets/import_error_dialog.h"
 
@@ -20,5 +23,9 @@ namespace sarvel {
 // downloadTemplate, when given, is offered by the error dialog.
 ImportHandlerEnv withImportHandlerUi(ImportHandlerEnv env, QWidget *page, platform::state::ProviderContainer &container,
                                      QString registerName, ImportErrorDialog::DownloadTemplate downloadTemplate = {});
+
+// The summaries list the rows the reading refused, as rowErrors holds them when
+// the summary comes (the page's reading fills it), and count them as errors.
+ImportHandlerEnv withListedRowErrors(ImportHandlerEnv env, QWidget *page, std::shared_ptr<const QStringList> rowErrors);
 
 }  // namespace sarvel

@@ -508,21 +508,7 @@ QCoro::Task<> RegisterListPage::importCsv() {
   });
   // The rows the reading skipped reach the summary with their reasons, not only the log.
   auto rowErrors = std::make_shared<QStringList>();
-  if (d->listsRowErrors) {
-    QPointer<QWidget> summaryContext(this);
-    env.showSummary = [summaryContext, rowErrors](QString what, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
-      stats.errors += int(rowErrors->size());
-      auto showing = ImportSummaryDialog::show(summaryContext, what, stats, *rowErrors);
-      co_return co_await showing;
-    };
-    if (env.showShortSummary) {
-      const auto shortSummary = env.showShortSummary;
-      env.showShortSummary = [shortSummary, rowErrors](QString what, ImportStats stats) {
-        stats.errors += int(rowErrors->size());
-        shortSummary(what, stats);
-      };
-    }
-  }
+  if (d->listsRowErrors) env = withListedRowErrors(env, this, rowErrors);
   const bool test = testMode();
   std::function<QCoro::Task<RegisterRecords>()> load = [d, parish, container, containerLife, test,
                                                         rowErrors]() -> QCoro::Task<RegisterRecords> {

@@ -545,19 +545,7 @@ QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
   });
   // The rows that did not read reach the summary with their lines and reasons.
   auto rowErrors = std::make_shared<QStringList>();
-  QPointer<QWidget> summaryContext(this);
-  env.showSummary = [summaryContext, rowErrors](QString what, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
-    stats.errors += int(rowErrors->size());
-    auto showing = ImportSummaryDialog::show(summaryContext, what, stats, *rowErrors);
-    co_return co_await showing;
-  };
-  if (env.showShortSummary) {
-    const auto shortSummary = env.showShortSummary;
-    env.showShortSummary = [shortSummary, rowErrors](QString what, ImportStats stats) {
-      stats.errors += int(rowErrors->size());
-      shortSummary(what, stats);
-    };
-  }
+  env = withListedRowErrors(env, this, rowErrors);
   std::function<QCoro::Task<std::vector<Family>>()> load = [parish, rowErrors]() -> QCoro::Task<std::vector<Family>> {
     rowErrors->clear();
     auto reading = FamilyCsvDataSource::importFamiliesFromCsv(parish, rowErrors);

@@ -748,12 +748,7 @@ void OfferingsPage::importCsv() {
   });
   // The rows that did not read reach the summary with their lines and reasons.
   auto rowErrors = std::make_shared<QStringList>();
-  QPointer<QWidget> summaryContext(this);
-  env.showSummary = [summaryContext, rowErrors](QString what, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
-    stats.errors += int(rowErrors->size());
-    auto showing = ImportSummaryDialog::show(summaryContext, what, stats, *rowErrors);
-    co_return co_await showing;
-  };
+  env = withListedRowErrors(env, this, rowErrors);
   std::function<QCoro::Task<std::vector<OfferingEntity>>()> load = [parishId, ids,
                                                                    rowErrors]() -> QCoro::Task<std::vector<OfferingEntity>> {
     auto picking = FileDialogs::instance().pickOpenFile({QStringLiteral("csv"), QStringLiteral("txt")});
