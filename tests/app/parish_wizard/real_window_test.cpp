@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include "support/local_backend_fixture.h"
+#include "support/own_user_environment.h"
 #include "support/test_support.h"
 
 namespace st = sarvel::test;
@@ -60,27 +61,11 @@ class RealWindow : public ::testing::Test {
     const QString socket = QStringLiteral("/tmp/.X11-unix/X") + display_.mid(1);
     ASSERT_TRUE(st::processEventsUntil([&] { return QFileInfo::exists(socket); }, 10000)) << "Xvfb did not start";
 
-    QDir home(home_.path());
-    home.mkpath(QStringLiteral("run"));
-    QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // A keychain that never answers, as in a session without a secret service.
-    const QString services = home.filePath(QStringLiteral("data/dbus-1/services"));
-    home.mkpath(services);
-    QFile service(QDir(services).filePath(QStringLiteral("org.freedesktop.secrets.service")));
-    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
-    service.write("[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/bin/sleep 40\n");
-    service.close();
-    env_ = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"SARVEL_TEST_RUN", "DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL"})
-      env_.remove(QString::fromLatin1(name));
-    env_.insert(QStringLiteral("DISPLAY"), display_);
-    env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env_ = st::ownUserEnvironment(home_.path(), display_);
+    ASSERT_FALSE(env_.isEmpty());
+    // Typed letters follow the Polish layout, read back as the locale writes them.
+    for (const char *name : {"LANGUAGE", "LC_ALL"}) env_.remove(QString::fromLatin1(name));
     env_.insert(QStringLiteral("LANG"), QStringLiteral("pl_PL.UTF-8"));
-    env_.insert(QStringLiteral("HOME"), home_.path());
-    env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
-    env_.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env_.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env_.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
 
     manager_.setProcessEnvironment(env_);
     manager_.start(QStringLiteral("openbox"), {});

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include "support/own_user_environment.h"
 #include "support/test_support.h"
 
 namespace st = sarvel::test;
@@ -57,29 +58,8 @@ class RealBinary : public ::testing::Test {
     const QString socket = QStringLiteral("/tmp/.X11-unix/X") + display_.mid(1);
     ASSERT_TRUE(st::processEventsUntil([&] { return QFileInfo::exists(socket); }, 10000)) << "Xvfb did not start";
 
-    // A user of its own: no settings, keychain or running instance of the developer's.
-    QDir home(home_.path());
-    home.mkpath(QStringLiteral("run"));
-    QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // A keychain that never answers: where D-Bus starts a session bus of its
-    // own (autolaunch), the secret service's activation hangs as a keyring
-    // waiting behind its prompt does. The start must not wait on it.
-    const QString services = home.filePath(QStringLiteral("data/dbus-1/services"));
-    home.mkpath(services);
-    QFile service(QDir(services).filePath(QStringLiteral("org.freedesktop.secrets.service")));
-    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
-    service.write("[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/bin/sleep 40\n");
-    service.close();
-    env_ = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"SARVEL_TEST_RUN", "DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-      env_.remove(QString::fromLatin1(name));
-    env_.insert(QStringLiteral("DISPLAY"), display_);
-    env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env_.insert(QStringLiteral("HOME"), home_.path());
-    env_.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
-    env_.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env_.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env_.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    env_ = st::ownUserEnvironment(home_.path(), display_);
+    ASSERT_FALSE(env_.isEmpty());
   }
   void TearDown() override {
     if (server_.state() != QProcess::NotRunning) {
