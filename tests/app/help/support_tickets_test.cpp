@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <cstdlib>
 
 #include "core/services/parish/current_parish_provider.h"
@@ -12,7 +17,9 @@
 #include "features/help/presentation/providers/support_providers.h"
 #include "platform/backend/client_fixture.h"
 #include "platform/state/provider_container.h"
+#include "features/help/presentation/widgets/support_contact_dialog.h"
 #include "platform/state/tasks.h"
+#include "support/widget_input.h"
 
 namespace sarvel {
 namespace {
@@ -149,6 +156,47 @@ TEST_F(SupportTickets, StoredUnderTheAuthorReadOnlyByThemAndAnnouncedWithTheToke
   // The function names no other account's ticket, whatever the body says.
   const Json other = Json{{"subject", "Pierwszy"}, {"userEmail", anna.member.email.toStdString()}, {"userId", anna.member.userId.toStdString()}};
   EXPECT_ANY_THROW(await(ben.member.client->functions().invoke(QStringLiteral("send_support_email"), other)));
+}
+
+// The category picked in the dialog's list, by keys as a user picks it, is
+// the one stored, for each of the five.
+TEST_F(SupportTickets, TheDialogStoresTheCategoryThatWasPicked) {
+  makeParish(QStringLiteral("pa"));
+  Desk anna = desk(QStringLiteral("anna"), QStringLiteral("pa"), QStringLiteral("pa"));
+  ProviderContainer::setGlobal(anna.container.get());
+  QWidget window;
+  window.resize(1100, 900);
+  window.show();
+  const QStringList shown = {QStringLiteral("Zgłoś błąd"), QStringLiteral("Nowa funkcja"), QStringLiteral("Problem z synchronizacją"),
+                             QStringLiteral("Rozliczenia i Licencja"), QStringLiteral("Inne zapytanie")};
+  for (int pick = 0; pick < shown.size(); ++pick) {
+    platform::state::detach(showSupportContactDialog(&window, *anna.container));
+    ASSERT_TRUE(processEventsUntil([&] { return window.findChild<SupportContactDialog *>() != nullptr; }, 3000));
+    auto *dialog = window.findChild<SupportContactDialog *>();
+    dialog->findChild<QCheckBox *>(QStringLiteral("supportSnapshot"))->setChecked(false);
+    const auto typeInto = [&](const char *name, const QString &text) {
+      QWidget *input = dialog->findChild<QWidget *>(QLatin1String(name));
+      ASSERT_NE(input, nullptr) << name;
+      input->setFocus();
+      for (const QChar ch : text) TestInput::keyClickText(input, Qt::Key_unknown, QString(ch));
+    };
+    typeInto("supportName", QStringLiteral("ks. Jan Nowak"));
+    typeInto("supportSubject", QStringLiteral("Kategoria %1").arg(pick));
+    typeInto("supportMessage", QStringLiteral("Opis"));
+    auto *category = dialog->findChild<QComboBox *>(QStringLiteral("supportCategory"));
+    ASSERT_NE(category, nullptr);
+    TestInput::mouseClick(category, Qt::LeftButton);
+    ASSERT_TRUE(processEventsUntil([&] { return category->view()->isVisible(); }, 2000));
+    for (int i = 0; i < pick; ++i) TestInput::keyClick(category->view(), Qt::Key_Down);
+    TestInput::keyClick(category->view(), Qt::Key_Return);
+    ASSERT_EQ(category->currentText(), shown[pick]);
+    TestInput::mouseClick(dialog->findChild<QWidget *>(QStringLiteral("supportSend")), Qt::LeftButton);
+    ASSERT_TRUE(processEventsUntil([&] { return window.findChild<SupportContactDialog *>() == nullptr; }, 8000)) << pick;
+    const Json row = backend().sql(QStringLiteral("SELECT category FROM support_tickets WHERE subject = 'Kategoria %1'").arg(pick));
+    ASSERT_EQ(row.size(), 1u) << pick;
+    EXPECT_EQ(row[0]["category"], shown[pick].toStdString());
+  }
+  ProviderContainer::setGlobal(nullptr);
 }
 
 TEST_F(SupportTickets, TheServerRefusesTicketsInAnothersNameOrStateAndOfForeignParishes) {
