@@ -113,20 +113,32 @@ TEST_F(OfferingDesksTest, ADeskJoinedToTheParishAfterItStartedBringsItsCategorie
       << "nothing of a desk that does not belong to the parish yet";
 
   backend().grantParish(bartekId, "p1");
+  // Joined, desk B's next gift goes up on its own at once, ahead of the categories its engine
+  // holds: desk A cannot store it yet.
+  const QString collectionB = QStringLiteral("0f1e2d3c-0000-4000-8000-00000000b002");
+  ASSERT_TRUE(await(bookB->addOffering(gift(collectionB, category(*b, "Zbiórka celowa"), 30))).isSuccess());
+  ASSERT_TRUE(processEventsUntil([&] {
+    return remoteCount(QStringLiteral("SELECT count(*)::int AS n FROM public.offerings WHERE id = '%1'").arg(collectionB)) == 1;
+  }));
+  sync(*a);
+  EXPECT_EQ(giftCategory(*a, collectionB), "null");
+
   // The desks' next rounds, in the same sessions, bring the two books together.
   bool together = false;
   for (int round = 0; round < 6 && !together; ++round) {
     sync(*b);
     sync(*a);
-    together = giftCategory(*a, giftB) == "Stypendium mszalne" && giftCategory(*b, giftA) == "Ofiara niedzielna";
+    together = giftCategory(*a, giftB) == "Stypendium mszalne" && giftCategory(*a, collectionB) == "Zbiórka celowa" &&
+               giftCategory(*b, giftA) == "Ofiara niedzielna";
   }
-  EXPECT_TRUE(together) << "desk A: " << giftCategory(*a, giftB).toStdString()
-                        << ", desk B: " << giftCategory(*b, giftA).toStdString();
+  EXPECT_TRUE(together) << "desk A: " << giftCategory(*a, giftB).toStdString() << ", "
+                        << giftCategory(*a, collectionB).toStdString()
+                        << "; desk B: " << giftCategory(*b, giftA).toStdString();
   EXPECT_EQ(remoteCount("SELECT count(*)::int AS n FROM public.offering_categories WHERE parish_id = 'p1'"), 10);
   for (SyncDevice *d : {a.get(), b.get()}) {
     SCOPED_TRACE(d->scope.toStdString());
     EXPECT_EQ(d->number("SELECT COUNT(*) FROM offering_categories WHERE is_deleted = 0"), 10);
-    EXPECT_EQ(d->number("SELECT COUNT(*) FROM offerings WHERE is_deleted = 0"), 2);
+    EXPECT_EQ(d->number("SELECT COUNT(*) FROM offerings WHERE is_deleted = 0"), 3);
   }
   // Nothing of desk B was parked on the way: every row delivered, no failed entry left.
   EXPECT_EQ(b->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'error'"), 0);
