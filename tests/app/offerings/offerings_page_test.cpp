@@ -29,6 +29,8 @@
 #include "features/offerings/presentation/pages/offerings_page.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 #include "support/render_file.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/test_environment.h"
@@ -385,6 +387,22 @@ TEST_F(OfferingsPageTest, AnImportGoesThroughTheSharedImportAndItsUndoAndRedoAct
   EXPECT_TRUE(message->text().contains(QStringLiteral("30.02.2026"))) << message->text().toStdString();
   EXPECT_TRUE(message->text().contains(QStringLiteral("Wiersz 3: "))) << message->text().toStdString();
   EXPECT_EQ(local.count("offerings", "is_deleted = 0"), 3) << "nothing changes";
+  FileDialogs::setInstance(nullptr);
+}
+
+// In English the refused row of the summary says why in English, the cell as it was in the file.
+TEST_F(OfferingsPageTest, AnImportsRefusedRowReadsInTheInterfaceLanguage) {
+  const ScopedTestEnvironmentOverride realPage(false);
+  const InterfaceLanguage english(QStringLiteral("en"));
+  OfferingImportDialogs dialogs;
+  dialogs.openPath = QDir(QString::fromUtf8(offeringSpreadsheetFilesDir())).filePath(QStringLiteral("ofiary.csv"));
+  FileDialogs::setInstance(&dialogs);
+  page->importCsv();
+  QLabel *rowsText = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (rowsText = page->findChild<QLabel *>("importErrorRowsText")) != nullptr; }, 5000));
+  EXPECT_EQ(rowsText->text(), QStringLiteral("Row 3: Unreadable date: 31.02.2026"));
+  const QStringList polish = polishTextsIn(rowsText->parentWidget(), {QStringLiteral("Łucja Ćwik")});
+  EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
   FileDialogs::setInstance(nullptr);
 }
 

@@ -758,7 +758,7 @@ void OfferingsPage::importCsv() {
         parishId, UniversalFileReader::decodeText(UniversalFileReader::readBytes(PickedFile{{}, *path})), ids);
     rowErrors->clear();
     for (const auto &e : parsed.errors)
-      *rowErrors << QStringLiteral("Wiersz ") + QString::number(e.line) + QStringLiteral(": ") + e.reason;
+      *rowErrors << QCoreApplication::translate("CsvCodec", "Wiersz %1: %2").arg(e.line).arg(e.reason);
     // Not one row read: say why instead of ending without a word.
     if (parsed.offerings.empty() && !rowErrors->isEmpty())
       throw FormatException(DatabaseErrorHandler::noRowImported(*rowErrors));
