@@ -317,6 +317,32 @@ TEST_F(OfferingsPageTest, TheBookShowsCardsWhenNarrowOrAskedAndACardOpensItsGift
   dialog->reject();
 }
 
+TEST_F(OfferingsPageTest, TheBookTableGivesItsTextsTheWidthAndTheStatusANarrowColumn) {
+  auto gift = offering("wide-1", 1250.5, platform::system::nowUtc());
+  gift.donorName = QStringLiteral("Wspólnota Żywego Różańca");
+  gift.description = QStringLiteral("Na remont dachu kościoła");
+  gift.paymentMethod = QStringLiteral("transfer");
+  ASSERT_TRUE(await(repository->addOffering(gift)).isSuccess());
+  invalidateOfferingFigures(*container);
+  find<QTabWidget>("offeringsTabs")->setCurrentIndex(1);
+  ASSERT_TRUE(processEventsUntil([&] { return counter().startsWith("Wpisy: 1"); }));
+  auto *table = find<QTableWidget>("offeringsTable");
+  ASSERT_TRUE(table->isVisible());
+  processEventsUntil([] { return false; }, 50);
+  const QFontMetrics metrics = table->fontMetrics();
+  QStringList cut;
+  for (int c = 0; c < table->columnCount(); ++c) {
+    const QString text = table->item(0, c)->text();
+    // The cell's text and the view's margins around it.
+    if (table->columnWidth(c) < metrics.horizontalAdvance(text) + 12) cut << text;
+  }
+  EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(" | ").toStdString();
+  const int status = table->columnWidth(6);
+  EXPECT_LE(status, 160) << "the status is a narrow column";
+  for (int c = 1; c <= 4; ++c) EXPECT_GT(table->columnWidth(c), status) << "text column " << c;
+  grab("offerings_book_table_desktop");
+}
+
 TEST_F(OfferingsPageTest, TheDataMenuOffersTheRegistersFiveActions) {
   auto *menu = find<RecordsDataMenuButton>("offeringsDataMenu");
   ASSERT_TRUE(menu);
