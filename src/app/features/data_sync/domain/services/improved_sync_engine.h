@@ -2,7 +2,7 @@
 
 // What the engine's files share (improved_sync_service.cpp defines it): the
 // waiter of a run's callers, the texts of errors and diagnostic lines, the
-// waits between attempts, and the row of an outbox entry as it goes out.
+// waits between attempts. An entry goes out as sync::outgoingRow shapes it.
 
 #include <QDateTime>
 #include <QString>
@@ -70,9 +70,6 @@ void engineAdoptServerTime(const platform::sql::TableInfo &info, const QDateTime
                            std::vector<platform::sql::SqlValue> &args);
 bool engineTruthy(const Json &v);
 QString engineTextOfCell(const platform::sql::SqlValue &v);
-// The payload of a table as it goes out: prepared, without payment keys, and
-// every date-time column of the table as UTC text, whatever its name.
-Json enginePreparedFor(const Json &payload, const QString &table, const QString &parishId);
 
 }  // namespace sync_engine
 }  // namespace sarvel

@@ -4,6 +4,7 @@
 
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/data_sync/domain/services/improved_sync_engine.h"
+#include "features/data_sync/domain/services/outgoing_row.h"
 
 #include "core/registers/register_audit.h"
 #include "core/sync/local_record_marks.h"
@@ -324,7 +325,7 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
     auto payload = engineParseObject(e.payloadJson);
     if (!payload) continue;
     try {
-      payloads.push_back(enginePreparedFor(*payload, table, parishId));
+      payloads.push_back(sync::outgoingRow(*payload, table, parishId));
       sentIds << e.recordId;
     } catch (...) {
     }
@@ -409,7 +410,7 @@ QCoro::Task<qint64> ImprovedSyncService::isolateRows(QString table, std::vector<
     std::exception_ptr failure;
     try {
       std::vector<Json> one;
-      one.push_back(enginePreparedFor(*payload, table, parishId));
+      one.push_back(sync::outgoingRow(*payload, table, parishId));
       auto upserting = api->upsert(table, std::move(one));
       const UpsertReport report = co_await upserting;
       if (!report.complete()) throw ServerException(QStringLiteral("row not stored whole by the back end"));

@@ -148,24 +148,6 @@ QString engineTextOfCell(const sql::SqlValue &v) {
   return {};
 }
 
-
-// The payload of a table as it goes out: prepared, without payment keys, and
-// every date-time column of the table as UTC text, whatever its name (the key
-// rule of the preparation misses names such as "timestamp" or "effective_from").
-Json enginePreparedFor(const Json &payload, const QString &table, const QString &parishId) {
-  Json prepared = sync::preparePayloadForSupabase(payload, table, parishId);
-  OutboxWriter::stripPaymentKeys(table, prepared);
-  if (const auto *info = sync::syncedTableInfo(table)) {
-    for (const auto &column : info->columns()) {
-      if (column.kind != sql::ColumnKind::DateTime) continue;
-      const auto it = prepared.find(column.sqlName.toStdString());
-      if (it == prepared.end() || !it->is_number_integer()) continue;
-      *it = sync::isoUtcText(QDateTime::fromMSecsSinceEpoch(it->get<qint64>(), QTimeZone::utc())).toStdString();
-    }
-  }
-  return prepared;
-}
-
 }  // namespace sync_engine
 
 // ---- connectivity ---------------------------------------------------------------------

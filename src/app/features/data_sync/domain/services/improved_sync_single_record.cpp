@@ -2,6 +2,7 @@
 
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/data_sync/domain/services/improved_sync_engine.h"
+#include "features/data_sync/domain/services/outgoing_row.h"
 
 #include "core/registers/register_audit.h"
 #include "core/sync/local_record_marks.h"
@@ -134,7 +135,7 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
       entriesBefore.emplace_back(entryRows.row(i).at(0), entryRows.row(i).at(1));
     auto api = live()->read(postgrestApiProvider);
     std::vector<Json> rows;
-    rows.push_back(enginePreparedFor(*payload, tableName, parishId));
+    rows.push_back(sync::outgoingRow(*payload, tableName, parishId));
     auto sending = api->upsert(tableName, std::move(rows));
     const UpsertReport report = co_await sending;
     if (!report.complete()) throw ServerException(QStringLiteral("row not stored whole by the back end"));
