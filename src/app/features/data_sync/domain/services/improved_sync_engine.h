@@ -1,7 +1,7 @@
 #pragma once
 
 // What the engine's files share (improved_sync_service.cpp defines it): the
-// waiter of a run's callers, the texts of errors and diagnostic lines, the
+// waiter of a run's callers, the texts of errors and diagnostic lines and the
 // waits between attempts. An entry goes out as sync::outgoingRow shapes it.
 
 #include <QDateTime>
