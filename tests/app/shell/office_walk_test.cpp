@@ -120,6 +120,18 @@ void seedParish(ProviderContainer &c) {
                                            {"created_at", today}, {"updated_at", today}});
 }
 
+// The harness's database outlives a case: a case that seeds the parish
+// leaves the next ones (of other rooms) the tables as it found them, empty.
+struct SeededUntilTheEnd {
+  ProviderContainer &container;
+  ~SeededUntilTheEnd() {
+    auto db = container.read(appDatabaseProvider);
+    for (const char *table : {"offerings", "intentions", "intention_types", "family_members", "families",
+                              "mass_schedules", "baptisms", "parish_configurations"})
+      await(db->customStatement(QStringLiteral("DELETE FROM ") + QLatin1String(table)));
+  }
+};
+
 // The office's routed pages (the operator's, the developer's and the
 // parishioner's portal are not the office's).
 const std::pair<const char *, const char *> kPages[] = {
@@ -347,6 +359,7 @@ TEST(OfficeWalk, AToastOverTheFamiliesMovesNeitherTheToolbarNorTheRows) {
   ShellHarness h(o);
   SarvelApp &app = h.start(kScreens[0]);
   seedParish(h.container());
+  const SeededUntilTheEnd emptied{h.container()};
   h.router().go(QStringLiteral("/families"));
   h.settle();
   auto *add = h.find<QWidget>(QStringLiteral("familiesAdd"));
@@ -412,6 +425,8 @@ TEST(OfficeWalk, TheDashboardWithLongIntentionsFitsBothOfficeScreens) {
                      "zamowienia.intencji.parafii.sw.jana.chrzciciela.w.krakowie@archidiecezja.krakow.pl"),
       QStringLiteral("O zdrowie i potrzebne łaski dla Zofii Wiśniewskiej-Kowalczyk z okazji urodzin, od córki z rodziną "
                      "oraz od wnuków, z prośbą o opiekę Matki Bożej Nieustającej Pomocy")};
+  // The harness's database outlives the case: the next ones do not meet these rows.
+  const SeededUntilTheEnd emptied{h.container()};
   int n = 0;
   for (const QString &text : texts) {
     insertRow(*db, "intentions", {{"id", QStringLiteral("long%1").arg(n)}, {"intention_type_id", "t1"}, {"parish_id", "p1"},
