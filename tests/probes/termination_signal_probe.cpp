@@ -1,32 +1,31 @@
 // A termination signal (the terminal's Ctrl+C through the launcher, a session
 // ending) ends the run even while a window would ask before closing: the
 // question would wait for an office that is not there, and the process would
-// outlive the back end the launcher stops next to it.
-
-#include <gtest/gtest.h>
+// outlive the back end the launcher stops next to it. A process of its own:
+// the run it ends is the whole process's.
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <csignal>
+#include <cstdio>
 
 #include "platform/system/termination_signals.h"
 
 namespace {
 
 class AskingWindow : public QWidget {
- public:
-  int closeRequests = 0;
-
  protected:
   void closeEvent(QCloseEvent *event) override {
-    ++closeRequests;
     event->ignore();  // as a form with unsaved changes does while it asks
   }
 };
 
-TEST(TerminationSignal, EndsTheRunEvenWhenAWindowWouldAskFirst) {
+}  // namespace
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
   AskingWindow window;
   window.show();
   sarvel::platform::system::quitOnTerminationSignals();
@@ -35,14 +34,12 @@ TEST(TerminationSignal, EndsTheRunEvenWhenAWindowWouldAskFirst) {
   QTimer::singleShot(0, [] { std::raise(SIGTERM); });
   QTimer::singleShot(10000, [&] {
     timedOut = true;
-    QCoreApplication::exit(1);
+    QCoreApplication::exit(2);
   });
   const int status = QApplication::exec();
-  // Later tests of this process keep the default action.
-  std::signal(SIGTERM, SIG_DFL);
-
-  EXPECT_FALSE(timedOut) << "the signal left the event loop running";
-  EXPECT_EQ(status, 0);
+  if (timedOut) {
+    std::fputs("the signal left the event loop running\n", stderr);
+    return 1;
+  }
+  return status;
 }
-
-}  // namespace
