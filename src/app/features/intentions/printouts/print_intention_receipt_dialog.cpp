@@ -126,9 +126,9 @@ std::optional<double> PrintIntentionReceiptDialog::stipendValue(const QString &t
 
 QString PrintIntentionReceiptDialog::previewTitle(IntentionSeriesType type) {
   switch (type) {
-    case IntentionSeriesType::gregorian: return QStringLiteral("Potwierdzenie Mszy Gregoriańskich");
-    case IntentionSeriesType::supplicatory: return QStringLiteral("Potwierdzenie Mszy Suplikacyjnych");
-    case IntentionSeriesType::collective: return QStringLiteral("Potwierdzenie Intencji Zbiorczej");
+    case IntentionSeriesType::gregorian: return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Potwierdzenie Mszy Gregoriańskich"));
+    case IntentionSeriesType::supplicatory: return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Potwierdzenie Mszy Suplikacyjnych"));
+    case IntentionSeriesType::collective: return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Potwierdzenie Intencji Zbiorczej"));
   }
   return {};
 }

@@ -22,7 +22,6 @@
 #include "core/widgets/field_styles.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/sync/sync_schema_mapper.h"
 #include "core/widgets/app_icons.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
@@ -31,6 +30,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include "features/data_sync/domain/services/outgoing_row.h"
 #include <QCoreApplication>
 
 namespace sarvel {
@@ -295,7 +295,7 @@ QCoro::Task<std::optional<QString>> ConfirmationFormDialog::store() {
   if (edit) {
     auto patching = sendEditPatch(
         c->read(recordCollaborationProvider), QStringLiteral("confirmations"), entry.id,
-        SyncSchemaMapper::mapLocalToRemote(QStringLiteral("confirmations"), ConfirmationRegister::outboxPayload(entry)));
+        sync::editPatchOf(QStringLiteral("confirmations"), ConfirmationRegister::outboxPayload(entry)));
     co_await patching;
   }
   auto writing = edit ? notifier.update(entry) : notifier.add(entry);

@@ -18,11 +18,9 @@
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/sync/sync_schema_mapper.h"
 #include "core/widgets/app_icons.h"
 #include "core/utils/iso8601_text.h"
 #include "core/widgets/sarvel_toast.h"
-#include "features/data_sync/domain/services/sync_tables.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
@@ -32,6 +30,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include "features/data_sync/domain/services/outgoing_row.h"
 #include <QCoreApplication>
 
 namespace sarvel {
@@ -175,13 +174,7 @@ Funeral FuneralFormDialog::buildEntry() const {
 }
 
 Json FuneralFormDialog::patchOf(const Funeral &f) {
-  // The back end's own column names and value forms, as the push sends the
-  // row; what identifies or owns the row, and its deletion, are not the edit's.
-  const QString table = QStringLiteral("funerals");
-  Json patch = SyncSchemaMapper::mapLocalToRemote(
-      table, sync::preparePayloadForSupabase(FuneralRegister::outboxPayload(f), table));
-  for (const char *key : {"id", "parish_id", "is_deleted", "revision"}) patch.erase(key);
-  return patch;
+  return sync::editPatchOf(QStringLiteral("funerals"), FuneralRegister::outboxPayload(f));
 }
 
 QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {

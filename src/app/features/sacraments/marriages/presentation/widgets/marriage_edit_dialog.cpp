@@ -22,7 +22,6 @@
 #include "core/registers/ui/record_collaboration.h"
 #include "core/utils/register_form_support.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/sync/sync_schema_mapper.h"
 #include "core/widgets/app_icons.h"
 #include "core/utils/test_environment.h"
 #include "core/utils/ui_language.h"
@@ -38,6 +37,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include "features/data_sync/domain/services/outgoing_row.h"
 #include <QCoreApplication>
 
 namespace sarvel {
@@ -102,11 +102,9 @@ std::optional<MinisterOption> MarriageEditDialog::matchPriestFuzzy(const std::ve
 }
 
 Json MarriageEditDialog::patchOf(const Marriage &m) {
-  // The row as the back end names its columns; bookkeeping, times and banns are not part of a patch.
-  Json row = SyncSchemaMapper::mapLocalToRemote(QStringLiteral("marriages"), MarriageLocalDatasourceImpl::outboxPayload(m));
-  for (const char *key : {"id", "parish_id", "is_deleted", "updated_at", "created_at", "banns_published_dates"})
-    row.erase(key);
-  return row;
+  // The banns are not the edit form's.
+  return sync::editPatchOf(QStringLiteral("marriages"), MarriageLocalDatasourceImpl::outboxPayload(m),
+                           {"banns_published_dates"});
 }
 
 TextEditingController *MarriageEditDialog::controller(const QString &key) const {
