@@ -133,12 +133,15 @@ HttpReply authTokenRefusal(const QString &error) {
 
 LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QObject *parent)
     : QAbstractHttpServer(parent), db_(db), settings_(std::move(settings)) {
-  const qint64 now = QDateTime::currentSecsSinceEpoch();
-  const qint64 tenYears = 10LL * 365 * 24 * 3600;
-  anonKey_ = jwt::sign(Json{{"iss", "sarvel-local-backend"}, {"role", "anon"}, {"iat", now}, {"exp", now + tenYears}},
+  // A project's keys stay the same from start to start, as a hosted one's do:
+  // a settings file naming them is not rewritten (nor the application rebuilt)
+  // at each start of the same back end.
+  const qint64 issued = 1767225600;  // 2026-01-01
+  const qint64 expires = issued + 30LL * 365 * 24 * 3600;
+  anonKey_ = jwt::sign(Json{{"iss", "sarvel-local-backend"}, {"role", "anon"}, {"iat", issued}, {"exp", expires}},
                        settings_.jwtSecret);
   serviceKey_ = jwt::sign(
-      Json{{"iss", "sarvel-local-backend"}, {"role", "service_role"}, {"iat", now}, {"exp", now + tenYears}},
+      Json{{"iss", "sarvel-local-backend"}, {"role", "service_role"}, {"iat", issued}, {"exp", expires}},
       settings_.jwtSecret);
   rest_ = std::make_unique<RestService>(db_);
   auth_ = std::make_unique<AuthService>(db_, AuthSettings{settings_.jwtSecret, settings_.jwtExpirySeconds, settings_.bcryptCost,

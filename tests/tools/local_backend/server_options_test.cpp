@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "support/local_backend_fixture.h"
@@ -27,6 +29,27 @@ TEST(ServerOptions, SupportRecipientIsTheAddressOfTheNotices) {
   for (const char *refused : {"nie adres", "a@b.example, c@d.example"})
     EXPECT_THROW(LocalBackend::startOwn({QStringLiteral("--support-recipient"), QString::fromLatin1(refused)}), std::runtime_error)
         << refused;
+}
+
+// The keys of one secret are the same at every start, as a hosted project's
+// are: the launcher's settings file, which names the anonymous key, then stays
+// as it was and the application is not built again.
+TEST(ServerOptions, OneSecretsKeysAreTheSameAtEveryStart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto keysOfAStart = [&](const QByteArray &secret, const QString &name) {
+    const QString path = dir.filePath(name);
+    LocalBackend::startOwn({QStringLiteral("--keys-file"), path}, secret).reset();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return Json();
+    return json::tryParse(file.readAll()).value_or(Json());
+  };
+  const QByteArray secret("server-options-test-secret-of-32-bytes-or-more");
+  const Json first = keysOfAStart(secret, QStringLiteral("first.json"));
+  ASSERT_TRUE(first.contains("anon_key")) << first.dump();
+  const Json second = keysOfAStart(secret, QStringLiteral("second.json"));
+  EXPECT_EQ(second, first);
+  EXPECT_NE(keysOfAStart("another-secret-of-thirty-two-bytes-or-more", QStringLiteral("other.json"))["anon_key"], first["anon_key"]);
 }
 
 }  // namespace
