@@ -16,7 +16,7 @@
 
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/modal_route.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/router/app_router.h"
 #include "core/composition/shell_hooks.h"
 #include "core/widgets/record_preview_modal.h"
@@ -26,7 +26,7 @@
 #include "features/audit_logs/presentation/pages/audit_logs_page.h"
 #include "features/audit_logs/presentation/providers/audit_log_providers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/spotlight/presentation/providers/spotlight_providers.h"
 #include "features/spotlight/presentation/widgets/spotlight_dialog.h"
 #include "platform/router/router.h"

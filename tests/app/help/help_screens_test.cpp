@@ -14,7 +14,7 @@
 #include "core/error/exceptions.h"
 #include "core/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/validated_text_field.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/help/data/datasources/support_ticket_remote_datasource.h"

@@ -18,7 +18,7 @@
 #include "core/widgets/modal_route.h"
 #include "features/ocr/data/parish_ocr_import_history_service.h"
 #include "features/ocr/data/uploaded_scans_history_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/audit_logs/domain/repositories/audit_log_repository.h"

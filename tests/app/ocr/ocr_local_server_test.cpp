@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"

@@ -22,7 +22,7 @@
 #include <QToolButton>
 #include "features/offerings/domain/entities/payment_method.h"
 #include "platform/system/time_source.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/offerings/data/datasources/offering_local_datasource.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"

@@ -19,7 +19,7 @@
 #include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "features/parishioner/presentation/pages/parishioner_intentions_and_sacraments_page.h"
 #include "features/parishioner/presentation/pages/parishioner_requests_office_page.h"
 #include "platform/backend/client_fixture.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <QWidget>
 
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "core/registers/parish_record_dto.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/utils/file_dialogs.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/security/user_scope_controller.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_folders.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "core/utils/test_environment.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
 #include "core/composition/feature_registry.h"
 #include "core/widgets/list_states.h"

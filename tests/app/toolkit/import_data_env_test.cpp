@@ -4,9 +4,9 @@
 
 #include "baptism_import_fixture.h"
 #include "features/backup/data/quick_backup_service.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/parish/providers/selected_parish_provider.h"
 #include "features/parish_setup/application/import_handler_data_env.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/parish_configurations_table.h"

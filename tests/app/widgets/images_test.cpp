@@ -14,9 +14,9 @@
 #include "core/widgets/parish_logo_widget.h"
 #include "core/widgets/parish_placeholder.h"
 #include "core/widgets/sarvel_circle_logo.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/services/parish/parish_asset_service.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/parish/parish_asset_service.h"
+#include "core/parish/providers/logo_notifier.h"
 #include "platform/storage/app_folders.h"
 #include "widgets_test_util.h"
 

@@ -20,7 +20,7 @@
 
 #include "core/widgets/ui_icon.h"
 #include "core/printouts/print_document.h"
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 
 class QWidget;
 

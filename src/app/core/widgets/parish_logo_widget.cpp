@@ -11,10 +11,10 @@
 #include <qcoro/qcoronetworkreply.h>
 
 #include "core/widgets/widget_colors.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/services/parish/parish_asset_service.h"
-#include "core/services/parish/parish_asset_url_cache.h"
-#include "core/services/parish/stored_logo_provider.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/parish/parish_asset_service.h"
+#include "core/parish/parish_asset_url_cache.h"
+#include "core/parish/stored_logo_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "core/widgets/widget_watch.h"

@@ -31,7 +31,7 @@
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/widgets/app_icons.h"
 #include "core/composition/feedback.h"
 #include "core/widgets/responsive.h"

@@ -7,8 +7,8 @@
 
 #include "core/services/network/network_resilience_service.h"
 #include "core/services/notifications/notification_service.h"
-#include "core/services/parish/parish_asset_service.h"
-#include "core/services/parish/parish_asset_url_cache.h"
+#include "core/parish/parish_asset_service.h"
+#include "core/parish/parish_asset_url_cache.h"
 #include "core/services/security/device_id_service.h"
 #include "core/services/security/security_providers.h"
 #include "features/data_sync/application/cross_device_sync_broadcast_service.h"

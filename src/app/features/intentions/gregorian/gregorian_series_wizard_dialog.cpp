@@ -29,7 +29,7 @@
 #include "core/widgets/sarvel_circle_logo.h"
 #include "core/widgets/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database.h"

@@ -16,7 +16,7 @@
 #include "core/composition/feedback.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/notices/daily_reminders.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 

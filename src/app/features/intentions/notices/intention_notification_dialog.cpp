@@ -18,7 +18,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "features/intentions/notices/intention_confirmation_sender.h"
 #include "features/intentions/printouts/intention_print_actions.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel {

@@ -5,9 +5,9 @@
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
+#include "core/parish/providers/selected_parish_provider.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel {

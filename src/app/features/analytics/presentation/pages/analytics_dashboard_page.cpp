@@ -29,7 +29,7 @@
 #include "features/analytics/presentation/widgets/analytics_components.h"
 #include "features/analytics/presentation/widgets/analytics_export_dialog.h"
 #include "features/analytics/presentation/widgets/analytics_tabs.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

@@ -16,7 +16,7 @@
 #include "core/widgets/ui_icon.h"
 #include "features/analytics/domain/services/analytics_export_service.h"
 #include "features/analytics/presentation/providers/analytics_providers.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

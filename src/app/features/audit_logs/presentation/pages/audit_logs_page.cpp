@@ -31,7 +31,7 @@
 #include "features/audit_logs/domain/utils/audit_field_translator.h"
 #include "features/audit_logs/presentation/dialogs/record_history_dialog.h"
 #include "features/audit_logs/presentation/providers/audit_log_providers.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"

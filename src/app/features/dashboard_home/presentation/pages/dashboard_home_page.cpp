@@ -11,7 +11,7 @@
 
 #include "core/composition/feature_registry.h"
 #include "core/widgets/ui_icon.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/widgets/glass_container.h"

@@ -24,7 +24,7 @@
 #include "core/widgets/wrap_layout.h"
 #include "core/printouts/sacrament_print_actions_select.h"
 #include "core/providers/repository_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/widgets/glass_container.h"

@@ -18,7 +18,7 @@
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/modal_route.h"
 #include "core/widgets/validated_date_field.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/product_info.h"

@@ -15,7 +15,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/widgets/liquid_hover_expand_button.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/glass_container.h"
 #include "core/widgets/responsive.h"

@@ -20,7 +20,7 @@
 #include "core/widgets/outlined_card.h"
 #include "core/widgets/text_editing_controller.h"
 #include "core/widgets/validated_text_field.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"

@@ -1,6 +1,6 @@
 // First: the parish records' hash helpers look qHash up unqualified, which
 // the register entities' own qHash overloads would hide.
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "core/parish/providers/priest_list_notifier.h"
 
 #include "features/intentions/presentation/widgets/intention_form_dialog.h"
 
@@ -33,7 +33,7 @@
 #include "features/masses/domain/calendar/feast_days.h"
 #include "l10n/generated/app_localizations.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/widgets/app_icons.h"
 #include "core/widgets/sarvel_toast.h"

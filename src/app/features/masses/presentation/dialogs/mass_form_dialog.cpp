@@ -12,7 +12,7 @@
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/validated_date_field.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/masses/presentation/state/mass_schedule_draft.h"

@@ -13,7 +13,7 @@
 #include "core/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/list_states.h"
 #include "core/providers/test_mode_provider.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/validated_date_field.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"

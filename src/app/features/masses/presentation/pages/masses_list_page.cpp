@@ -21,8 +21,8 @@
 #include "features/masses/data/services/mass_schedule_store.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "features/masses/presentation/dialogs/masses_management_dialog.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_hydration_provider.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include <QCoreApplication>

@@ -18,7 +18,7 @@
 
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/audit_logs/domain/repositories/audit_log_repository.h"

@@ -19,7 +19,7 @@
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
 #include "features/ocr/data/uploaded_scans_history_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "features/ocr/presentation/providers/parish_record_process_notifier.h"
 #include "platform/state/tasks.h"

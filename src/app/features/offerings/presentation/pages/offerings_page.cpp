@@ -27,7 +27,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/responsive.h"
 #include "core/error/exceptions.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/universal_file_reader.h"

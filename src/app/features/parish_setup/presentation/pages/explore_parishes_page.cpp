@@ -13,7 +13,7 @@
 #include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/data/datasources/parish_directory_remote_datasource.h"
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
 #include "platform/state/tasks.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "core/widgets/app_dialog.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/providers/supabase_provider.h"
 #include "core/widgets/error_handlers.h"

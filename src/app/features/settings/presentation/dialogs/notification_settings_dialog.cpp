@@ -17,7 +17,7 @@
 #include "core/widgets/coalesced_rebuild.h"
 #include "core/widgets/sarvel_circle_logo.h"
 #include "features/mailing/data/listmonk_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/composition/feedback.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/settings/presentation/providers/notification_settings_providers.h"

@@ -17,7 +17,7 @@
 #include "features/backup/data/parish_backup_archive.h"
 #include "features/backup/data/parish_encrypted_backup.h"
 #include "features/mailing/data/listmonk_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"
 #include "platform/backend/supabase_client.h"

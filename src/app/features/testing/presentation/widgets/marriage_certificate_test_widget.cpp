@@ -9,7 +9,7 @@
 #include "core/widgets/app_dialog.h"
 #include "core/providers/repository_providers.h"
 #include "core/theme/app_theme.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"

@@ -17,7 +17,7 @@
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
 #include "features/parish_setup/presentation/widgets/steps/summary_step.h"
 #include "features/parish_setup/presentation/wizard/parish_wizard_logic.h"

@@ -23,7 +23,7 @@
 #include "core/utils/iso8601_text.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/data_sync/domain/services/sync_tables.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_input.h"

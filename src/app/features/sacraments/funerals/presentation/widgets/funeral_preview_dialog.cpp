@@ -7,7 +7,7 @@
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_field_rows.h"
 #include "core/registers/ui/register_preview.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/widgets/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"

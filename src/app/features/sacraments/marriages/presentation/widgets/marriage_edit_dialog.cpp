@@ -28,7 +28,7 @@
 #include "core/utils/ui_language.h"
 #include "core/validation/form_validators.h"
 #include "core/widgets/sarvel_toast.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "features/sacraments/marriages/domain/repositories/marriage_repository.h"

@@ -5,7 +5,7 @@
 #include "core/widgets/modal_route.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "core/registers/ui/register_preview.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/widgets/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
