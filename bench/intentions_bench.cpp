@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "core/providers/repository_providers.h"
+#include "features/masses/mass_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"

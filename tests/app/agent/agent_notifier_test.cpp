@@ -7,6 +7,7 @@
 #include "app/intention_data/intention_fixture.h"
 #include "core/commands/command_history.h"
 #include "core/providers/repository_providers.h"
+#include "features/intentions/intention_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "data/local/app_database_provider.h"

@@ -20,6 +20,7 @@
 
 #include "app/intention_data/intention_fixture.h"
 #include "core/providers/repository_providers.h"
+#include "features/intentions/intention_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/services/security/user_scope_controller.h"

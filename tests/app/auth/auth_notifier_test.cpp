@@ -14,6 +14,7 @@
 #include "features/auth/data/repositories/auth_repository_impl.h"
 #include "features/auth/presentation/providers/auth_repository_providers.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/parish/data/repositories/parish_configuration_repository_impl.h"
 #include "core/parish/providers/selected_parish_provider.h"
 #include "features/security/data/biometric_auth_service.h"

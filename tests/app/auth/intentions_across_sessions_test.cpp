@@ -9,6 +9,7 @@
 #include "app.h"
 #include "auth_fixture.h"
 #include "core/providers/repository_providers.h"
+#include "features/intentions/intention_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
 #include "data/local/app_database_provider.h"

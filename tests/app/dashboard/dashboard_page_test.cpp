@@ -19,6 +19,7 @@
 #include "core/widgets/modal_route.h"
 #include "core/widgets/elided_label.h"
 #include "core/providers/repository_providers.h"
+#include "features/sacraments/sacrament_providers.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/services/network/ntp_drift_guard.h"
 #include "core/parish/current_parish_provider.h"

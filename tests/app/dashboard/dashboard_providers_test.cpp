@@ -7,6 +7,7 @@
 
 #include "app/dashboard/data_quality_fixture.h"
 #include "core/providers/repository_providers.h"
+#include "features/sacraments/sacrament_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"

@@ -11,6 +11,7 @@
 #include "app/dashboard/data_quality_fixture.h"
 #include "app_routes.h"
 #include "core/providers/repository_providers.h"
+#include "features/sacraments/marriages/marriage_providers.h"
 #include "core/parish/providers/parish_setup_provider.h"
 #include "features/printouts/presentation/widgets/quick_asset_test_widget.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"

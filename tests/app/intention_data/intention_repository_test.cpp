@@ -6,6 +6,7 @@
 #include "intention_fixture.h"
 
 #include "core/providers/repository_providers.h"
+#include "features/intentions/intention_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/sync/outbox_writer.h"
 #include "core/utils/test_environment.h"

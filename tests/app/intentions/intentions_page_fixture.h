@@ -26,6 +26,7 @@
 #include "core/widgets/motion.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/providers/repository_providers.h"
+#include "features/masses/mass_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"

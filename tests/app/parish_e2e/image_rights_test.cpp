@@ -11,6 +11,7 @@
 #include "app/parish_e2e/parish_e2e_fixture.h"
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "data/local/app_database.h"
 #include "core/parish/data/datasources/parish_configuration_local_datasource.h"
 #include "core/parish/domain/utils/parish_utils.h"

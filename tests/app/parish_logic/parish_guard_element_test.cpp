@@ -6,6 +6,7 @@
 #include "app/parish_logic/parish_logic_fixture.h"
 #include "core/composition/feature_registry.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/providers/supabase_provider.h"
 #include "core/parish/data/repositories/parish_configuration_repository_impl.h"
 #include "core/parish/providers/parish_setup_provider.h"

@@ -1,6 +1,7 @@
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/providers/supabase_provider.h"
 #include "core/parish/data/datasources/parish_configuration_remote_datasource.h"
 #include "core/parish/domain/utils/parish_utils.h"

@@ -1,3 +1,5 @@
+#include "core/parish/parish_providers.h"
+
 #include "core/providers/repository_providers.h"
 
 #include <optional>

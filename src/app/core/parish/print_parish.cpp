@@ -4,6 +4,7 @@
 #include "core/parish/data/repositories/parish_configuration_repository_impl.h"
 #include "core/parish/parish_asset_service.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 
 namespace sarvel {
 

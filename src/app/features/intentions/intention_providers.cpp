@@ -1,3 +1,5 @@
+#include "features/intentions/intention_providers.h"
+
 #include "core/providers/repository_providers.h"
 
 #include "core/parish/current_parish_provider.h"

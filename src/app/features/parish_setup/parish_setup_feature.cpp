@@ -2,6 +2,7 @@
 
 #include "core/composition/feature_registry.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/parish/data/datasources/parish_configuration_local_datasource.h"
 #include "core/parish/data/repositories/parish_configuration_repository_impl.h"
 #include "core/composition/shell_hooks.h"

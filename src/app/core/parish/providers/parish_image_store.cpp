@@ -8,6 +8,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/providers/supabase_provider.h"
 #include "core/parish/parish_asset_service.h"
 #include "core/services/security/user_scope_controller.h"

@@ -1,6 +1,7 @@
 #include "core/parish/providers/parish_usecase_providers.h"
 
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/parish/data/repositories/parish_configuration_repository_impl.h"
 #include "core/parish/data/repositories/priest_repository_impl.h"
 

@@ -4,6 +4,8 @@
 #include <QDateTime>
 
 #include "core/providers/repository_providers.h"
+#include "features/intentions/intention_providers.h"
+#include "features/sacraments/sacrament_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"

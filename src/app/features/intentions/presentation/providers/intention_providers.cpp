@@ -1,6 +1,7 @@
 #include "features/intentions/presentation/providers/intention_providers.h"
 
 #include "core/providers/repository_providers.h"
+#include "features/masses/mass_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"

@@ -7,6 +7,7 @@
 #include "core/commands/command_history.h"
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
+#include "features/intentions/intention_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/sync/local_record_marks.h"
 #include "data/local/app_database_provider.h"

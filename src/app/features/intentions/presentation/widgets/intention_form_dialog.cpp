@@ -51,6 +51,7 @@
 #include "features/masses/data/repositories/mass_repository_impl.h"
 #include "features/masses/domain/usecases/get_masses.h"
 #include "core/providers/repository_providers.h"
+#include "features/masses/mass_providers.h"
 #include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"

@@ -15,6 +15,7 @@
 #include "core/parish/providers/parish_context_providers.h"
 #include "core/parish/providers/parish_usecase_providers.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/parish/data/repositories/parish_configuration_repository_impl.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

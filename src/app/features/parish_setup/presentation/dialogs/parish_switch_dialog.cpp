@@ -12,6 +12,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/providers/supabase_provider.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/parish/data/repositories/parish_configuration_repository_impl.h"

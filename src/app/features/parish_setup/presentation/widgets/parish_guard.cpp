@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/providers/supabase_provider.h"
 #include "core/services/account/account_provisioning_service.h"
 #include "core/services/platform/platform_providers.h"

@@ -11,6 +11,7 @@
 #include "core/printouts/pdf_worker.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/providers/repository_providers.h"
+#include "features/intentions/intention_providers.h"
 #include "core/composition/feedback.h"
 #include "core/utils/act_number_sort_utils.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"

@@ -1,6 +1,7 @@
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/utils/sacrament_number_utils.h"

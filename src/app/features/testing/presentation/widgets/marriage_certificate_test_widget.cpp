@@ -8,6 +8,7 @@
 
 #include "core/widgets/app_dialog.h"
 #include "core/providers/repository_providers.h"
+#include "features/sacraments/marriages/marriage_providers.h"
 #include "core/theme/app_theme.h"
 #include "core/parish/providers/parish_setup_provider.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"

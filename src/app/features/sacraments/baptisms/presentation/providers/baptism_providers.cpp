@@ -4,6 +4,7 @@
 
 
 #include "core/providers/repository_providers.h"
+#include "features/sacraments/baptisms/baptism_providers.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/register_local_store.h"
 #include "core/parish/current_parish_provider.h"

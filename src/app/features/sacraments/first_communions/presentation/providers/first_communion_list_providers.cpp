@@ -5,6 +5,7 @@
 #include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 #include "core/providers/repository_providers.h"
+#include "features/sacraments/first_communions/first_communion_providers.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/utils/sacrament_number_utils.h"
 #include "data/local/app_database_provider.h"

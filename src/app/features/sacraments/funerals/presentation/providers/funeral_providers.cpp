@@ -3,6 +3,7 @@
 #include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 #include "core/providers/repository_providers.h"
+#include "features/sacraments/funerals/funeral_providers.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/register_field_roles.h"
 #include "core/registers/register_local_store.h"
