@@ -20,10 +20,10 @@
 #include <map>
 
 #include "app/analytics/analytics_fixture.h"
-#include "core/widgets/motion.h"
-#include "core/widgets/pull_to_refresh.h"
+#include "core/widgets/motion/motion.h"
+#include "core/widgets/lists/pull_to_refresh.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/analytics/presentation/pages/analytics_dashboard_page.h"
 #include "features/analytics/presentation/providers/analytics_providers.h"

@@ -14,13 +14,13 @@
 #include "support/widget_input.h"
 #include <QToolButton>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/router/app_router.h"
 #include "core/composition/shell_hooks.h"
-#include "core/widgets/record_preview_modal.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/preview/record_preview_modal.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/audit_logs/data/repositories/audit_log_repository_impl.h"
 #include "features/audit_logs/presentation/pages/audit_logs_page.h"

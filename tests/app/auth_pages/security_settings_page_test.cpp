@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/motion/motion.h"
 #include "core/parish/current_parish_provider.h"
 #include "features/auth/presentation/widgets/toggle_switch.h"
 #include "features/security/data/passkey_service.h"

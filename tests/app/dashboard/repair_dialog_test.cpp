@@ -11,8 +11,8 @@
 #include <QPushButton>
 
 #include "app/dashboard/data_quality_fixture.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/motion/motion.h"
 #include "features/backup/data/quick_backup_service.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"

@@ -13,9 +13,9 @@
 
 #include "app/fundraising/site_server.h"
 #include "app/offerings/offering_test_support.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/motion/motion.h"
 #include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/fundraising/presentation/widgets/parish_website_sync_card.h"

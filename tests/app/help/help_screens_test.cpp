@@ -12,10 +12,10 @@
 #include "support/widget_input.h"
 
 #include "core/error/exceptions.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/validated_text_field.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/forms/validated_text_field.h"
 #include "core/parish/current_parish_provider.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/help/data/datasources/support_ticket_remote_datasource.h"
 #include "features/help/presentation/pages/help_and_support_page.h"

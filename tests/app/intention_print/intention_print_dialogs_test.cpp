@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_system_print.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "app/toolkit/baptism_import_fixture.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/parish/current_parish_provider.h"

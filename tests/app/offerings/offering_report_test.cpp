@@ -6,8 +6,8 @@
 
 #include "features/offerings/domain/entities/payment_method.h"
 
-#include "core/widgets/records_data_menu_button.h"
-#include "core/widgets/records_menu_popup.h"
+#include "core/widgets/lists/records_data_menu_button.h"
+#include "core/widgets/lists/records_menu_popup.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -14,9 +14,9 @@
 #include "app/offerings/offering_test_support.h"
 #include "core/commands/command_history.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
-#include "core/widgets/records_data_menu_button.h"
-#include "core/widgets/records_menu_popup.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/lists/records_data_menu_button.h"
+#include "core/widgets/lists/records_menu_popup.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include <QScrollArea>
 #include <QMouseEvent>
 #include <QToolButton>

@@ -12,7 +12,7 @@
 
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/providers/supabase_provider.h"
 #include "core/parish/parish_asset_service.h"
 #include "features/parish_setup/data/services/parish_claim_service.h"

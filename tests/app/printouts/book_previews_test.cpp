@@ -14,7 +14,7 @@
 
 #include "certificates_fixture.h"
 #include "core/composition/feature_registry.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_dialog.h"
 #include "core/parish/domain/entities/parish_configuration.h"

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/parish/domain/entities/parish_configuration.h"
 #include "core/parish/providers/parish_context_providers.h"
 #include "features/printouts/presentation/dialogs/first_communion_dialogs.h"

@@ -26,7 +26,7 @@
 #include "core/printouts/pdf_system_print.h"
 #include "core/parish/print_parish.h"
 #include "core/printouts/sacrament_record_document.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/composition/shell_hooks.h"
 #include "core/utils/test_environment.h"

@@ -15,7 +15,7 @@
 #include <QPdfSelection>
 #include <QWidget>
 
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"

@@ -21,8 +21,8 @@
 #include "support/widget_input.h"
 
 #include "certificates_fixture.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/motion/motion.h"
 #include "core/composition/feature_registry.h"
 #include "core/parish/print_parish.h"
 #include "core/printouts/pdf_generator_notifier.h"

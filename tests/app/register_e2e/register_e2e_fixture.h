@@ -20,7 +20,7 @@
 #include "core/services/security/device_id_service.h"
 #include "core/services/security/security_providers.h"
 #include "core/utils/test_environment.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_folders.h"

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/widgets/records_data_menu_button.h"
+#include "core/widgets/lists/records_data_menu_button.h"
 
 #include <QLabel>
 
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 #include "core/providers/test_mode_provider.h"

@@ -5,7 +5,7 @@
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/memory_priests.h"
 #include "app/parish_logic/parish_logic_fixture.h"
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/parish/providers/parish_context_providers.h"
 #include "core/parish/providers/parish_usecase_providers.h"
 #include "core/parish/providers/priest_list_notifier.h"

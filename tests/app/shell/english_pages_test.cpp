@@ -10,8 +10,8 @@
 #include <QLabel>
 #include "support/widget_input.h"
 
-#include "core/widgets/modal_route.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/motion/motion.h"
 #include "features/ocr/presentation/dialogs/batch_ocr_review_dialog.h"
 #include "features/ocr/presentation/dialogs/bulk_formula_dialog.h"
 #include "features/ocr/presentation/dialogs/inline_edit_record_dialog.h"

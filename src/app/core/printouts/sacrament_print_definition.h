@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/printouts/print_document.h"
 #include "core/parish/print_parish.h"
 

@@ -19,14 +19,14 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
-#include "core/widgets/saved_view_preset.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/lists/saved_view_preset.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/registers/ui/register_list_status.h"
 #include "core/registers/ui/register_record.h"
 #include "core/registers/parish_record_dto.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/universal_import_handler.h"
+#include "core/widgets/import/universal_import_handler.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/widget_ref.h"
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 
 #include "core/services/network/network_resilience_service.h"
 #include "core/services/notifications/notification_service.h"

@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QStyle>
 
-#include "core/widgets/parish_logo_widget.h"
+#include "core/widgets/visuals/parish_logo_widget.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/shell_metrics.h"

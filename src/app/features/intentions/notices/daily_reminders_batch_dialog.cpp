@@ -9,9 +9,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/feedback.h"
 #include "data/local/app_database_provider.h"

@@ -11,11 +11,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/feedback.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/intentions/notices/intention_confirmation_sender.h"
 #include "features/intentions/printouts/intention_print_actions.h"
 #include "core/parish/providers/parish_context_providers.h"

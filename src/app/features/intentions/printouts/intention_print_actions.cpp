@@ -6,7 +6,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/printouts/sacrament_print_definition.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/intentions/printouts/gregorian_schedule_pdf_generator.h"
 #include "features/intentions/printouts/intention_receipt_pdf_generator.h"
 #include "core/parish/providers/parish_context_providers.h"

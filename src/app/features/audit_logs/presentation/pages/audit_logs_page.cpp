@@ -18,15 +18,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/ui_icon.h"
-#include "core/widgets/wrap_layout.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/visuals/ui_icon.h"
+#include "core/widgets/layout/wrap_layout.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/csv_sanitizer.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/zizovoruz_toast_banner.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/widgets/feedback/zizovoruz_toast_banner.h"
 #include "features/audit_logs/domain/repositories/audit_log_repository.h"
 #include "features/audit_logs/domain/utils/audit_field_translator.h"
 #include "features/audit_logs/presentation/dialogs/record_history_dialog.h"

@@ -6,7 +6,7 @@
 #include <QUrlQuery>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/validation/input_validator.h"
 #include "l10n/generated/app_localizations.h"
 #include "features/auth/data/services/oauth_browser.h"

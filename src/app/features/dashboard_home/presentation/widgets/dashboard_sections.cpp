@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/wrap_layout.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/layout/wrap_layout.h"
 #include "core/printouts/sacrament_print_actions_select.h"
 #include "core/providers/repository_providers.h"
 #include "features/sacraments/baptisms/baptism_providers.h"
@@ -31,9 +31,9 @@
 #include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
-#include "core/widgets/glass_container.h"
+#include "core/widgets/layout/glass_container.h"
 #include "core/composition/shell_hooks.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/dashboard_data/presentation/providers/dashboard_count_providers.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
 #include "features/dashboard_data/presentation/widgets/recent_sacrament_list_view.h"

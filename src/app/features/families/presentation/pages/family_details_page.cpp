@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/list_states.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/lists/list_states.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/zizovoruz_toast_banner.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/widgets/feedback/zizovoruz_toast_banner.h"
 #include "features/families/data/datasources/family_csv_datasource.h"
 #include "features/families/domain/services/family_card_rules.h"
 #include "features/families/presentation/providers/family_providers.h"

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "core/config/product_hosts.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/parish/current_parish_provider.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/fundraising/data/services/website_check.h"
 #include "features/fundraising/domain/services/embed_codes.h"
 #include "features/offerings/domain/entities/offering.h"

@@ -14,7 +14,7 @@
 #include "core/providers/repository_providers.h"
 #include "core/parish/parish_providers.h"
 #include "core/providers/supabase_provider.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "core/parish/data/repositories/parish_configuration_repository_impl.h"
 #include "core/parish/providers/parish_context_providers.h"
 #include "l10n/generated/app_localizations.h"

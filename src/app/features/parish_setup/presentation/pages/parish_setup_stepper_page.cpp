@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "core/parish/providers/parish_setup_provider.h"
 #include "features/parish_setup/presentation/widgets/steps/masses_step.h"
 #include "features/parish_setup/presentation/widgets/steps/parish_details_step.h"

@@ -5,7 +5,7 @@
 #include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_providers.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "core/composition/shell_hooks.h"
 #include "core/parish/providers/parish_context_providers.h"
 #include "l10n/generated/app_localizations.h"

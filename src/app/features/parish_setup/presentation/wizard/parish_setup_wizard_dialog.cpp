@@ -14,9 +14,9 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/parish/providers/parish_context_providers.h"
 #include "core/parish/providers/parish_setup_provider.h"
 #include "core/parish/providers/priest_list_notifier.h"

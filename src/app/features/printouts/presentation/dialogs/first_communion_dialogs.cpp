@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/ihs_icon.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/visuals/ihs_icon.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/utils/ui_language.h"

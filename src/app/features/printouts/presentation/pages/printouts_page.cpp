@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/liquid_search_field.h"
-#include "core/widgets/parish_placeholder.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_search_field.h"
+#include "core/widgets/pages/parish_placeholder.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_providers.h"

@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
 #include "core/parish/providers/parish_context_providers.h"

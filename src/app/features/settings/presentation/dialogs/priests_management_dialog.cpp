@@ -13,8 +13,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/coalesced_rebuild.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/binding/coalesced_rebuild.h"
 #include "features/mailing/data/listmonk_service.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/parish/providers/parish_context_providers.h"

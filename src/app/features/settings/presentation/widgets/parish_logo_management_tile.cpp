@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/coalesced_rebuild.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/parish_logo_widget.h"
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/binding/coalesced_rebuild.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/visuals/parish_logo_widget.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/parish/parish_asset_service.h"
 #include "core/parish/parish_asset_url_cache.h"
 #include "core/parish/providers/logo_notifier.h"

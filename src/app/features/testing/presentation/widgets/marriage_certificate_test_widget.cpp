@@ -6,7 +6,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/providers/repository_providers.h"
 #include "features/sacraments/marriages/marriage_providers.h"
 #include "core/theme/app_theme.h"

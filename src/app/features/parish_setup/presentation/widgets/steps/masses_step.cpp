@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/sync/outbox_writer.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"

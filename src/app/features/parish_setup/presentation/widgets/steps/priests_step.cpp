@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/validation/form_validators.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "core/parish/providers/parish_context_providers.h"
 #include "core/parish/providers/parish_setup_provider.h"
 #include "core/parish/providers/priest_list_notifier.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/parish/print_parish.h"
