@@ -16,7 +16,7 @@
 #include "core/router/app_router.h"
 #include "core/composition/shell_hooks.h"
 #include "core/widgets/buttons/global_undo_redo_shortcuts.h"
-#include "core/widgets/import/import_feedback.h"
+#include "features/csv_import/import_feedback.h"
 #include "core/window/app_window.h"
 #include "features/agent/presentation/providers/agent_provider.h"
 #include "features/auth/presentation/providers/auth_providers.h"

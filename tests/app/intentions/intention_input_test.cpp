@@ -15,7 +15,7 @@
 #include "features/dictation/presentation/inline_dictation_button.h"
 #include "core/widgets/buttons/liquid_search_field.h"
 #include "core/widgets/lists/saved_views_filter_bar.h"
-#include "core/widgets/import/import_export_menu_button.h"
+#include "features/csv_import/import_export_menu_button.h"
 #include "core/widgets/lists/records_menu_popup.h"
 #include "features/intentions/presentation/providers/priests_list_provider.h"
 #include "features/intentions/presentation/state/intention_form_state.h"

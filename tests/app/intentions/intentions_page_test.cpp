@@ -15,7 +15,7 @@
 #include "core/error/failures.h"
 #include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/widgets/lists/saved_views_filter_bar.h"
-#include "core/widgets/import/import_export_menu_button.h"
+#include "features/csv_import/import_export_menu_button.h"
 #include "core/widgets/lists/records_menu_popup.h"
 #include "l10n/generated/app_localizations.h"
 #include "core/parish/current_parish_provider.h"

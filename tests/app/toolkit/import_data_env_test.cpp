@@ -7,7 +7,7 @@
 #include "core/parish/current_parish_provider.h"
 #include "core/parish/providers/active_parish_id_provider.h"
 #include "core/parish/providers/selected_parish_provider.h"
-#include "features/parish_setup/application/import_handler_data_env.h"
+#include "features/csv_import/import_handler_data_env.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/parish_configurations_table.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"

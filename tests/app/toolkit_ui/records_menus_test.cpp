@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "core/theme/app_theme.h"
-#include "core/widgets/import/import_export_menu_button.h"
+#include "features/csv_import/import_export_menu_button.h"
 #include "core/widgets/lists/records_data_menu_button.h"
 #include "core/widgets/lists/records_menu_popup.h"
 #include "core/widgets/lists/records_row_actions.h"

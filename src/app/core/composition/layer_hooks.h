@@ -28,6 +28,7 @@ namespace sarvel {
 
 class AppWindow;
 class PostgrestApi;
+struct RegisterImportRun;
 class RecordRecognitionService;
 struct ParishRecordDto;
 
@@ -85,6 +86,9 @@ struct LayerHooks {
   std::function<QCoro::Task<>(QWidget *context, ProviderContainer &, ScannedRecords onRecords, QString parishId,
                               QString registerCode)>
       scanRecords;
+
+  // The CSV import's: one import of a register list, its progress, summary and errors.
+  std::function<QCoro::Task<>(RegisterImportRun)> importRegisterRecords;
 
   // The monitoring's and the updates': started once at launch.
   std::function<QCoro::Task<>()> startMonitoring;

@@ -1,5 +1,8 @@
 #include "core/registers/ui/register_list_page.h"
 
+#include "core/composition/feature_registry.h"
+#include "core/registers/ui/register_import.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -37,10 +40,8 @@
 #include "core/widgets/layout/responsive.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_dialogs.h"
-#include "core/widgets/import/import_handler_ui_env.h"
 #include "core/utils/test_environment.h"
 #include "core/utils/universal_file_reader.h"
-#include "core/widgets/import/import_summary_dialog.h"
 #include "core/widgets/lists/records_data_menu_button.h"
 #include "core/widgets/feedback/sarvel_toast.h"
 #include "core/widgets/buttons/undo_redo_bar.h"
@@ -497,20 +498,22 @@ QCoro::Task<> RegisterListPage::importCsv() {
   const QString parish = parishId();
   // The calls are copied out of the page for the same reason.
   const auto d = std::make_shared<const RegisterListDescription>(d_);
-  ImportHandlerEnv env;
-  env.mounted = [alive] { return *alive; };
-  const QString label = pickDescribed(d->importWord.value_or(d->pluralWord));
-  if (d->importData) env = d->importData(env, *container);
-  env = withImportHandlerUi(env, this, *container, label, [self]() -> QCoro::Task<> {
+  RegisterImportRun run;
+  run.page = this;
+  run.container = container;
+  run.mounted = [alive] { return *alive; };
+  run.label = pickDescribed(d->importWord.value_or(d->pluralWord));
+  run.withOfficeData = d->importsWithOfficeData;
+  run.downloadTemplate = [self]() -> QCoro::Task<> {
     if (!self) co_return;
     auto saving = self->downloadTemplate();
     co_await saving;
-  });
+  };
   // The rows the reading skipped reach the summary with their reasons, not only the log.
   auto rowErrors = std::make_shared<QStringList>();
-  if (d->listsRowErrors) env = withListedRowErrors(env, this, rowErrors);
+  if (d->listsRowErrors) run.rowErrors = rowErrors;
   const bool test = testMode();
-  std::function<QCoro::Task<RegisterRecords>()> load = [d, parish, container, containerLife, test,
+  run.load = [d, parish, container, containerLife, test,
                                                         rowErrors]() -> QCoro::Task<RegisterRecords> {
     if (d->testImportReadsNothing && test) co_return RegisterRecords{};
     // The test mode reads no file: its message line says so.
@@ -538,24 +541,21 @@ QCoro::Task<> RegisterListPage::importCsv() {
       throw FormatException(DatabaseErrorHandler::noRowImported(*rowErrors));
     co_return records;
   };
-  std::function<RegisterRecord(const RegisterRecord &, const QString &)> assign = [d](const RegisterRecord &e,
-                                                                                      const QString &p) {
-    return d->withParish(e, p);
-  };
-  std::function<QCoro::Task<ImportStats>(RegisterRecords, bool)> batch =
-      [d, container, containerLife](RegisterRecords records, bool overwrite) -> QCoro::Task<ImportStats> {
+  run.assignParish = [d](const RegisterRecord &e, const QString &p) { return d->withParish(e, p); };
+  run.storeBatch = [d, container, containerLife](RegisterRecords records, bool overwrite) -> QCoro::Task<ImportStats> {
     if (containerLife.expired()) co_return ImportStats{0, 0, int(records.size()), 0};
     auto storing = d->addWithStats(*container, std::move(records), overwrite);
     co_return co_await storing;
   };
   // The store names what it inserted and overwrote itself (the undo's ids); the records read give the count.
-  std::function<void(const RegisterRecords &, const RegisterRecords &)> after =
-      [d, container, containerLife](const RegisterRecords &records, const RegisterRecords &) {
+  run.afterImport = [d, container, containerLife](const RegisterRecords &records, const RegisterRecords &) {
     if (containerLife.expired()) return;
     d->registerUndoableImport(*container, records);
     platform::state::detach(d->reloadAsBefore(*container));
   };
-  auto importing = UniversalImportHandler::importData<RegisterRecord>(env, label, load, assign, batch, after);
+  const auto &importRecords = appFeatures().hooks().importRegisterRecords;
+  if (!importRecords) co_return;
+  auto importing = importRecords(std::move(run));
   co_await importing;
 }
 

@@ -1,4 +1,4 @@
-#include "core/widgets/import/unified_import_dialog.h"
+#include "features/csv_import/unified_import_dialog.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 #include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
-#include "core/widgets/import/import_dialog_i18n.h"
+#include "features/csv_import/import_dialog_i18n.h"
 #include "core/widgets/dialogs/toolkit_dialog_kit.h"
 
 namespace sarvel {

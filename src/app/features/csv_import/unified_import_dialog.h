@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/widgets/motion/motion.h"
-#include "core/widgets/import/import_dialog_model.h"
+#include "features/csv_import/import_dialog_model.h"
 
 class QLabel;
 class QGraphicsOpacityEffect;

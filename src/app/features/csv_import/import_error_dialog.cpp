@@ -1,4 +1,4 @@
-#include "core/widgets/import/import_error_dialog.h"
+#include "features/csv_import/import_error_dialog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/utils/product_info.h"
-#include "core/widgets/import/import_dialog_model.h"
+#include "features/csv_import/import_dialog_model.h"
 #include "core/widgets/dialogs/toolkit_dialog_kit.h"
 #include "l10n/generated/app_localizations.h"
 

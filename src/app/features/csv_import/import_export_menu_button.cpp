@@ -1,4 +1,4 @@
-#include "core/widgets/import/import_export_menu_button.h"
+#include "features/csv_import/import_export_menu_button.h"
 
 #include "core/widgets/feedback/error_handlers.h"
 #include "core/theme/app_theme.h"

@@ -5,7 +5,7 @@
 // the safety copy, the start of a full synchronisation and the test-mode
 // flag. The interface half (dialogs, toasts) is filled elsewhere.
 
-#include "core/widgets/import/universal_import_handler.h"
+#include "features/csv_import/universal_import_handler.h"
 
 namespace sarvel::platform::state {
 class ProviderContainer;

@@ -1,4 +1,4 @@
-#include "core/widgets/import/import_dialog_i18n.h"
+#include "features/csv_import/import_dialog_i18n.h"
 
 #include "l10n/language_texts.h"
 

@@ -1,4 +1,4 @@
-#include "core/widgets/import/import_feedback.h"
+#include "features/csv_import/import_feedback.h"
 
 #include <QApplication>
 #include <QPointer>

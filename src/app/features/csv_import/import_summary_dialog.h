@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/domain/import_record.h"
-#include "core/widgets/import/universal_import_handler.h"
+#include "features/csv_import/universal_import_handler.h"
 
 namespace sarvel {
 

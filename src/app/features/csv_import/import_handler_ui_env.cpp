@@ -1,15 +1,15 @@
-#include "core/widgets/import/import_handler_ui_env.h"
+#include "features/csv_import/import_handler_ui_env.h"
 
 #include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
 #include "core/widgets/dialogs/modal_route.h"
-#include "core/widgets/import/import_feedback.h"
-#include "core/widgets/import/import_summary_dialog.h"
+#include "features/csv_import/import_feedback.h"
+#include "features/csv_import/import_summary_dialog.h"
 #include "core/widgets/feedback/sarvel_toast.h"
 #include "core/widgets/dialogs/toolkit_dialog_kit.h"
-#include "core/widgets/import/unified_import_dialog.h"
+#include "features/csv_import/unified_import_dialog.h"
 
 namespace sarvel {
 namespace {

@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/domain/import_record.h"
-#include "core/widgets/import/import_error_dialog.h"
+#include "features/csv_import/import_error_dialog.h"
 
 class QWidget;
 

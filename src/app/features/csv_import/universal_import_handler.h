@@ -18,7 +18,7 @@
 #include "core/domain/import_record.h"
 #include "core/error/exceptions.h"
 #include "core/utils/test_environment.h"
-#include "core/widgets/import/import_dialog_i18n.h"
+#include "features/csv_import/import_dialog_i18n.h"
 #include "platform/state/value_notifier.h"
 #include "platform/system/time_source.h"
 

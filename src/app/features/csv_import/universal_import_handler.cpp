@@ -1,4 +1,4 @@
-#include "core/widgets/import/universal_import_handler.h"
+#include "features/csv_import/universal_import_handler.h"
 
 #include "l10n/language_texts.h"
 

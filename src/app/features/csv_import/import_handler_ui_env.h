@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/widgets/import/universal_import_handler.h"
-#include "core/widgets/import/import_error_dialog.h"
+#include "features/csv_import/universal_import_handler.h"
+#include "features/csv_import/import_error_dialog.h"
 
 class QWidget;
 

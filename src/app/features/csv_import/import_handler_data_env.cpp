@@ -1,4 +1,4 @@
-#include "features/parish_setup/application/import_handler_data_env.h"
+#include "features/csv_import/import_handler_data_env.h"
 
 #include "core/providers/test_mode_provider.h"
 #include "features/backup/data/quick_backup_service.h"
