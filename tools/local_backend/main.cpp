@@ -65,6 +65,8 @@ int main(int argc, char **argv) {
   QCommandLineOption createUser(QStringLiteral("create-user"),
                                 QStringLiteral("Create this confirmed account at start (password from SARVEL_LOCAL_BACKEND_USER_PASSWORD)."),
                                 QStringLiteral("email"));
+  QCommandLineOption supportRecipient(QStringLiteral("support-recipient"),
+                                      QStringLiteral("Address the notices of new support tickets go to."), QStringLiteral("email"));
   QCommandLineOption requireConfirmation(QStringLiteral("require-email-confirmation"),
                                          QStringLiteral("Sign-up by e-mail returns no session until the address is confirmed."));
   QCommandLineOption poolSize(QStringLiteral("db-pool-size"), QStringLiteral("Database connections that serve requests at once."),
@@ -73,7 +75,7 @@ int main(int argc, char **argv) {
                                    QStringLiteral("shared_buffers of the own PostgreSQL cluster (a number and kB, MB or GB)."),
                                    QStringLiteral("size"), QStringLiteral("32MB"));
   parser.addOptions({port, dataDir, db, secretEnv, expiry, testControl, bcryptCost, exitWithStdin, keysFile, noFsync, migrations, createUser,
-                     requireConfirmation, poolSize, sharedBuffers});
+                     requireConfirmation, poolSize, sharedBuffers, supportRecipient});
   parser.process(app);
 
   const QByteArray secret = qgetenv(parser.value(secretEnv).toLocal8Bit().constData());
@@ -148,6 +150,24 @@ int main(int argc, char **argv) {
       } catch (const PgError &e) {
         cluster.reset();
         fail(QStringLiteral("cannot create the account: ") + e.message);
+      }
+    }
+    if (parser.isSet(supportRecipient)) {
+      // Read when each notice is sent, so a later start may name another.
+      long stored = 0;
+      try {
+        stored = database.connection().exec(
+            QStringLiteral("INSERT INTO private.mail_settings (name, value) "
+                           "SELECT 'support_recipient', a FROM private.mail_address_or_null($1) a WHERE a IS NOT NULL "
+                           "ON CONFLICT (name) DO UPDATE SET value = excluded.value"),
+            {parser.value(supportRecipient).toUtf8()});
+      } catch (const PgError &e) {
+        cluster.reset();
+        fail(QStringLiteral("cannot set the support address: ") + e.message);
+      }
+      if (stored != 1) {
+        cluster.reset();
+        fail(QStringLiteral("--support-recipient wants one e-mail address"));
       }
     }
     auto *tcp = new limits::GuardedTcpServer(&server);

@@ -36,7 +36,9 @@ void quitOnTerminationSignals() {
     char byte = 0;
     [[maybe_unused]] const auto read = ::read(terminationPipe[1], &byte, 1);
     notifier->setEnabled(false);
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() lets a window that asks before closing keep
+    // the run going, and nobody is there to answer.
+    QCoreApplication::exit(0);
   });
   struct sigaction action {};
   action.sa_handler = onTerminationSignal;

@@ -16,6 +16,7 @@
 #include "core/widgets/forms/validated_text_field.h"
 #include "core/parish/current_parish_provider.h"
 #include "core/widgets/feedback/sarvel_toast.h"
+#include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/help/data/datasources/support_ticket_remote_datasource.h"
 #include "features/help/presentation/pages/help_and_support_page.h"
@@ -43,11 +44,12 @@ class MemoryTickets : public SupportTicketRemoteDatasource {
  public:
   std::vector<SupportTicket> stored;
   bool refuse = false;
+  SupportNotice notice = SupportNotice::sent;
   int lists = 0;
-  QCoro::Task<> createSupportTicket(SupportTicket ticket) override {
+  QCoro::Task<SupportNotice> createSupportTicket(SupportTicket ticket) override {
     if (refuse) throw ServerException(QStringLiteral("odmowa serwera"));
     stored.push_back(std::move(ticket));
-    co_return;
+    co_return notice;
   }
   QCoro::Task<std::vector<SupportTicket>> listSupportTickets(std::optional<QString>, QString) override {
     ++lists;
@@ -277,6 +279,51 @@ TEST_F(HelpScreens, TheContactDialogSendsTrimmedTextWithOrWithoutTheSnapshot) {
   ASSERT_TRUE(processEventsUntil([&] { return tickets->stored.size() == 2; }, 3000));
   EXPECT_EQ(tickets->stored[1].message, QStringLiteral("Krótko\n"));
   processEventsUntil([&] { return find(QStringLiteral("supportContactDialog")) == nullptr; }, 3000);
+}
+
+// The ticket is stored whatever became of its notice; the dialog says which,
+// and the name typed travels with the ticket.
+TEST_F(HelpScreens, TheContactDialogSaysWhetherTheNoticeWentAndSendsTheTypedName) {
+  start(User{QStringLiteral("u1"), QStringLiteral("anna@parafia.pl"), QString()}, std::nullopt);
+  std::vector<std::pair<ToastKind, QString>> toasts;
+  auto saved = shellHooks().showToast;
+  shellHooks().showToast = [&](ToastKind kind, const QString &text, int) { toasts.emplace_back(kind, text); };
+  const struct {
+    SupportNotice notice;
+    ToastKind kind;
+    const char *text;
+  } cases[] = {
+      {SupportNotice::failed, ToastKind::warning,
+       "Zgłoszenie zostało zapisane, ale powiadomienia do zespołu technicznego Sarvel nie udało się wysłać."},
+      {SupportNotice::queued, ToastKind::info,
+       "Zgłoszenie zostało zapisane. Powiadomienie zespołu technicznego Sarvel czeka jeszcze na wysłanie."},
+      {SupportNotice::sent, ToastKind::success,
+       "Zgłoszenie zostało pomyślnie wysłane do zespołu technicznego Sarvel! Dziękujemy."},
+  };
+  for (const auto &c : cases) {
+    tickets->notice = c.notice;
+    toasts.clear();
+    platform::state::detach(showSupportContactDialog(&window, *container));
+    ASSERT_TRUE(processEventsUntil([&] {
+      QWidget *send = find(QStringLiteral("supportSend"));
+      return send && send->isVisible();
+    }, 3000));
+    type(QStringLiteral("supportName"), QStringLiteral("  ks. Józef Wiśniewski "));
+    type(QStringLiteral("supportSubject"), QStringLiteral("Temat"));
+    type(QStringLiteral("supportMessage"), QStringLiteral("Opis"));
+    const std::size_t before = tickets->stored.size();
+    TestInput::mouseClick(find(QStringLiteral("supportSend")), Qt::LeftButton);
+    ASSERT_EQ(tickets->stored.size(), before + 1) << c.text;
+    ASSERT_TRUE(processDeletionsUntil([&] { return find(QStringLiteral("supportContactDialog")) == nullptr; }, 3000))
+        << "a stored ticket closes it: " << c.text;
+    ASSERT_EQ(toasts.size(), 1u) << c.text;
+    EXPECT_EQ(toasts[0].first, c.kind) << c.text;
+    EXPECT_EQ(toasts[0].second, QString::fromUtf8(c.text));
+  }
+  shellHooks().showToast = saved;
+  ASSERT_EQ(tickets->stored.size(), 3u);
+  EXPECT_EQ(tickets->stored[0].reporterName, QStringLiteral("ks. Józef Wiśniewski"));
+  EXPECT_EQ(tickets->stored[0].userEmail, QStringLiteral("anna@parafia.pl"));
 }
 
 }  // namespace

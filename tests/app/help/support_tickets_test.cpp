@@ -3,6 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
 #include <cstdlib>
 
 #include "core/parish/current_parish_provider.h"
@@ -12,9 +21,17 @@
 #include "features/help/presentation/providers/support_providers.h"
 #include "platform/backend/client_fixture.h"
 #include "platform/state/provider_container.h"
+#include "features/help/presentation/widgets/support_contact_dialog.h"
 #include "platform/state/tasks.h"
+#include "support/mailing_stand_in.h"
+#include "support/widget_input.h"
 
 namespace sarvel {
+
+void PrintTo(const SupportTicketState &state, std::ostream *os) {
+  *os << "kind " << int(state.kind) << ", notice " << int(state.notice) << ", message \"" << state.message.toStdString() << '"';
+}
+
 namespace {
 
 using platform::state::ProviderContainer;
@@ -43,12 +60,13 @@ TEST(SupportTicketRow, ANewTicketHasNoIdAndNullsForWhatItLacks) {
   EXPECT_EQ(row["user_email"], "");
   EXPECT_TRUE(row["user_name"].is_null());
   EXPECT_TRUE(row["parish_id"].is_null());
+  EXPECT_TRUE(row["reporter_name"].is_null());
   EXPECT_EQ(row["status"], "nowy");
   EXPECT_EQ(row["created_at"], "2026-03-04T05:06:07.089000Z") << "an instant, not a zone-less local text";
   std::vector<std::string> keys;
   for (auto it = row.begin(); it != row.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"user_id", "user_email", "user_name", "parish_id", "category", "subject", "message",
-                                            "status", "created_at"}));
+                                            "status", "created_at", "reporter_name"}));
   const Json notice = SupportTicketRemoteDatasourceImpl::announcement(t);
   EXPECT_EQ(notice["userEmail"], "");
   EXPECT_TRUE(notice["userName"].is_null());
@@ -88,16 +106,20 @@ class SupportTickets : public test::BackendClientTest {
     std::unique_ptr<ProviderContainer> container;
   };
   // A signed-in account with its own container; `parish` is the current parish.
-  Desk desk(const QString &name, const QString &parish, const QString &currentParish) {
+  // noticeChecks: how often the notice's mail is asked for, 50 ms apart;
+  // claimedEmail: the address the client believes the account has.
+  Desk desk(const QString &name, const QString &parish, const QString &currentParish, int noticeChecks = 0,
+            const QString &claimedEmail = {}) {
     Desk d{member(name, parish), nullptr};
     auto *client = d.member.client.get();
-    const User user{d.member.userId, d.member.email, QString()};
+    const User user{d.member.userId, claimedEmail.isEmpty() ? d.member.email : claimedEmail, QString()};
     SupabasePostgrestApi::DeviceIdReader device = []() -> QCoro::Task<QString> { co_return QStringLiteral("desk"); };
     auto api = std::make_shared<SupabasePostgrestApi>(client, device);
     std::vector<platform::state::Override> o{
         authNotifierProvider.overrideWith([user] { return std::make_shared<FixedSupportAuth>(user); }),
         supportTicketRemoteDatasourceProvider.overrideWithValue(
-            std::static_pointer_cast<SupportTicketRemoteDatasource>(std::make_shared<SupportTicketRemoteDatasourceImpl>(api, client))),
+            std::static_pointer_cast<SupportTicketRemoteDatasource>(
+                std::make_shared<SupportTicketRemoteDatasourceImpl>(api, client, noticeChecks, 50))),
         currentParishProvider.overrideWithValue(currentParish.isEmpty()
                                                     ? std::optional<CurrentParishInfo>()
                                                     : std::optional<CurrentParishInfo>(CurrentParishInfo{currentParish, QStringLiteral("P"), {}, {}}))};
@@ -105,10 +127,11 @@ class SupportTickets : public test::BackendClientTest {
     processEventsUntil([&] { return !d.container->read(authNotifierProvider).isLoading(); }, 2000);
     return d;
   }
-  SupportTicketState send(Desk &d, const QString &category, const QString &subject) {
-    await(d.container->notifier(supportTicketNotifierProvider).createTicket(category, subject, QStringLiteral("Opis")));
+  SupportTicketState send(Desk &d, const QString &category, const QString &subject, const QString &name = {}) {
+    await(d.container->notifier(supportTicketNotifierProvider).createTicket(category, subject, QStringLiteral("Opis"), name));
     return d.container->read(supportTicketNotifierProvider);
   }
+  static bool stored(const SupportTicketState &state) { return state.kind == SupportTicketState::Kind::success; }
   std::vector<SupportTicket> list(Desk &d) {
     auto &n = d.container->notifier(supportTicketsListProvider);
     await(n.refresh());
@@ -122,10 +145,10 @@ TEST_F(SupportTickets, StoredUnderTheAuthorReadOnlyByThemAndAnnouncedWithTheToke
   makeParish(QStringLiteral("pa"));
   Desk anna = desk(QStringLiteral("anna"), QStringLiteral("pa"), QStringLiteral("pa"));
   Desk ben = desk(QStringLiteral("ben"), QStringLiteral("pa"), QStringLiteral("pa"));
-  EXPECT_EQ(send(anna, QStringLiteral("Zgłoś błąd"), QStringLiteral("Pierwszy")), SupportTicketState::success());
+  EXPECT_TRUE(stored(send(anna, QStringLiteral("Zgłoś błąd"), QStringLiteral("Pierwszy"))));
   test::waitForNextSecond();
-  EXPECT_EQ(send(anna, QStringLiteral("Inne"), QStringLiteral("Drugi")), SupportTicketState::success());
-  EXPECT_EQ(send(ben, QStringLiteral("Inne"), QStringLiteral("Bena")), SupportTicketState::success());
+  EXPECT_TRUE(stored(send(anna, QStringLiteral("Inne"), QStringLiteral("Drugi"))));
+  EXPECT_TRUE(stored(send(ben, QStringLiteral("Inne"), QStringLiteral("Bena"))));
 
   const Json rows = backend().sql(QStringLiteral("SELECT user_id, user_email, parish_id, status FROM support_tickets WHERE subject = 'Pierwszy'"));
   ASSERT_EQ(rows.size(), 1u);
@@ -149,6 +172,47 @@ TEST_F(SupportTickets, StoredUnderTheAuthorReadOnlyByThemAndAnnouncedWithTheToke
   // The function names no other account's ticket, whatever the body says.
   const Json other = Json{{"subject", "Pierwszy"}, {"userEmail", anna.member.email.toStdString()}, {"userId", anna.member.userId.toStdString()}};
   EXPECT_ANY_THROW(await(ben.member.client->functions().invoke(QStringLiteral("send_support_email"), other)));
+}
+
+// The category picked in the dialog's list, by keys as a user picks it, is
+// the one stored, for each of the five.
+TEST_F(SupportTickets, TheDialogStoresTheCategoryThatWasPicked) {
+  makeParish(QStringLiteral("pa"));
+  Desk anna = desk(QStringLiteral("anna"), QStringLiteral("pa"), QStringLiteral("pa"));
+  ProviderContainer::setGlobal(anna.container.get());
+  QWidget window;
+  window.resize(1100, 900);
+  window.show();
+  const QStringList shown = {QStringLiteral("Zgłoś błąd"), QStringLiteral("Nowa funkcja"), QStringLiteral("Problem z synchronizacją"),
+                             QStringLiteral("Rozliczenia i Licencja"), QStringLiteral("Inne zapytanie")};
+  for (int pick = 0; pick < shown.size(); ++pick) {
+    platform::state::detach(showSupportContactDialog(&window, *anna.container));
+    ASSERT_TRUE(processEventsUntil([&] { return window.findChild<SupportContactDialog *>() != nullptr; }, 3000));
+    auto *dialog = window.findChild<SupportContactDialog *>();
+    dialog->findChild<QCheckBox *>(QStringLiteral("supportSnapshot"))->setChecked(false);
+    const auto typeInto = [&](const char *name, const QString &text) {
+      QWidget *input = dialog->findChild<QWidget *>(QLatin1String(name));
+      ASSERT_NE(input, nullptr) << name;
+      input->setFocus();
+      for (const QChar ch : text) TestInput::keyClickText(input, Qt::Key_unknown, QString(ch));
+    };
+    typeInto("supportName", QStringLiteral("ks. Jan Nowak"));
+    typeInto("supportSubject", QStringLiteral("Kategoria %1").arg(pick));
+    typeInto("supportMessage", QStringLiteral("Opis"));
+    auto *category = dialog->findChild<QComboBox *>(QStringLiteral("supportCategory"));
+    ASSERT_NE(category, nullptr);
+    TestInput::mouseClick(category, Qt::LeftButton);
+    ASSERT_TRUE(processEventsUntil([&] { return category->view()->isVisible(); }, 2000));
+    for (int i = 0; i < pick; ++i) TestInput::keyClick(category->view(), Qt::Key_Down);
+    TestInput::keyClick(category->view(), Qt::Key_Return);
+    ASSERT_EQ(category->currentText(), shown[pick]);
+    TestInput::mouseClick(dialog->findChild<QWidget *>(QStringLiteral("supportSend")), Qt::LeftButton);
+    ASSERT_TRUE(processEventsUntil([&] { return window.findChild<SupportContactDialog *>() == nullptr; }, 8000)) << pick;
+    const Json row = backend().sql(QStringLiteral("SELECT category FROM support_tickets WHERE subject = 'Kategoria %1'").arg(pick));
+    ASSERT_EQ(row.size(), 1u) << pick;
+    EXPECT_EQ(row[0]["category"], shown[pick].toStdString());
+  }
+  ProviderContainer::setGlobal(nullptr);
 }
 
 TEST_F(SupportTickets, TheServerRefusesTicketsInAnothersNameOrStateAndOfForeignParishes) {
@@ -177,7 +241,7 @@ TEST_F(SupportTickets, TheServerRefusesTicketsInAnothersNameOrStateAndOfForeignP
   // A ticket sent with no parish chosen has no parish; the notice can fail without failing the send.
   backend().sql(QStringLiteral("INSERT INTO private.support_notices (ticket_id, user_id) SELECT 'x' || g, '%1' FROM generate_series(1, 10) g")
                     .arg(anna.member.userId));
-  EXPECT_EQ(send(anna, QStringLiteral("Inne"), QStringLiteral("Bez parafii")), SupportTicketState::success());
+  EXPECT_EQ(send(anna, QStringLiteral("Inne"), QStringLiteral("Bez parafii")), SupportTicketState::success(SupportNotice::failed));
   const Json row = backend().sql(QStringLiteral("SELECT parish_id FROM support_tickets WHERE subject = 'Bez parafii'"));
   ASSERT_EQ(row.size(), 1u);
   EXPECT_TRUE(row[0]["parish_id"].is_null());
@@ -202,6 +266,90 @@ TEST_F(SupportTickets, NobodySignedInIsAnErrorAndARefusedRowIsTheServersText) {
   EXPECT_EQ(refused.kind, SupportTicketState::Kind::error);
   EXPECT_FALSE(refused.message.isEmpty());
   EXPECT_TRUE(backend().sql(QStringLiteral("SELECT 1 FROM support_tickets")).empty());
+}
+
+// The notices against the back end's mail worker and a stand-in of the
+// e-mail API: the worker's passes are asked for while the client waits to
+// hear what became of the notice.
+class SupportNotices : public SupportTickets {
+ protected:
+  void SetUp() override {
+    SupportTickets::SetUp();
+    backend().sql(QStringLiteral("DELETE FROM private.outgoing_emails"));
+    backend().sql(QStringLiteral("DELETE FROM private.mail_settings"));
+    control(QStringLiteral("mail_sender"), Json{{"url", resend.url().toString().toStdString()}, {"key", "re_support_key"},
+                                                {"from", "Sarvel <powiadomienia@sarvel.example>"}});
+    passes.callOnTimeout([this] {
+      if (!pass) pass = post(QStringLiteral("send_mail"), Json::object());
+    });
+    passes.start(40);
+  }
+  void TearDown() override {
+    passes.stop();
+    processEventsUntil([&] { return !pass; }, 5000);
+    control(QStringLiteral("mail_sender"), Json::object());
+    SupportTickets::TearDown();
+  }
+  QPointer<QNetworkReply> post(const QString &action, const Json &body) {
+    QNetworkRequest request(QUrl(backend().url() + QStringLiteral("/_test/") + action));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader("apikey", backend().serviceKey().toLatin1());
+    request.setRawHeader("Authorization", "Bearer " + backend().serviceKey().toLatin1());
+    QNetworkReply *reply = network.post(request, json::dumpUtf8(body));
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    return reply;
+  }
+  void control(const QString &action, const Json &body) {
+    QPointer<QNetworkReply> reply = post(action, body);
+    ASSERT_TRUE(processEventsUntil([&] { return !reply; }, 5000)) << action.toStdString();
+  }
+  Json sentBody(int i) { return json::tryParse(resend.requests().at(i).body).value_or(Json()); }
+
+  test::ResendStandIn resend{QStringLiteral("re_support_key")};
+  QNetworkAccessManager network;
+  QTimer passes;
+  QPointer<QNetworkReply> pass;
+};
+
+TEST_F(SupportNotices, TheSendSaysWhetherTheNoticeWasMailedAndTheMailNamesTheTypedNameAndTheAccount) {
+  makeParish(QStringLiteral("pa"));
+  // The client believes in another address than the account's; the server's counts.
+  Desk anna = desk(QStringLiteral("anna"), QStringLiteral("pa"), QStringLiteral("pa"), 60, QStringLiteral("udaje@example.org"));
+  const std::string annasEmail = anna.member.email.toStdString();
+
+  // No support address: the notice cannot go, and the send says so.
+  EXPECT_EQ(send(anna, QStringLiteral("Zgłoś błąd"), QStringLiteral("Bez adresu"), QStringLiteral("ks. Jan Nowak")),
+            SupportTicketState::success(SupportNotice::failed));
+  EXPECT_TRUE(resend.requests().isEmpty());
+
+  // With the address that the launcher sets, it is mailed there.
+  backend().sql(QStringLiteral("INSERT INTO private.mail_settings (name, value) VALUES ('support_recipient', 'pomoc@sarvel.example')"));
+  EXPECT_EQ(send(anna, QStringLiteral("Zgłoś błąd"), QStringLiteral("Wydruk"), QStringLiteral("  ks. Jan Nowak  ")),
+            SupportTicketState::success(SupportNotice::sent));
+  // A name that tries to add a line or pose as an address stays one line of words.
+  EXPECT_EQ(send(anna, QStringLiteral("Inne"), QStringLiteral("Skaner"), QStringLiteral("Jan\r\nBcc: <zly@example.org>")),
+            SupportTicketState::success(SupportNotice::sent));
+  ASSERT_EQ(resend.requests().size(), 2);
+  EXPECT_TRUE(resend.problems().isEmpty()) << resend.problems().join(QLatin1Char('\n')).toStdString();
+  const Json first = sentBody(0);
+  EXPECT_EQ(first["to"], Json::array({"pomoc@sarvel.example"}));
+  EXPECT_EQ(first.value("reply_to", std::string()), annasEmail);
+  EXPECT_EQ(first.value("subject", std::string()), "[Sarvel] Zgłoś błąd: Wydruk");
+  EXPECT_EQ(first.value("text", std::string()).rfind("Od: ks. Jan Nowak <" + annasEmail + ">\nParafia: pa\n", 0), 0u)
+      << first.dump();
+  EXPECT_EQ(first.value("text", std::string()).find("udaje@"), std::string::npos);
+  EXPECT_EQ(sentBody(1).value("text", std::string()).rfind("Od: Jan Bcc: zly example.org <" + annasEmail + ">\n", 0), 0u)
+      << sentBody(1).dump();
+
+  // The name has its own column; the account's e-mail is the one the server knows.
+  const Json rows = backend().sql(QStringLiteral("SELECT subject, reporter_name, user_email, user_name FROM support_tickets ORDER BY subject"));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2], (Json{{"subject", "Wydruk"}, {"reporter_name", "ks. Jan Nowak"}, {"user_email", annasEmail},
+                           {"user_name", annasEmail}}));
+  EXPECT_EQ(rows[1]["reporter_name"], "Jan Bcc: zly example.org");
+  const auto listed = list(anna);
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ(listed[0].reporterName, QStringLiteral("Jan Bcc: zly example.org"));
 }
 
 }  // namespace

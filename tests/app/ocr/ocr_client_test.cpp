@@ -12,6 +12,7 @@
 #include "features/ocr/presentation/providers/parish_record_process_notifier.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/storage/preferences.h"
+#include "support/mailing_stand_in.h"
 #include "support/model_service_stand_in.h"
 #include "support/scripted_http_server.h"
 #include "support/test_support.h"
@@ -170,6 +171,32 @@ TEST(OcrEndpointResolver, SavedAddressesAndTheLocalProbe) {
   health = 200;
   delayMs = 700;
   EXPECT_EQ(resolve(), cloud) << "the probe waits 650 ms";
+}
+
+// The launcher starts the local OCR server on another port and names it in
+// the environment; the resolver the application builds looks there.
+TEST(OcrEndpointResolver, TheLocalServerIsLookedForWhereTheEnvironmentSays) {
+  auto prefs = std::make_shared<platform::storage::InMemoryPreferences>();
+  const QString cloud = QLatin1String(OcrRemoteDataSourceImpl::kDefaultCloudUrl);
+  ScriptedHttpServer moved([](const ScriptedRequest &r) {
+    return ScriptedResponse::json(200, r.path == "/info" ? QByteArray(R"({"service":"sarvel-ocr"})") : QByteArray("{}"));
+  });
+  const QString movedUrl = moved.url().toString();
+  {
+    test::EnvironmentOverride env({{"SARVEL_LOCAL_OCR_URL", QStringLiteral(" %1/ ").arg(movedUrl)}});
+    EXPECT_EQ(test::await(OcrEndpointResolver(prefs, cloud).resolveWithProbe()), movedUrl);
+    EXPECT_FALSE(moved.requests().isEmpty()) << "probed where the launcher said";
+  }
+  const std::pair<const char *, const char *> cases[] = {
+      {"", "http://127.0.0.1:8080"},
+      {"   ", "http://127.0.0.1:8080"},
+      {"http://192.168.1.20:8090", "http://127.0.0.1:8080"},  // scans in the clear to another machine: no
+      {"http://localhost:8091", "http://localhost:8091"},
+  };
+  for (const auto &[value, expected] : cases) {
+    test::EnvironmentOverride env({{"SARVEL_LOCAL_OCR_URL", QString::fromLatin1(value)}});
+    EXPECT_EQ(OcrEndpointResolver::localUrlFromEnvironment(), QLatin1String(expected)) << value;
+  }
 }
 
 class VisionEngineTest : public ::testing::Test {

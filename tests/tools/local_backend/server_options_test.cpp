@@ -18,5 +18,16 @@ TEST(ServerOptions, SharedBuffersIsASizeOfTheOwnCluster) {
         << refused;
 }
 
+// The launcher names where support notices go; only one address is taken.
+TEST(ServerOptions, SupportRecipientIsTheAddressOfTheNotices) {
+  auto backend = LocalBackend::startOwn({QStringLiteral("--support-recipient"), QStringLiteral(" pomoc@parafia.example ")});
+  EXPECT_EQ(backend->sql(QStringLiteral("SELECT value FROM private.mail_settings WHERE name = 'support_recipient'")),
+            Json::array({Json{{"value", "pomoc@parafia.example"}}}));
+  backend.reset();
+  for (const char *refused : {"nie adres", "a@b.example, c@d.example"})
+    EXPECT_THROW(LocalBackend::startOwn({QStringLiteral("--support-recipient"), QString::fromLatin1(refused)}), std::runtime_error)
+        << refused;
+}
+
 }  // namespace
 }  // namespace sarvel::test

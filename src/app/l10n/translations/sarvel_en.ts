@@ -23614,6 +23614,14 @@ The current administrator (%3) will lose direct administrator access.</translati
         <source>Użytkownik nie jest zalogowany.</source>
         <translation>The user is not signed in.</translation>
     </message>
+    <message>
+        <source>Zgłoszenie zostało zapisane. Powiadomienie zespołu technicznego Sarvel czeka jeszcze na wysłanie.</source>
+        <translation>The ticket has been saved. The notice to the Sarvel technical team is still waiting to be sent.</translation>
+    </message>
+    <message>
+        <source>Zgłoszenie zostało zapisane, ale powiadomienia do zespołu technicznego Sarvel nie udało się wysłać.</source>
+        <translation>The ticket has been saved, but the notice to the Sarvel technical team could not be sent.</translation>
+    </message>
 </context>
 <context>
     <name>SupportTicketRemoteDatasource</name>

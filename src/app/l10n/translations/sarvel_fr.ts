@@ -23614,6 +23614,14 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <source>Użytkownik nie jest zalogowany.</source>
         <translation>L&apos;utilisateur n&apos;est pas connecté.</translation>
     </message>
+    <message>
+        <source>Zgłoszenie zostało zapisane. Powiadomienie zespołu technicznego Sarvel czeka jeszcze na wysłanie.</source>
+        <translation>La demande a été enregistrée. L’avis à l’équipe technique Sarvel attend encore d’être envoyé.</translation>
+    </message>
+    <message>
+        <source>Zgłoszenie zostało zapisane, ale powiadomienia do zespołu technicznego Sarvel nie udało się wysłać.</source>
+        <translation>La demande a été enregistrée, mais l’avis à l’équipe technique Sarvel n’a pas pu être envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>SupportTicketRemoteDatasource</name>

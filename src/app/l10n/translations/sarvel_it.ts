@@ -23614,6 +23614,14 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <source>Użytkownik nie jest zalogowany.</source>
         <translation>L&apos;utente non ha effettuato l&apos;accesso.</translation>
     </message>
+    <message>
+        <source>Zgłoszenie zostało zapisane. Powiadomienie zespołu technicznego Sarvel czeka jeszcze na wysłanie.</source>
+        <translation>La segnalazione è stata salvata. L’avviso al team tecnico Sarvel è ancora in attesa di invio.</translation>
+    </message>
+    <message>
+        <source>Zgłoszenie zostało zapisane, ale powiadomienia do zespołu technicznego Sarvel nie udało się wysłać.</source>
+        <translation>La segnalazione è stata salvata, ma non è stato possibile inviare l’avviso al team tecnico Sarvel.</translation>
+    </message>
 </context>
 <context>
     <name>SupportTicketRemoteDatasource</name>

@@ -42,7 +42,7 @@ QWidget *dictationPanel(const char *name, const char *background, QWidget *paren
 }  // namespace
 
 QString InlineDictationButton::labelFor(const QString &formType, const QString &label, const QString &languageCode) {
-  if (!label.isEmpty() && label != QLatin1String("Dyktuj treść aktu") && !label.startsWith(QLatin1String("Dyktuj")))
+  if (!label.isEmpty() && label != QStringLiteral("Dyktuj treść aktu") && !label.startsWith(QLatin1String("Dyktuj")))
     return label;
   const UiLang l = dictationUi(languageCode);
   if (formType == QLatin1String("baptism"))

@@ -12,6 +12,16 @@
 namespace sarvel {
 
 const char *const OcrEndpointResolver::kServiceName = "sarvel-ocr";
+const char *const OcrEndpointResolver::kDefaultLocalUrl = "http://127.0.0.1:8080";
+
+QString OcrEndpointResolver::localUrlFromEnvironment() {
+  QString url = qEnvironmentVariable("SARVEL_LOCAL_OCR_URL").trimmed();
+  while (url.endsWith(QLatin1Char('/'))) url.chop(1);
+  if (!url.isEmpty() && isAcceptableServiceUrl(url)) return url;
+  if (!url.isEmpty())
+    platform::system::printLine(QStringLiteral("OcrEndpointResolver: SARVEL_LOCAL_OCR_URL bez HTTPS poza tym komputerem pominięty"));
+  return QString::fromLatin1(kDefaultLocalUrl);
+}
 
 OcrEndpointResolver::OcrEndpointResolver(std::shared_ptr<platform::storage::Preferences> preferences, QString defaultUrl,
                                          QString localUrl, int probeTimeoutMs)

@@ -23,6 +23,7 @@
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/kind_roles.h"
 #include "data/remote/postgrest_api.h"
+#include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/data_sync/domain/services/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "l10n/generated/app_localizations.h"
@@ -894,8 +895,23 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
     co_return 0;
   }
   auto database = live()->read(appDatabaseProvider);
+  // The parish's rows go up only once the back end counts the user a member:
+  // sent before, they would be refused and spend their retries on a wait.
+  QString memberParish;
+  try {
+    auto resolvingMember = getCurrentParishId();
+    memberParish = (co_await resolvingMember).value_or(QString());
+  } catch (...) {
+  }
+  auto asking = parishMembership(memberParish);
+  std::optional<bool> member = co_await asking;
+  const QString membershipKey = signedInUserId() + QLatin1Char('@') + memberParish;
+  if (member == false) awaitedMemberships_.insert(membershipKey);
+  // Rows held back meanwhile, and those whose own sending was refused then,
+  // are queued at once instead of at the next regular back-fill.
+  const bool joined = member == true && awaitedMemberships_.remove(membershipKey);
   const QDateTime now = platform::system::nowUtc();
-  if (forceBackfill || !lastBackfillAt_ || lastBackfillAt_->msecsTo(now) > kBackfillIntervalMs) {
+  if (forceBackfill || joined || !lastBackfillAt_ || lastBackfillAt_->msecsTo(now) > kBackfillIntervalMs) {
     lastBackfillAt_ = now;
     try {
       auto resolving = getCurrentParishId();
@@ -925,9 +941,27 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
   const QString parishId = (co_await resolving).value_or(QString());
 
   qint64 sent = 0;
+  bool configurationSent = false, askedAgain = false, heldBack = false, joinedNow = false;
   for (const auto &pending : plan.tables) {
     const QString &table = pending.table;
     if (table == QLatin1String("parishes")) continue;
+    // A parish's configuration goes first either way: for a new parish it is
+    // what makes the user its owner.
+    if (member == false && table != QLatin1String("parish_configurations") &&
+        sync::pushTableOrder().contains(table)) {
+      if (configurationSent && !askedAgain) {
+        askedAgain = true;
+        auto askingAgain = parishMembership(memberParish);
+        member = co_await askingAgain;
+        joinedNow = member == true;
+      }
+      if (joinedNow) break;
+      if (member == false) {
+        heldBack = true;
+        continue;
+      }
+    }
+    if (table == QLatin1String("parish_configurations")) configurationSent = true;
     const auto &collapsed = pending.collapsed;
     // Two chunks of a table are out at once: the next one is prepared and
     // sent while the back end stores the last one and its entries are marked.
@@ -961,12 +995,46 @@ QCoro::Task<qint64> ImprovedSyncService::runOutbox(bool forceBackfill) {
     }
     if (chunkFailure) std::rethrow_exception(chunkFailure);
   }
+  if (heldBack)
+    logSync(QStringLiteral("{\"sync\":\"membership_pending\",\"parish_id\":%1}").arg(engineQuoted(memberParish)));
+  if (joinedNow) {
+    // Made a member by its own configuration: the rest goes up now, with
+    // whatever was refused before.
+    auto rest = runOutbox(false);
+    co_return sent + co_await rest;
+  }
   try {
     auto snapshot = snapshotPending();
     co_await snapshot;
   } catch (...) {
   }
   co_return sent;
+}
+
+QCoro::Task<std::optional<bool>> ImprovedSyncService::parishMembership(QString parishId) {
+  const QString userId = signedInUserId();
+  if (parishId.isEmpty() || userId.isEmpty() || ended()) co_return std::nullopt;
+  const QString key = userId + QLatin1Char('@') + parishId;
+  if (confirmedMemberships_.contains(key)) co_return true;
+  auto self = shared_from_this();
+  std::optional<bool> answer;
+  try {
+    auto client = live()->read(sync::supabaseProvider);
+    if (!client) co_return std::nullopt;
+    auto query = client->from(QStringLiteral("user_parish_permissions"));
+    query.select(QStringLiteral("parish_id"))
+        .eq(QStringLiteral("user_id"), userId.toStdString())
+        .eq(QStringLiteral("parish_id"), parishId.toStdString())
+        .limit(1)
+        .timeout(SupabasePostgrestApi::safeTimeoutMs());
+    auto reading = query.execute();
+    const auto response = co_await reading;
+    if (response.data.is_array()) answer = !response.data.empty();
+  } catch (...) {
+    // Unknown: the push goes as it would without the question.
+  }
+  if (answer == true && !ended()) confirmedMemberships_.insert(key);
+  co_return answer;
 }
 
 QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vector<Entry> marked,

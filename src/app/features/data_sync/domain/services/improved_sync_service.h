@@ -123,6 +123,9 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
 
   void debounceProcessOutbox();
   QCoro::Task<qint64> runOutbox(bool forceBackfill);
+  // Whether the back end counts the signed-in user a member of the parish;
+  // none when it cannot tell (nobody signed in, no parish, no answer).
+  QCoro::Task<std::optional<bool>> parishMembership(QString parishId);
   QCoro::Task<OutboxPlan> readOutboxPlan();
   QCoro::Task<> snapshotPending();
   QCoro::Task<qint64> sendChunk(QString table, std::vector<Entry> chunk, std::vector<Entry> marked,
@@ -171,6 +174,10 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   platform::state::SharedLoad<qint64> outboxRun_;
   platform::system::Timer debounceTimer_;
   std::optional<QDateTime> lastBackfillAt_;
+  // "user@parish" keys: memberships the back end confirmed, and those a run
+  // found missing and that have not been confirmed since.
+  QSet<QString> confirmedMemberships_;
+  QSet<QString> awaitedMemberships_;
   // Tables whose pull skipped rows for a missing parent: pulled once more at the end of the run.
   QSet<QString> pullAgain_;
   // The pull of a table queued last, per table.

@@ -85,14 +85,14 @@ std::optional<QString> sheetValue(const QString &text) {
 QString sheetBadgeColour(const QString &badge) {
   if (badge == QLatin1String("Nieobecni")) return QStringLiteral("#FF8F00");
   if (badge == QLatin1String("Odmowa")) return QStringLiteral("#D32F2F");
-  if (badge == QLatin1String("Przełożona")) return QStringLiteral("#1976D2");
+  if (badge == QStringLiteral("Przełożona")) return QStringLiteral("#1976D2");
   return QStringLiteral("#2E7D32");
 }
 
 QString sheetBadgeSymbol(const QString &badge) {
   if (badge == QLatin1String("Nieobecni")) return QStringLiteral("⊘");
   if (badge == QLatin1String("Odmowa")) return QStringLiteral("✕");
-  if (badge == QLatin1String("Przełożona")) return QStringLiteral("↻");
+  if (badge == QStringLiteral("Przełożona")) return QStringLiteral("↻");
   return QStringLiteral("✓");
 }
 

@@ -1,19 +1,23 @@
 #include "features/help/data/datasources/support_ticket_remote_datasource.h"
 
 #include <algorithm>
+#include <chrono>
+#include <qcoro/qcorotimer.h>
 
 #include "core/error/exceptions.h"
 #include "platform/system/log.h"
 #include "data/remote/postgrest_api.h"
 #include "platform/backend/supabase_client.h"
+#include "platform/json/json.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
 
 namespace sarvel {
 
 SupportTicketRemoteDatasourceImpl::SupportTicketRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
-                                                                     platform::backend::SupabaseClient *client)
-    : api_(std::move(api)), client_(client) {}
+                                                                     platform::backend::SupabaseClient *client,
+                                                                     int noticeChecks, int checkWaitMs)
+    : api_(std::move(api)), client_(client), noticeChecks_(noticeChecks), checkWaitMs_(checkWaitMs) {}
 
 Json SupportTicketRemoteDatasourceImpl::announcement(const SupportTicket &ticket) {
   const auto optional = [](const std::optional<QString> &v) { return v ? Json(v->toStdString()) : Json(nullptr); };
@@ -27,7 +31,11 @@ Json SupportTicketRemoteDatasourceImpl::announcement(const SupportTicket &ticket
               {"createdAt", SupportTicket::isoUtc(ticket.createdAt).toStdString()}};
 }
 
-QCoro::Task<> SupportTicketRemoteDatasourceImpl::createSupportTicket(SupportTicket ticket) {
+QCoro::Task<SupportNotice> SupportTicketRemoteDatasourceImpl::createSupportTicket(SupportTicket ticket) {
+  // Taken before the first wait: the source may go while this runs.
+  QPointer<platform::backend::SupabaseClient> client = client_;
+  const int checks = noticeChecks_;
+  const int waitMs = checkWaitMs_;
   if (!api_) throw ServerException(QCoreApplication::translate("SupportTicketRemoteDatasource", "Brak połączenia z serwerem."));
   std::exception_ptr failure;
   try {
@@ -41,14 +49,35 @@ QCoro::Task<> SupportTicketRemoteDatasourceImpl::createSupportTicket(SupportTick
     failure = std::make_exception_ptr(ServerException(QString::fromUtf8(e.what())));
   }
   if (failure) std::rethrow_exception(failure);
-  // The ticket counts as sent once stored; the notice to the staff may fail.
-  if (!client_) co_return;
+  // The ticket counts as sent once stored; the notice to the staff may fail,
+  // and the office is told which.
+  if (!client) co_return SupportNotice::failed;
+  QString mailId;
   try {
-    auto announcing = client_->functions().invoke(QString::fromLatin1(kFunction), announcement(ticket));
-    co_await announcing;
+    auto announcing = client->functions().invoke(QString::fromLatin1(kFunction), announcement(ticket));
+    const platform::backend::FunctionResponse answer = co_await announcing;
+    if (!answer.data.is_object() || answer.data.value("ok", false) != true) co_return SupportNotice::failed;
+    mailId = json::stringOr(answer.data, "id");
   } catch (const std::exception &e) {
     platform::system::printLine(QStringLiteral("[Support] send_support_email failed: %1").arg(QString::fromUtf8(e.what())));
+    co_return SupportNotice::failed;
   }
+  // Queued is not mailed: only the mail worker's word makes it sent.
+  for (int check = 0; !mailId.isEmpty() && check < checks; ++check) {
+    if (waitMs > 0) co_await QCoro::sleepFor(std::chrono::milliseconds(waitMs));
+    if (!client) break;
+    Json state;
+    try {
+      auto asking = client->functions().invoke(QString::fromLatin1(kMailStatusFunction), Json{{"id", mailId.toStdString()}});
+      state = (co_await asking).data;
+    } catch (...) {
+      break;  // an unknown state is still waiting
+    }
+    const std::string status = state.is_object() ? state.value("status", std::string()) : std::string();
+    if (status == "sent") co_return SupportNotice::sent;
+    if (status == "failed") co_return SupportNotice::failed;
+  }
+  co_return SupportNotice::queued;
 }
 
 QCoro::Task<std::vector<SupportTicket>> SupportTicketRemoteDatasourceImpl::listSupportTickets(std::optional<QString> parishId,

@@ -23,16 +23,17 @@ Failure supportFailureOf(std::exception_ptr error) {
 
 }  // namespace
 
-QCoro::Task<Result<Unit>> SupportTicketRepositoryImpl::createSupportTicket(SupportTicket ticket) {
+QCoro::Task<Result<SupportNotice>> SupportTicketRepositoryImpl::createSupportTicket(SupportTicket ticket) {
   std::exception_ptr error;
+  SupportNotice notice = SupportNotice::queued;
   try {
     auto creating = remote_->createSupportTicket(std::move(ticket));
-    co_await creating;
+    notice = co_await creating;
   } catch (...) {
     error = std::current_exception();
   }
-  if (error) co_return Result<Unit>(supportFailureOf(error));
-  co_return Result<Unit>(Unit{});
+  if (error) co_return Result<SupportNotice>(supportFailureOf(error));
+  co_return Result<SupportNotice>(notice);
 }
 
 QCoro::Task<Result<std::vector<SupportTicket>>> SupportTicketRepositoryImpl::listSupportTickets(

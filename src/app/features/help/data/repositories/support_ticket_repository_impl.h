@@ -11,7 +11,7 @@ class SupportTicketRemoteDatasource;
 class SupportTicketRepositoryImpl : public SupportTicketRepository {
  public:
   explicit SupportTicketRepositoryImpl(std::shared_ptr<SupportTicketRemoteDatasource> remote) : remote_(std::move(remote)) {}
-  QCoro::Task<Result<Unit>> createSupportTicket(SupportTicket ticket) override;
+  QCoro::Task<Result<SupportNotice>> createSupportTicket(SupportTicket ticket) override;
   QCoro::Task<Result<std::vector<SupportTicket>>> listSupportTickets(std::optional<QString> parishId,
                                                                      QString userId) override;
 

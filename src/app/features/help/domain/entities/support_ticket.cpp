@@ -42,6 +42,7 @@ Json SupportTicket::toMap() const {
   row["message"] = message.toStdString();
   row["status"] = ticketStatusStored(status).toStdString();
   row["created_at"] = isoUtc(createdAt).toStdString();
+  row["reporter_name"] = optional(reporterName);
   return row;
 }
 
@@ -63,6 +64,7 @@ SupportTicket SupportTicket::fromMap(const Json &row) {
   t.subject = text("subject").value_or(QString());
   t.message = text("message").value_or(QString());
   t.status = parseTicketStatus(text("status").value_or(QString()));
+  t.reporterName = text("reporter_name");
   QDateTime created;
   if (const auto at = text("created_at")) created = QDateTime::fromString(*at, Qt::ISODateWithMs);
   t.createdAt = created.isValid() ? created.toLocalTime() : platform::system::nowUtc().toLocalTime();

@@ -31,6 +31,8 @@ struct SupportTicket {
   QString message;
   TicketStatus status = TicketStatus::nowy;
   QDateTime createdAt;
+  // The name typed in the form, in a column of its own (reporter_name).
+  std::optional<QString> reporterName;
 
   // The back-end row, in column order; no "id" key on a new ticket.
   Json toMap() const;
@@ -42,18 +44,23 @@ struct SupportTicket {
   bool operator==(const SupportTicket &o) const {
     return id == o.id && userId == o.userId && userEmail == o.userEmail && userName == o.userName &&
            category == o.category && subject == o.subject && message == o.message && status == o.status &&
-           createdAt == o.createdAt;
+           createdAt == o.createdAt && reporterName == o.reporterName;
   }
 };
 
-// The state of one send.
+// What became of the notice of a stored ticket to the support staff: mailed,
+// still waiting for the back end's mail worker, or not sent.
+enum class SupportNotice { sent, queued, failed };
+
+// The state of one send. A stored ticket is a success whatever its notice.
 struct SupportTicketState {
   enum class Kind { initial, loading, success, error };
   Kind kind = Kind::initial;
   QString message;  // of an error
+  SupportNotice notice = SupportNotice::sent;
   static SupportTicketState initial() { return {}; }
   static SupportTicketState loading() { return {Kind::loading, {}}; }
-  static SupportTicketState success() { return {Kind::success, {}}; }
+  static SupportTicketState success(SupportNotice notice = SupportNotice::sent) { return {Kind::success, {}, notice}; }
   static SupportTicketState error(QString text) { return {Kind::error, std::move(text)}; }
   bool operator==(const SupportTicketState &) const = default;
 };

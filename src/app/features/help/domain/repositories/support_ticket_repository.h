@@ -13,7 +13,7 @@ namespace sarvel {
 class SupportTicketRepository {
  public:
   virtual ~SupportTicketRepository() = default;
-  virtual QCoro::Task<Result<Unit>> createSupportTicket(SupportTicket ticket) = 0;
+  virtual QCoro::Task<Result<SupportNotice>> createSupportTicket(SupportTicket ticket) = 0;
   virtual QCoro::Task<Result<std::vector<SupportTicket>>> listSupportTickets(std::optional<QString> parishId,
                                                                              QString userId) = 0;
 };

@@ -22,7 +22,7 @@ struct ListSupportTicketsParams {
 class CreateSupportTicket {
  public:
   explicit CreateSupportTicket(std::shared_ptr<SupportTicketRepository> repository) : repository_(std::move(repository)) {}
-  QCoro::Task<Result<Unit>> call(CreateSupportTicketParams params) const {
+  QCoro::Task<Result<SupportNotice>> call(CreateSupportTicketParams params) const {
     return repository_->createSupportTicket(std::move(params.ticket));
   }
 

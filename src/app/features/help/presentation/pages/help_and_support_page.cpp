@@ -313,7 +313,8 @@ void HelpAndSupportPage::applyEmail(const QString &email) {
 void HelpAndSupportPage::submitTicket() {
   if (!validateFields(form_)) return;
   auto &notifier = container_.notifier(supportTicketNotifierProvider);
-  platform::state::detach(notifier.createTicket(category_->currentData().toString(), subject_->text(), message_->text()));
+  platform::state::detach(
+      notifier.createTicket(category_->currentData().toString(), subject_->text(), message_->text(), name_->text()));
 }
 
 void HelpAndSupportPage::applySendButton(const SupportTicketState &state) {
@@ -326,7 +327,9 @@ void HelpAndSupportPage::onSendState(const SupportTicketState &state) {
   using Kind = SupportTicketState::Kind;
   applySendButton(state);
   if (state.kind == Kind::success) {
-    notify(true, QCoreApplication::translate("HelpAndSupportPage", "Zgłoszenie zostało wysłane! Dziękujemy."));
+    notify(true, state.notice == SupportNotice::sent
+                     ? QCoreApplication::translate("HelpAndSupportPage", "Zgłoszenie zostało wysłane! Dziękujemy.")
+                     : supportNoticeText(state.notice));
     // The form reset: the messages of the last validation go.
     for (auto *label : form_->findChildren<QLabel *>()) {
       if (!label->objectName().endsWith(QLatin1String("ValidationError"))) continue;

@@ -40,6 +40,17 @@ QString supportSetting(const char *key, const char *fallback) {
 QString supportEmailAddress() { return supportSetting("SUPPORT_EMAIL", "wsparcie@sarvel.app"); }
 QString supportPhoneNumber() { return supportSetting("SUPPORT_PHONE", "+48 22 100 20 30"); }
 
+QString supportNoticeText(SupportNotice notice) {
+  switch (notice) {
+    case SupportNotice::sent: return {};
+    case SupportNotice::queued:
+      return QCoreApplication::translate("SupportProviders", "Zgłoszenie zostało zapisane. Powiadomienie zespołu technicznego Sarvel czeka jeszcze na wysłanie.");
+    case SupportNotice::failed:
+      return QCoreApplication::translate("SupportProviders", "Zgłoszenie zostało zapisane, ale powiadomienia do zespołu technicznego Sarvel nie udało się wysłać.");
+  }
+  return {};
+}
+
 const platform::state::Provider<std::shared_ptr<SupportTicketRemoteDatasource>> supportTicketRemoteDatasourceProvider(
     "supportTicketRemoteDatasourceProvider", [](const Ref &ref) -> std::shared_ptr<SupportTicketRemoteDatasource> {
       auto client = ref.watch(sync::supabaseProvider);
@@ -70,7 +81,7 @@ SupportTicketState SupportTicketNotifier::build() {
   return SupportTicketState::initial();
 }
 
-QCoro::Task<> SupportTicketNotifier::createTicket(QString category, QString subject, QString message) {
+QCoro::Task<> SupportTicketNotifier::createTicket(QString category, QString subject, QString message, QString reporterName) {
   auto self = shared_from_this();
   setState(SupportTicketState::loading());
   const std::optional<User> user = signedInUser(ref().read(authNotifierProvider));
@@ -88,12 +99,14 @@ QCoro::Task<> SupportTicketNotifier::createTicket(QString category, QString subj
   ticket.message = std::move(message);
   ticket.status = TicketStatus::nowy;
   ticket.createdAt = platform::system::nowUtc().toLocalTime();
+  if (!reporterName.trimmed().isEmpty()) ticket.reporterName = reporterName.trimmed();
   const quint64 generation = generation_;
   auto create = create_;
   auto sending = create->call(CreateSupportTicketParams{std::move(ticket)});
-  const Result<Unit> result = co_await sending;
+  const Result<SupportNotice> result = co_await sending;
   if (!self->mounted() || generation != generation_) co_return;
-  setState(result.isFailure() ? SupportTicketState::error(result.failure().message()) : SupportTicketState::success());
+  setState(result.isFailure() ? SupportTicketState::error(result.failure().message())
+                              : SupportTicketState::success(result.value()));
 }
 
 SupportTicketsList SupportTicketsListNotifier::build() {

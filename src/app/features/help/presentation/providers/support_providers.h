@@ -21,8 +21,9 @@ class SupportTicketNotifier : public platform::state::Notifier<SupportTicketStat
                               public std::enable_shared_from_this<SupportTicketNotifier> {
  public:
   SupportTicketState build() override;
-  // Sends one ticket under the signed-in account and the current parish.
-  QCoro::Task<> createTicket(QString category, QString subject, QString message);
+  // Sends one ticket under the signed-in account and the current parish;
+  // reporterName is the name typed in the form (trimmed; none when empty).
+  QCoro::Task<> createTicket(QString category, QString subject, QString message, QString reporterName = {});
 
  private:
   std::shared_ptr<CreateSupportTicket> create_;
@@ -53,5 +54,9 @@ extern const platform::state::NotifierProvider<SupportTicketsListNotifier> suppo
 // The support service's address and telephone number (settings).
 QString supportEmailAddress();
 QString supportPhoneNumber();
+
+// What the office is told of a stored ticket whose notice was not mailed (yet);
+// empty for a notice that was sent.
+QString supportNoticeText(SupportNotice notice);
 
 }  // namespace sarvel

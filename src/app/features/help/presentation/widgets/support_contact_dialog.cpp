@@ -257,16 +257,22 @@ void SupportContactDialog::submitForm() {
   const QString snapshot = snapshot_->isChecked() ? buildSystemSnapshot(container_) : QString();
   auto &notifier = container_.notifier(supportTicketNotifierProvider);
   platform::state::detach(
-      notifier.createTicket(category_->currentData().toString(), subject_->text().trimmed(), composeMessage(message_->text(), snapshot)));
+      notifier.createTicket(category_->currentData().toString(), subject_->text().trimmed(), composeMessage(message_->text(), snapshot),
+                            name_->text().trimmed()));
 }
 
 void SupportContactDialog::onSendState(const SupportTicketState &state) {
   if (!sending_) return;  // a send of the help page
   if (state.kind == SupportTicketState::Kind::success) {
+    // The ticket is stored either way; only a mailed notice is called sent.
     setSending(false);
-    if (const auto &toast = shellHooks().showToast)
-      toast(ToastKind::success, QCoreApplication::translate("SupportContactDialog", "Zgłoszenie zostało pomyślnie wysłane do zespołu technicznego Sarvel! Dziękujemy."),
-            4000);
+    if (const auto &toast = shellHooks().showToast) {
+      if (state.notice == SupportNotice::sent)
+        toast(ToastKind::success, QCoreApplication::translate("SupportContactDialog", "Zgłoszenie zostało pomyślnie wysłane do zespołu technicznego Sarvel! Dziękujemy."),
+              4000);
+      else
+        toast(state.notice == SupportNotice::failed ? ToastKind::warning : ToastKind::info, supportNoticeText(state.notice), 6000);
+    }
     if (route_) route_->pop();
   } else if (state.kind == SupportTicketState::Kind::error) {
     setSending(false);

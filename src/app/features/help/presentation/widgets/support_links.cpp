@@ -56,14 +56,13 @@ QWidget *supportContactCard(UiIcon icon, const QString &label, const QString &va
 }
 
 QString helpCategoryShown(const QString &value) {
-  if (value == QLatin1String("Zgłoś błąd")) return QCoreApplication::translate("SupportLinks", "Zgłoś błąd");
-  if (value == QLatin1String("Nowa funkcja")) return QCoreApplication::translate("SupportLinks", "Nowa funkcja");
-  if (value == QLatin1String("Rozliczenia")) return QCoreApplication::translate("SupportLinks", "Rozliczenia");
-  if (value == QLatin1String("Problem z synchronizacją"))
-    return QCoreApplication::translate("SupportLinks", "Problem z synchronizacją");
-  if (value == QLatin1String("Rozliczenia i Licencja"))
-    return QCoreApplication::translate("SupportLinks", "Rozliczenia i Licencja");
-  if (value == QLatin1String("Inne zapytanie")) return QCoreApplication::translate("SupportLinks", "Inne zapytanie");
+  // Compared as UTF-16: the stored names carry Polish letters.
+  if (value == u"Zgłoś błąd") return QCoreApplication::translate("SupportLinks", "Zgłoś błąd");
+  if (value == u"Nowa funkcja") return QCoreApplication::translate("SupportLinks", "Nowa funkcja");
+  if (value == u"Rozliczenia") return QCoreApplication::translate("SupportLinks", "Rozliczenia");
+  if (value == u"Problem z synchronizacją") return QCoreApplication::translate("SupportLinks", "Problem z synchronizacją");
+  if (value == u"Rozliczenia i Licencja") return QCoreApplication::translate("SupportLinks", "Rozliczenia i Licencja");
+  if (value == u"Inne zapytanie") return QCoreApplication::translate("SupportLinks", "Inne zapytanie");
   return QCoreApplication::translate("SupportLinks", "Inne");
 }
 
