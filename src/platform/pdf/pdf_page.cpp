@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -503,6 +504,19 @@ const PlacedBox *PageModel::find(const QString &id) const {
   for (const auto &p : placed)
     if (p.id == id) return &p;
   return nullptr;
+}
+
+qreal lineWidth(const QString &text, const TextLook &look) {
+  // A 72-dpi probe: one device unit is one point, as on the pages.
+  QImage probe(1, 1, QImage::Format_ARGB32);
+  probe.setDotsPerMeterX(2835);
+  probe.setDotsPerMeterY(2835);
+  QTextLayout layout(text, fixedPageFont(look), &probe);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setNumColumns(int(text.size()));
+  layout.endLayout();
+  return line.isValid() ? line.naturalTextWidth() : 0;
 }
 
 qreal measureBox(const Box &box, qreal width, QPaintDevice *device) {

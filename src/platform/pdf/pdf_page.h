@@ -174,6 +174,9 @@ class FixedPageDocument {
 // A box outside a fixed page (a block of a flowing layout): its height at
 // `width`, and its painting into `rect`; points of a 72-dpi device.
 qreal measureBox(const Box &box, qreal width, QPaintDevice *device);
+// The width of the text set on one line in the look, in points: what a
+// column needs so that its text is never broken.
+qreal lineWidth(const QString &text, const TextLook &look);
 void paintBox(const Box &box, const QRectF &rect, QPainter &painter, QPaintDevice *device);
 
 // The sheet size of a format, in points.

@@ -26,6 +26,8 @@
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 #include "support/scan_files.h"
 #include "support/widget_input.h"
 #include "../printouts/certificates_fixture.h"
@@ -511,6 +513,39 @@ TEST_F(ConfirmationsPageTest, ARowPrintsTheChosenCertificateOfItsEntry) {
   EXPECT_EQ(s.title, QStringLiteral("Świadectwo Świadka Kandydata do Bierzmowania"));
   EXPECT_EQ(s.subtitle, QStringLiteral("Świadek: Ewa Zając"));
   EXPECT_TRUE(st::communionPdfText(*container).contains(QStringLiteral("Ewa Zając")));
+}
+
+// The page as the office shows it in English: built in that language.
+class ConfirmationsPageInEnglish : public ConfirmationsPageTest {
+ protected:
+  std::optional<st::InterfaceLanguage> english;
+  void SetUp() override {
+    english.emplace(QStringLiteral("en"));
+    ConfirmationsPageTest::SetUp();
+  }
+  void TearDown() override {
+    ConfirmationsPageTest::TearDown();
+    english.reset();
+  }
+};
+
+// In English the document picker, the preview's heading and its line about the
+// witness are English; the witness's name stays as stored.
+TEST_F(ConfirmationsPageInEnglish, TheCertificatePreviewIsHeadedInTheInterfaceLanguage) {
+  st::CommunionPreviewCatcher preview(&window);
+  platform::state::detach(page->printRow(page->shownRows().front()));
+  auto *list = waitFor<QListWidget>("printDefinitionList");
+  ASSERT_NE(list, nullptr);
+  auto *picker = window.findChild<QWidget *>("printDefinitionPicker");
+  ASSERT_NE(picker, nullptr);
+  const QStringList polish = st::polishTextsIn(picker);
+  EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+  list->setCurrentRow(1);
+  st::find<QAbstractButton>(&window, "printDefinitionChoose")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
+  const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
+  EXPECT_EQ(s.title, QStringLiteral("Certificate for a Confirmation Candidate's Sponsor"));
+  EXPECT_EQ(s.subtitle, QStringLiteral("Sponsor: Ewa Zając"));
 }
 
 TEST_F(ConfirmationsPageTest, NothingToPrintOrExportIsAWarningAndGeneratesNothing) {

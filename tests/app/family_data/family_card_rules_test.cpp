@@ -139,15 +139,23 @@ TEST(FamilyCardPrint, TheInputMapGroupsTheHouseholdAsTheSheetDoes) {
   husband.dateOfBirth = QDateTime(QDate(1980, 5, 1), QTime(12, 0), Qt::UTC);
   FamilyMember wife = member("Voze", "Matka", QStringLiteral("parent"));
   wife.weddingDate = QDateTime(QDate(2005, 6, 1), QTime(12, 0), Qt::UTC);
+  // The contact texts as the office types them: remarks, e-mail and the number mixed.
+  husband.contactInfo = QStringLiteral("vod@example.pl, pokój 12");
+  wife.contactInfo = QStringLiteral("tel. +48 600-100-200 (po 17)");
+  FamilyMember grandma = member("Babcia", "Babcia", QStringLiteral("grandparent"));
+  grandma.contactInfo = QStringLiteral("33 812 44 55");
   const QDateTime now(QDate(2026, 1, 7), QTime(10, 0), Qt::LocalTime);
   const QVariantMap map = FamilyCardPrintInput::build(
-      f, {husband, wife, member("Zedor", "Syn", QStringLiteral("child")), member("Ola", "Córka", std::nullopt),
-          member("Babcia", "Babcia", QStringLiteral("grandparent"))},
+      f, {grandma, husband, wife, member("Zedor", "Syn", QStringLiteral("child")), member("Ola", "Córka", std::nullopt)},
       now);
   EXPECT_EQ(map.keys().size(), 10) << "with the parish's name, address and diocese";
   EXPECT_EQ(map["surname"].toString(), "Vodar");
   EXPECT_EQ(map["address"].toString(), "Długa, 12");
-  EXPECT_EQ(map["phone"].toString(), "");
+  EXPECT_EQ(map["phone"].toString(), "+48 600-100-200") << "a parent's number before another member's";
+  grandma.contactInfo = QStringLiteral("dzwonić: 33 812 44 55");
+  EXPECT_EQ(FamilyCardPrintInput::build(f, {husband, grandma}, now)["phone"].toString(), "33 812 44 55")
+      << "another member's number when no parent gives one";
+  EXPECT_EQ(FamilyCardPrintInput::build(f, {husband}, now)["phone"].toString(), "") << "a room number is no telephone";
   EXPECT_EQ(map["visitDate"].toDateTime(), now);
   const QVariantList couples = map["couples"].toList();
   ASSERT_EQ(couples.size(), 1);

@@ -235,10 +235,25 @@ TEST_F(FamilyDatasourceTest, TheSearchCacheKeepsFiftyQueriesAndEveryWriteEmpties
 
 TEST_F(FamilyDatasourceTest, DeletionsMarkTheRowsAndAnAddOfTheIdBringsItBack) {
   const Family f = household("Rizar");
-  await(source->saveFamilyWithMembers(f, {person(f.id, "Jan", "Rizar")}));
+  const FamilyMember jan = person(f.id, "Jan", "Rizar"), ewa = person(f.id, "Ewa", "Rizar"),
+                     gone = person(f.id, "Piotr", "Rizar");
+  await(source->saveFamilyWithMembers(f, {jan, ewa, gone}));
+  await(source->deleteMember(gone.id));
+  const Family other = household("Kowal");
+  await(source->saveFamilyWithMembers(other, {person(other.id, "Adam", "Kowal")}));
   await(source->deleteFamily(f.id));
   EXPECT_EQ(local.value("SELECT is_deleted || is_synced || revision FROM families WHERE id = ?", {f.id}), "101");
-  EXPECT_EQ(local.count("family_members", "is_deleted = 0"), 1) << "the members stay";
+  // The household's live members are marked as it is: deleted, unsynchronised, their revision raised.
+  for (const auto &m : {jan, ewa})
+    EXPECT_EQ(local.value("SELECT is_deleted || is_synced || revision FROM family_members WHERE id = ?", {m.id}), "101")
+        << m.firstName.toStdString();
+  EXPECT_EQ(local.value("SELECT revision FROM family_members WHERE id = ?", {gone.id}), "1")
+      << "a member deleted before is not marked again";
+  EXPECT_EQ(local.count("family_members", "is_deleted = 0"), 1) << "another household's member stays";
+  EXPECT_EQ(local.count("sync_outbox", "table_name = 'families' AND json_extract(payload_json, '$.is_deleted') = 1"), 1);
+  EXPECT_EQ(local.count("sync_outbox", "table_name = 'family_members' AND json_extract(payload_json, '$.is_deleted') = 1"),
+            3)
+      << "the two live members queued as deleted, beside the one deleted before";
   ASSERT_TRUE(await(source->getFamilyById(f.id)).has_value()) << "a deleted household is still found";
   EXPECT_TRUE(await(source->getFamilyById(f.id))->isDeleted);
 
@@ -253,8 +268,13 @@ TEST_F(FamilyDatasourceTest, DeletionsMarkTheRowsAndAnAddOfTheIdBringsItBack) {
   const Family g = household("Nowak"), h = household("Ridiz", "p2");
   await(source->addFamily(g));
   await(source->addFamily(h));
+  await(source->addMember(person(h.id, "Ola", "Ridiz")));
   await(source->deleteMultipleFamilies({f.id, g.id, h.id}));
   EXPECT_EQ(local.count("families", "is_deleted = 1"), 3) << "the households of every parish named";
+  EXPECT_EQ(local.count("family_members", "is_deleted = 0"), 1) << "the members of the households deleted go with them";
+  EXPECT_EQ(local.value("SELECT is_deleted || is_synced || revision FROM family_members WHERE id = ?",
+                        {person(h.id, "Ola", "Ridiz").id}),
+            "101");
   EXPECT_EQ(local.count("sync_outbox", "table_name = 'families' AND json_extract(payload_json, '$.is_deleted') = 1"), 3);
 }
 

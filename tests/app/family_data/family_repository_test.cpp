@@ -143,6 +143,34 @@ TEST_F(FamilyStateFixture, BulkDeleteIsUndoneAsOneCommandOverTheHouseholdsFound)
   ASSERT_TRUE(processEventsUntil([&] { return current().rows().size() == 2; }));
 }
 
+TEST_F(FamilyStateFixture, UndoingADeletionBringsBackTheMembersItTook) {
+  auto repo = container->read(familyRepositoryProvider);
+  const Family a = household("Rizar"), b = household("Nowak");
+  const FamilyMember jan = person(a.id, "Jan", "Rizar"), gone = person(a.id, "Piotr", "Rizar"),
+                     adam = person(b.id, "Adam", "Nowak");
+  await(repo->addFamilyWithMembers(a, {jan, gone}));
+  await(repo->addFamilyWithMembers(b, {adam}));
+  await(repo->deleteMember(gone.id));
+  container->read(familyNotifierProvider);
+  ASSERT_TRUE(processEventsUntil([&] { return current().rows().size() == 2; }));
+  auto &history = container->notifier(commandHistoryProvider);
+  const auto liveMembers = [&] { return local.count("family_members", "is_deleted = 0"); };
+
+  await(notifier().undoableDeleteFamily(a.id));
+  EXPECT_EQ(liveMembers(), 1);
+  await(history.undo());
+  EXPECT_EQ(local.count("families", "is_deleted = 0"), 2);
+  EXPECT_EQ(local.value("SELECT group_concat(first_name) FROM family_members WHERE is_deleted = 0 AND family_id = ?", {a.id}),
+            "Jan")
+      << "the member deleted before stays deleted";
+
+  await(notifier().undoableBulkDeleteFamily({a.id, b.id}));
+  EXPECT_EQ(liveMembers(), 0);
+  await(history.undo());
+  EXPECT_EQ(liveMembers(), 2);
+  EXPECT_EQ(local.count("family_members", "is_deleted = 0 AND is_synced = 0"), 2) << "queued again as live";
+}
+
 TEST_F(FamilyStateFixture, AnImportIsUndoneAndRedoneAsOneCommand) {
   std::vector<Family> imported;
   for (int i = 0; i < 12; ++i) imported.push_back(household("Import " + QString::number(i)));

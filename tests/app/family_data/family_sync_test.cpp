@@ -123,6 +123,30 @@ TEST_F(FamilySyncTest, AHouseholdWithMembersReachesTheSecondDeviceAndItsEditCome
   EXPECT_EQ(a->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'queued'"), 0) << "nothing queued back";
 }
 
+TEST_F(FamilySyncTest, AHouseholdDeletedOnOneDeviceTakesItsMembersOnTheOther) {
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_TRUE(sync(*b).success);
+  auto sourceA = std::make_shared<FamilyLocalDatasourceImpl>(a->db);
+  const Family f = household("Rizar", "p1", "Polna", "4");
+  const FamilyMember jan = person(f.id, "Jan", "Rizar"), anna = person(f.id, "Anna", "Rizar");
+  await(sourceA->saveFamilyWithMembers(f, {jan, anna}));
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_TRUE(sync(*b).success);
+  ASSERT_EQ(b->number("SELECT COUNT(*) FROM family_members WHERE family_id = ? AND is_deleted = 0", {f.id}), 2);
+
+  await(sourceA->deleteFamily(f.id));
+  ASSERT_TRUE(sync(*a).success);
+  EXPECT_EQ(a->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'queued'"), 0);
+  const auto marks = backend().sql("SELECT count(*) AS n FROM public.family_members WHERE family_id = '" + f.id +
+                                   "' AND is_deleted AND revision = 1");
+  EXPECT_EQ(marks[0]["n"].get<qint64>(), 2) << "the members' marks reach the back end with their revisions";
+  ASSERT_TRUE(sync(*b).success);
+  EXPECT_EQ(b->number("SELECT COUNT(*) FROM families WHERE id = ? AND is_deleted = 1", {f.id}), 1);
+  EXPECT_EQ(b->number("SELECT COUNT(*) FROM family_members WHERE family_id = ? AND is_deleted = 0", {f.id}), 0)
+      << "the second device holds no live member of a deleted household: "
+      << b->text("SELECT group_concat(is_deleted || '/' || revision) FROM family_members WHERE family_id = ?", {f.id}).toStdString();
+}
+
 TEST_F(FamilySyncTest, TheRowRulesRefuseAnotherParishsHouseholdsAndMembers) {
   backend().sql("INSERT INTO public.families (id, parish_id, family_name) VALUES ('f2', 'p2', 'Obcy')");
   const auto readAs = [&](const char *table) {

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTabWidget>
 #include "support/widget_input.h"
@@ -58,7 +60,8 @@ using platform::state::ProviderContainer;
 namespace {
 
 QString cardShotDir() {
-  const QString dir = QDir::temp().filePath(QStringLiteral("family_screens"));
+  // Beside the test binary, kept after the run for a look.
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/png/family_screens");
   QDir().mkpath(dir);
   return dir;
 }
@@ -93,6 +96,21 @@ void savePdfPage(const QByteArray &bytes, const QString &name) {
   const QString path = cardShotDir() + QLatin1Char('/') + name + ".pdf";
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+// The card as poppler reads it: pdftotext's text of the first page, words
+// joined by single spaces; pdftoppm's rendering kept beside it for a look.
+QString popplerCardText(const QByteArray &bytes, const QString &name) {
+  savePdfPage(bytes, name);
+  const QString dir = cardShotDir();
+  const QString path = dir + QLatin1Char('/') + name + ".pdf";
+  QProcess render;
+  render.start(QStringLiteral("pdftoppm"), {"-r", "90", "-png", "-singlefile", "-f", "1", path, dir + QLatin1Char('/') + name});
+  render.waitForFinished(60000);
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {"-enc", "UTF-8", "-f", "1", "-l", "1", path, "-"});
+  if (!text.waitForFinished(60000) || text.exitCode() != 0) return {};
+  return QString::fromUtf8(text.readAllStandardOutput()).simplified();
 }
 
 struct CsvSaves : FileDialogs {
@@ -396,6 +414,12 @@ TEST_F(FamilyCardScreens, ThePrintedCardReadsBackAndGoesToThePreview) {
             {{"id", QStringLiteral("fc-kuba")}, {"parish_id", QStringLiteral("test_parish")},
              {"first_name", QStringLiteral("Kuba")}, {"last_name", QStringLiteral("Rizar")},
              {"communion_date", QDateTime(QDate(2019, 5, 12), QTime(10, 0), Qt::UTC)}});
+  // Anna's contact holds the household's telephone among her remarks.
+  FamilyMember anna = person(f.id, "Anna", "Rizar");
+  anna.function = "Matka";
+  anna.memberRole = "parent";
+  anna.contactInfo = QStringLiteral("tel. 600 100 200, dzwonić po 17");
+  await(container->read(familyRepositoryProvider)->updateMember(anna));
   await(page->printFamilyCard(*page->knownFamily()));
   EXPECT_EQ(previews, 1);
   const PdfGeneratorState &state = container->read(pdfGeneratorNotifierProvider);
@@ -412,7 +436,14 @@ TEST_F(FamilyCardScreens, ThePrintedCardReadsBackAndGoesToThePreview) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   const QString kuba = text.mid(text.indexOf(QStringLiteral("Kuba Rizar")), 40).simplified();
   EXPECT_TRUE(kuba.contains(QStringLiteral("2011")) && kuba.contains(QStringLiteral("2019"))) << kuba.toStdString();
-  savePdfPage(state.pdfBytes, "family_card");
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+  // Read by another program: the telephone stands in its cell, each header whole.
+  const QString read = popplerCardText(state.pdfBytes, "family_card");
+  EXPECT_TRUE(read.contains(QStringLiteral("600 100 200"))) << read.toStdString();
+  for (const char *header : {"telefon", "ślub (rok)", "Dzieci (imiona)", "Rok urdz.", "chrztu", "I Komunii", "Inni mieszkańcy"})
+    EXPECT_TRUE(read.contains(QString::fromUtf8(header))) << header << " in " << read.toStdString();
 }
 
 TEST(FamilyParishCard, CouplesMakePagesAndLongNotesAreCutWithAMark) {
@@ -607,6 +638,39 @@ TEST_F(FamilyCardScreens, ThePastoralVisitsPagePlansAStreetRecordsVisitsAndExpor
   page->resize(window.size());
   processEventsUntil([] { return false; }, 50);
   cardShot(page, "pastoral_visits_narrow");
+}
+
+TEST_F(FamilyCardScreens, ThePlanIsSignedByTheParishPriest) {
+  // The parish's priests as the settings record them: a vicar and the parish priest.
+  insertRow(*local.db, "parish_configurations", {{"id", QStringLiteral("test_parish")}, {"name", QStringLiteral("Parafia")}});
+  insertRow(*local.db, "priests", {{"id", "v"}, {"parish_id", "test_parish"}, {"first_name", "Adam"}, {"last_name", "Wikary"}});
+  insertRow(*local.db, "priests", {{"id", "m"}, {"parish_id", "test_parish"}, {"first_name", "Jan"}, {"last_name", "Zedor"},
+                                   {"title", "ks. kan."}, {"is_main", true}});
+  await(container->read(familyRepositoryProvider)->addFamily(household("R1", "test_parish", "Polna", "1")));
+  await(container->notifier(familyNotifierProvider).getFamilies("test_parish"));
+  auto *page = new PastoralVisitsPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  auto *priest = page->findChild<QLineEdit *>("koledaPriest");
+  ASSERT_TRUE(processEventsUntil([&] { return priest->text() == "ks. kan. Jan Zedor"; })) << priest->text().toStdString();
+  EXPECT_TRUE(page->findChild<QLabel *>("koledaAnnouncement")->text().endsWith("(ks. kan. Jan Zedor)."));
+  cardShot(page, "pastoral_visits_signed");
+  priest->setText(" ");
+  EXPECT_TRUE(page->plan().announcementText.endsWith("(ks. kan. Jan Zedor).")) << "an emptied field signs with him too";
+
+  using registers::MinisterOption;
+  const MinisterOption vicar{"v", "Adam", "Wikary", std::nullopt, false};
+  const MinisterOption pastor{"m", "Jan", "Zedor", QStringLiteral("ks. kan."), true};
+  const struct {
+    std::vector<MinisterOption> priests;
+    const char *signature;
+  } cases[] = {
+      {{}, "ks. Duszpasterz"},                      // none recorded: the placeholder
+      {{vicar}, "ks. Adam Wikary"},                 // no parish priest marked: the one priest, titled "ks."
+      {{vicar, pastor}, "ks. kan. Jan Zedor"},      // the parish priest before a vicar
+      {{{"x", " ", " ", std::nullopt, true}}, "ks. Duszpasterz"},  // a priest without a name
+  };
+  for (const auto &c : cases) EXPECT_EQ(PastoralVisitsPage::priestSignature(c.priests), c.signature);
 }
 
 TEST_F(FamilyCardScreens, TheNextYearStartsPendingAndAnEmptyRegisterPlansNothing) {

@@ -1049,6 +1049,29 @@ TEST_F(FamilyScreens, ASpreadsheetsFileStoresItsGoodHouseholdsAndListsTheNameles
   EXPECT_EQ(rows("families"), 3) << "nothing changes";
 }
 
+// The same spreadsheet in English: the summary's refused row reads in English,
+// and so does the rest of the summary; the households' own words aside.
+TEST_F(FamilyScreens, AnImportSummaryListsTheNamelessRowInTheInterfaceLanguage) {
+  const ScopedTestEnvironmentOverride realPage(false);
+  const InterfaceLanguage english(QStringLiteral("en"));
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  const QDir sheets(QString::fromUtf8(familySpreadsheetFilesDir()));
+  dialogs.openPaths = {sheets.filePath(QStringLiteral("rodziny.csv"))};
+  platform::state::detach(page->importFamiliesFromCsv());
+  auto *reasons = waitFor<QLabel>("importErrorRowsText");
+  ASSERT_NE(reasons, nullptr);
+  EXPECT_EQ(reasons->text(), QStringLiteral("Row 3: The family name is required."));
+  ModalRoute *route = ModalRoute::of(reasons);
+  ASSERT_NE(route, nullptr);
+  processEventsUntil([&] { return route->progress() >= 1.0; });
+  const QStringList polish = polishTextsIn(route, {"Łęccy", "Ćwikowie", "Źródlana"});
+  EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+  saveWidgetRender(&window, QCoreApplication::applicationDirPath() + QStringLiteral("/png/families_spreadsheet_summary_en.png"));
+  delete page;
+}
+
 // "Wczytaj ze skanu" of the household and the member dialogs: the recognised card fills and marks the fields
 // as dictation does, with its report, and one undo takes it back.
 TEST_F(FamilyScreens, TheHouseholdAndMemberDialogsReadAScanIntoTheirFields) {

@@ -29,6 +29,8 @@
 #include "features/offerings/presentation/pages/offerings_page.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 #include "support/render_file.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/test_environment.h"
@@ -315,6 +317,32 @@ TEST_F(OfferingsPageTest, TheBookShowsCardsWhenNarrowOrAskedAndACardOpensItsGift
   dialog->reject();
 }
 
+TEST_F(OfferingsPageTest, TheBookTableGivesItsTextsTheWidthAndTheStatusANarrowColumn) {
+  auto gift = offering("wide-1", 1250.5, platform::system::nowUtc());
+  gift.donorName = QStringLiteral("Wspólnota Żywego Różańca");
+  gift.description = QStringLiteral("Na remont dachu kościoła");
+  gift.paymentMethod = QStringLiteral("transfer");
+  ASSERT_TRUE(await(repository->addOffering(gift)).isSuccess());
+  invalidateOfferingFigures(*container);
+  find<QTabWidget>("offeringsTabs")->setCurrentIndex(1);
+  ASSERT_TRUE(processEventsUntil([&] { return counter().startsWith("Wpisy: 1"); }));
+  auto *table = find<QTableWidget>("offeringsTable");
+  ASSERT_TRUE(table->isVisible());
+  processEventsUntil([] { return false; }, 50);
+  const QFontMetrics metrics = table->fontMetrics();
+  QStringList cut;
+  for (int c = 0; c < table->columnCount(); ++c) {
+    const QString text = table->item(0, c)->text();
+    // The cell's text and the view's margins around it.
+    if (table->columnWidth(c) < metrics.horizontalAdvance(text) + 12) cut << text;
+  }
+  EXPECT_TRUE(cut.isEmpty()) << "cut: " << cut.join(" | ").toStdString();
+  const int status = table->columnWidth(6);
+  EXPECT_LE(status, 160) << "the status is a narrow column";
+  for (int c = 1; c <= 4; ++c) EXPECT_GT(table->columnWidth(c), status) << "text column " << c;
+  grab("offerings_book_table_desktop");
+}
+
 TEST_F(OfferingsPageTest, TheDataMenuOffersTheRegistersFiveActions) {
   auto *menu = find<RecordsDataMenuButton>("offeringsDataMenu");
   ASSERT_TRUE(menu);
@@ -385,6 +413,22 @@ TEST_F(OfferingsPageTest, AnImportGoesThroughTheSharedImportAndItsUndoAndRedoAct
   EXPECT_TRUE(message->text().contains(QStringLiteral("30.02.2026"))) << message->text().toStdString();
   EXPECT_TRUE(message->text().contains(QStringLiteral("Wiersz 3: "))) << message->text().toStdString();
   EXPECT_EQ(local.count("offerings", "is_deleted = 0"), 3) << "nothing changes";
+  FileDialogs::setInstance(nullptr);
+}
+
+// In English the refused row of the summary says why in English, the cell as it was in the file.
+TEST_F(OfferingsPageTest, AnImportsRefusedRowReadsInTheInterfaceLanguage) {
+  const ScopedTestEnvironmentOverride realPage(false);
+  const InterfaceLanguage english(QStringLiteral("en"));
+  OfferingImportDialogs dialogs;
+  dialogs.openPath = QDir(QString::fromUtf8(offeringSpreadsheetFilesDir())).filePath(QStringLiteral("ofiary.csv"));
+  FileDialogs::setInstance(&dialogs);
+  page->importCsv();
+  QLabel *rowsText = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (rowsText = page->findChild<QLabel *>("importErrorRowsText")) != nullptr; }, 5000));
+  EXPECT_EQ(rowsText->text(), QStringLiteral("Row 3: Unreadable date: 31.02.2026"));
+  const QStringList polish = polishTextsIn(rowsText->parentWidget(), {QStringLiteral("Łucja Ćwik")});
+  EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
   FileDialogs::setInstance(nullptr);
 }
 

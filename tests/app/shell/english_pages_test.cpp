@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include "support/widget_input.h"
 
+#include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_dialog.h"
 #include "core/widgets/dialogs/modal_route.h"
 #include "core/widgets/motion/motion.h"
 #include "features/ocr/presentation/dialogs/batch_ocr_review_dialog.h"
@@ -23,6 +28,8 @@
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
 #include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
 #include "features/help/presentation/widgets/support_contact_dialog.h"
+#include "features/intentions/notices/daily_reminders_batch_dialog.h"
+#include "features/intentions/printouts/print_intentions_dialog.h"
 #include "features/marketing/data/curated_marketing_templates.h"
 #include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
@@ -262,8 +269,25 @@ TEST_P(EnglishPagesIn, OfficeToolsAndTheirDialogsReadInEachLanguage) {
         {new AuditLogsPage(c), "audit_logs"},
         {new FamilyEditDialog(c, Family{}, true), "family_edit"},
         {new FamilyMemberEditDialog(QStringLiteral("f1"), FamilyMember{}, nullptr), "family_member_edit"},
+        {new PrintIntentionsDialog(c), "print_intentions"},
+        {new DailyRemindersBatchDialog(c, QDateTime(QDate(2026, 3, 4), QTime(9, 0))), "daily_reminders"},
     };
     for (const auto &[dialog, name] : dialogs) checkAlone(h, dialog, language, name, kOfficeRecords, QSize(1100, 800));
+
+    // The preview of a register book: its title is the book's key, shown in the language.
+    QByteArray pdf;
+    {
+      QBuffer buffer(&pdf);
+      buffer.open(QIODevice::WriteOnly);
+      QPdfWriter writer(&buffer);
+      QPainter painter(&writer);
+      painter.drawText(400, 400, QStringLiteral("Kowalski"));
+    }
+    auto &holder = c.notifier(pdfGeneratorNotifierProvider);
+    holder.enablePreviewMode();
+    holder.setPdfBytes(pdf, QStringLiteral("2024"), QStringLiteral("Księga ochrzczonych"));
+    checkAlone(h, new PdfPreviewDialog(c, nullptr), language, "pdf_preview", kOfficeRecords, QSize(1100, 800));
+    holder.disablePreviewMode();
   }
 }
 

@@ -1,5 +1,8 @@
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDir>
+#include <QDateEdit>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +18,8 @@
 #include "core/widgets/forms/form_status_widgets.h"
 #include "core/widgets/forms/text_editing_controller.h"
 #include "core/widgets/forms/validated_date_field.h"
+#include "core/widgets/forms/date_pickers.h"
+#include "l10n/generated/app_localizations.h"
 #include "core/widgets/forms/validated_dropdown_field.h"
 #include "core/widgets/forms/validated_religion_select_field.h"
 #include "core/widgets/forms/validated_text_field.h"
@@ -24,6 +29,7 @@
 #include "support/applied_theme.h"
 #include "support/contrast.h"
 #include "widgets_test_util.h"
+#include "support/render_file.h"
 #include "support/widget_input.h"
 
 namespace sarvel {
@@ -222,6 +228,62 @@ TEST_F(FormFieldsTest, TheDatePickersMonthBarAndDayNamesAreReadableUnderTheAppli
   TestInput::mouseClick(window.findChild<QPushButton *>("datePickerCancel"), Qt::LeftButton);
   settleAll();
   QApplication::setFont(plainFont);
+}
+
+TEST_F(FormFieldsTest, DatePickersSpeakTheInterfaceLanguageWhateverTheWindowTookFromTheSystem) {
+  // The office's computer is English; the window is made before the interface language is applied.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  auto window = std::make_unique<QWidget>();
+  window->resize(900, 700);
+  window->show();
+  const auto back = qScopeGuard([] {
+    AppLocalizations::install(nullptr);
+    QLocale::setDefault(QLocale(QLocale::Polish));
+  });
+  const auto pickerIn = [&](const char *code) {
+    // As the application switches the language: the localisation and the default locale.
+    AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(code)));
+    QLocale::setDefault(QLocale(QString::fromLatin1(code)));
+    TextEditingController date;
+    date.setText("03.11.2026");
+    auto *field = new ValidatedDateField("visitDate", "Data", &date, {}, [](const QDate &) {}, window.get());
+    field->show();
+    field->calendarAction()->trigger();
+    QCalendarWidget *calendar = nullptr;
+    EXPECT_TRUE(test::processEventsUntil([&] {
+      calendar = window->findChild<QCalendarWidget *>("datePickerCalendar");
+      return calendar && calendar->isVisible();
+    }));
+    if (!calendar) return QStringList();
+    // Once the dialog has faded in, for the look.
+    test::processEventsUntil([] { return false; }, 350);
+    QStringList shown{calendar->findChild<QWidget *>("qt_calendar_monthbutton")->property("text").toString()};
+    auto *days = calendar->findChild<QTableView *>("qt_calendar_calendarview");
+    for (int column = 0; column < days->model()->columnCount(); ++column)
+      shown << days->model()->index(0, column).data().toString();
+    const QString shots = QCoreApplication::applicationDirPath() + QStringLiteral("/png/widgets");
+    QDir().mkpath(shots);
+    test::saveWidgetRender(window.get(), shots + QStringLiteral("/date_picker_") + QString::fromLatin1(code) + ".png");
+    TestInput::mouseClick(window->findChild<QPushButton *>("datePickerCancel"), Qt::LeftButton);
+    EXPECT_TRUE(test::processEventsUntil([&] { return !window->findChild<QCalendarWidget *>("datePickerCalendar"); }, 3000));
+    delete field;
+    return shown;
+  };
+  const QStringList polish = pickerIn("pl");
+  ASSERT_FALSE(polish.isEmpty());
+  EXPECT_EQ(polish.first(), "listopad") << polish.join(", ").toStdString();
+  EXPECT_TRUE(polish.contains(QLocale(QLocale::Polish).dayName(1, QLocale::ShortFormat))) << polish.join(", ").toStdString();
+  EXPECT_EQ(polish.value(1), QLocale(QLocale::Polish).dayName(1, QLocale::ShortFormat)) << "the week starts on Monday";
+  const QStringList english = pickerIn("en");
+  ASSERT_FALSE(english.isEmpty());
+  EXPECT_EQ(english.first(), "November");
+
+  // A date edit with its popup, made by the shared factory.
+  AppLocalizations::install(lookupAppLocalizations(QStringLiteral("pl")));
+  QDateEdit *edit = makeDateEdit(QDate(2026, 11, 3), window.get());
+  EXPECT_EQ(edit->locale().language(), QLocale::Polish);
+  ASSERT_NE(edit->calendarWidget(), nullptr);
+  EXPECT_EQ(edit->calendarWidget()->locale().language(), QLocale::Polish);
 }
 
 TEST_F(FormFieldsTest, TheTimePickerTakesTypedDigitsAndStartsEmptyOrAtTheGivenTime) {

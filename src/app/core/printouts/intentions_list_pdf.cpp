@@ -1,5 +1,6 @@
 #include "core/printouts/intentions_list_pdf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLocale>
@@ -200,17 +201,17 @@ QCoro::Task<> PdfGeneratorNotifier::generateIntentionsListPdf(IntentionsListData
     bytes = co_await laying;
   } catch (...) {
     error = describeError(std::current_exception());
-    if (error.isEmpty()) error = QStringLiteral("nieznany błąd");
+    if (error.isEmpty()) error = QCoreApplication::translate("IntentionsListPdf", "nieznany błąd");
   }
   if (life.expired()) co_return;
   auto &self = container->notifier(pdfGeneratorNotifierProvider);
   if (!error.isEmpty()) {
-    self.setError(QStringLiteral("Błąd generowania PDF: ") + error);
+    self.setError(QCoreApplication::translate("IntentionsListPdf", "Błąd generowania PDF: %1").arg(error));
     self.setState(self.state().copyWith({.clearBytes = true}));
     throw std::runtime_error(error.toStdString());
   }
   if (self.previewMode()) {
-    self.setPdfBytes(bytes, QStringLiteral("Podgląd ") + subtitle, title);
+    self.setPdfBytes(bytes, QCoreApplication::translate("IntentionsListPdf", "Podgląd %1").arg(subtitle), title);
     co_return;
   }
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -220,7 +221,7 @@ QCoro::Task<> PdfGeneratorNotifier::generateIntentionsListPdf(IntentionsListData
     CrossPlatformFileSaver::writeFile(path, bytes);
   } catch (const std::exception &e) {
     const QString why = QString::fromUtf8(e.what());
-    self.setError(QStringLiteral("Błąd generowania PDF: ") + why);
+    self.setError(QCoreApplication::translate("IntentionsListPdf", "Błąd generowania PDF: %1").arg(why));
     throw;
   }
   self.setPdfBytes(bytes, subtitle, title);

@@ -1,5 +1,6 @@
 #include "core/printouts/pdf_generator_notifier.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <stdexcept>
@@ -76,7 +77,7 @@ QCoro::Task<> PdfGeneratorNotifier::generateSacramentListPdfGeneric(std::vector<
   auto &self = container->notifier(pdfGeneratorNotifierProvider);
   if (&self != this || self.generation_ != ticket) throw PdfSuperseded();
   if (result.isFailure()) {
-    const QString message = QStringLiteral("Nieoczekiwany błąd podczas generowania PDF: ") + result.failure().message();
+    const QString message = QCoreApplication::translate("PdfGeneratorNotifier", "Nieoczekiwany błąd podczas generowania PDF: %1").arg(result.failure().message());
     self.setError(message);
     self.setState(self.state().copyWith({.clearBytes = true}));
     throw std::runtime_error(message.toStdString());
@@ -273,9 +274,11 @@ QCoro::Task<> PdfGeneratorNotifier::regenerate(PrintDocumentContext context, boo
     done.revision = done.revision + 1;
     self.setState(std::move(done));
   } else {
-    const QString prefix = languageSwitch ? QStringLiteral("Błąd zmiany języka dokumentu: ")
-                                          : QStringLiteral("Błąd zmiany stylu dokumentu: ");
-    self.setState(self.state().copyWith({.status = PdfGenerationStatus::error, .errorMessage = prefix + failure}));
+    const QString message =
+        (languageSwitch ? QCoreApplication::translate("PdfGeneratorNotifier", "Błąd zmiany języka dokumentu: %1")
+                        : QCoreApplication::translate("PdfGeneratorNotifier", "Błąd zmiany stylu dokumentu: %1"))
+            .arg(failure);
+    self.setState(self.state().copyWith({.status = PdfGenerationStatus::error, .errorMessage = message}));
   }
 }
 
@@ -303,7 +306,7 @@ QCoro::Task<> PdfGeneratorNotifier::confirmPreviewAndSave() {
   auto &self = container->notifier(pdfGeneratorNotifierProvider);
   if (!failure.isEmpty()) {
     self.setState(self.state().copyWith(
-        {.status = PdfGenerationStatus::error, .errorMessage = QStringLiteral("Błąd zapisu pliku: ") + failure}));
+        {.status = PdfGenerationStatus::error, .errorMessage = QCoreApplication::translate("PdfGeneratorNotifier", "Błąd zapisu pliku: %1").arg(failure)}));
     co_return;
   }
   if (!path) co_return;  // cancelled: nothing written, still previewed
@@ -345,7 +348,7 @@ QCoro::Task<std::optional<QString>> PdfGeneratorNotifier::saveToDownloads(QByteA
   try {
     CrossPlatformFileSaver::writeFile(*path, bytes);
   } catch (...) {
-    throw PdfGeneratorException(QStringLiteral("Nie można zapisać pliku PDF: ") + describeError(std::current_exception()));
+    throw PdfGeneratorException(QCoreApplication::translate("PdfGeneratorNotifier", "Nie można zapisać pliku PDF: %1").arg(describeError(std::current_exception())));
   }
   co_return path;
 }

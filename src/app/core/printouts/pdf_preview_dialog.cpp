@@ -1,6 +1,7 @@
 #include "core/printouts/pdf_preview_dialog.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,9 +36,12 @@ struct PreviewStyleRow {
 };
 
 const PreviewStyleRow kPreviewStyles[] = {
-    {"classic", "Klasyczny", "Tradycyjny styl z ozdobnymi elementami"},
-    {"modern", "Nowoczesny", "Czysty i elegancki design"},
-    {"minimalist", "Minimalistyczny", "Maksymalna prostota i czytelność"},
+    {"classic", QT_TRANSLATE_NOOP("PdfPreviewDialog", "Klasyczny"),
+     QT_TRANSLATE_NOOP("PdfPreviewDialog", "Tradycyjny styl z ozdobnymi elementami")},
+    {"modern", QT_TRANSLATE_NOOP("PdfPreviewDialog", "Nowoczesny"),
+     QT_TRANSLATE_NOOP("PdfPreviewDialog", "Czysty i elegancki design")},
+    {"minimalist", QT_TRANSLATE_NOOP("PdfPreviewDialog", "Minimalistyczny"),
+     QT_TRANSLATE_NOOP("PdfPreviewDialog", "Maksymalna prostota i czytelność")},
 };
 
 QLabel *previewLabel(const QString &text, const QString &css, QWidget *parent = nullptr) {
@@ -65,7 +69,7 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   auto *header = new QHBoxLayout(headerBar_);
   header->setContentsMargins(0, 0, 0, 0);
   const QString today = platform::system::nowUtc().toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy"));
-  header->addWidget(previewLabel(QStringLiteral("WYDRUK SYSTEMOWY • ") + today,
+  header->addWidget(previewLabel(QCoreApplication::translate("PdfPreviewDialog", "WYDRUK SYSTEMOWY • %1").arg(today),
                                  QStringLiteral("font-size: 10px; font-weight: 700; color: #C5A059; border: 1px solid "
                                                 "#C5A059; border-radius: 6px; padding: 2px 6px;")));
   title_ = previewLabel(QString(), QStringLiteral("font-size: 16px; font-weight: 700; color: #1E293B;"));
@@ -77,16 +81,16 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   const auto button = [this](UiIcon icon, const char *label, const char *tooltip, const char *name, bool primary,
                              std::function<void()> action) {
     LiquidHoverExpandButton::Options o;
-    o.tooltip = QString::fromUtf8(tooltip);
+    o.tooltip = QCoreApplication::translate("PdfPreviewDialog", tooltip);
     o.isPrimary = primary;
-    auto *b = new LiquidHoverExpandButton(icon, QString::fromUtf8(label), std::move(action), o, this);
+    auto *b = new LiquidHoverExpandButton(icon, QCoreApplication::translate("PdfPreviewDialog", label), std::move(action), o, this);
     b->setObjectName(QString::fromLatin1(name));
     return b;
   };
-  printButton_ = button(AppIcon::print, "Drukuj", "Drukuj dokument", "pdfPreviewDialogPrint", true, [this] { print(); });
-  styleButton_ = button(WidgetIcon::palette, "Styl", "Zmień styl PDF", "pdfPreviewDialogStyle", false,
+  printButton_ = button(AppIcon::print, QT_TRANSLATE_NOOP("PdfPreviewDialog", "Drukuj"), QT_TRANSLATE_NOOP("PdfPreviewDialog", "Drukuj dokument"), "pdfPreviewDialogPrint", true, [this] { print(); });
+  styleButton_ = button(WidgetIcon::palette, QT_TRANSLATE_NOOP("PdfPreviewDialog", "Styl"), QT_TRANSLATE_NOOP("PdfPreviewDialog", "Zmień styl PDF"), "pdfPreviewDialogStyle", false,
                         [this] { showStyleSelector(); });
-  downloadButton_ = button(WidgetIcon::download, "Pobierz", "Pobierz PDF", "pdfPreviewDialogDownload", false,
+  downloadButton_ = button(WidgetIcon::download, QT_TRANSLATE_NOOP("PdfPreviewDialog", "Pobierz"), QT_TRANSLATE_NOOP("PdfPreviewDialog", "Pobierz PDF"), "pdfPreviewDialogDownload", false,
                            [this] { platform::state::detach(download()); });
   header->addWidget(printButton_);
   header->addWidget(styleButton_);
@@ -96,7 +100,7 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   divider->setFixedSize(1, 24);
   divider->setStyleSheet(QStringLiteral("background: #CBD5E1; border: none;"));
   header->addWidget(divider);
-  header->addWidget(button(WidgetIcon::cancel, "Zamknij", "Zamknij podgląd", "pdfPreviewDialogClose", false,
+  header->addWidget(button(WidgetIcon::cancel, QT_TRANSLATE_NOOP("PdfPreviewDialog", "Zamknij"), QT_TRANSLATE_NOOP("PdfPreviewDialog", "Zamknij podgląd"), "pdfPreviewDialogClose", false,
                            [this] { closeDialog(); }));
   column->addWidget(headerBar_);
 
@@ -107,18 +111,18 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   errorFrame_->setObjectName(QStringLiteral("pdfPreviewDialogError"));
   auto *errorColumn = new QVBoxLayout(errorFrame_);
   errorColumn->addStretch(1);
-  errorColumn->addWidget(previewLabel(QStringLiteral("Błąd podglądu"), QStringLiteral("font-size: 18px; font-weight: 700;")),
+  errorColumn->addWidget(previewLabel(QCoreApplication::translate("PdfPreviewDialog", "Błąd podglądu"), QStringLiteral("font-size: 18px; font-weight: 700;")),
                          0, Qt::AlignHCenter);
-  errorColumn->addWidget(previewLabel(QStringLiteral("Wystąpił problem z wygenerowanym dokumentem"),
+  errorColumn->addWidget(previewLabel(QCoreApplication::translate("PdfPreviewDialog", "Wystąpił problem z wygenerowanym dokumentem"),
                                       QStringLiteral("color: #475569;")),
                          0, Qt::AlignHCenter);
-  errorColumn->addWidget(previewLabel(QStringLiteral("Brak danych PDF do podglądu"), QString()), 0, Qt::AlignHCenter);
+  errorColumn->addWidget(previewLabel(QCoreApplication::translate("PdfPreviewDialog", "Brak danych PDF do podglądu"), QString()), 0, Qt::AlignHCenter);
   errorColumn->addStretch(1);
-  generating_ = previewLabel(QStringLiteral("Generowanie gotowego dokumentu..."),
+  generating_ = previewLabel(QCoreApplication::translate("PdfPreviewDialog", "Generowanie gotowego dokumentu..."),
                              QStringLiteral("font-size: 14px; color: #475569;"), body);
   generating_->setObjectName(QStringLiteral("pdfPreviewDialogGenerating"));
   static_cast<QLabel *>(generating_)->setAlignment(Qt::AlignCenter);
-  rendering_ = previewLabel(QStringLiteral("Renderowanie podglądu..."), QStringLiteral("font-size: 14px; color: #475569;"), body);
+  rendering_ = previewLabel(QCoreApplication::translate("PdfPreviewDialog", "Renderowanie podglądu..."), QStringLiteral("font-size: 14px; color: #475569;"), body);
   rendering_->setObjectName(QStringLiteral("pdfPreviewDialogRendering"));
   static_cast<QLabel *>(rendering_)->setAlignment(Qt::AlignCenter);
   displayError_ = new QWidget(body);
@@ -132,7 +136,7 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
     icon->setScaledContents(true);
     c->addStretch(1);
     c->addWidget(icon, 0, Qt::AlignHCenter);
-    c->addWidget(previewLabel(QStringLiteral("Błąd wyświetlania PDF"),
+    c->addWidget(previewLabel(QCoreApplication::translate("PdfPreviewDialog", "Błąd wyświetlania PDF"),
                               QStringLiteral("font-size: 14px; font-weight: 600; color: %1;").arg(error.name())),
                  0, Qt::AlignHCenter);
     c->addStretch(1);
@@ -198,7 +202,9 @@ double PdfPreviewDialog::documentOpacity() const { return bodyFade_->isEnabled()
 
 void PdfPreviewDialog::refresh() {
   const PdfGeneratorState s = container_.read(pdfGeneratorNotifierProvider);
-  title_->setText(s.title.isEmpty() ? QStringLiteral("Świadectwo / Dokument PDF") : s.title);
+  // A book's title stays its key (the style switch finds the book by it); it is shown translated.
+  title_->setText(s.title.isEmpty() ? QCoreApplication::translate("PdfPreviewDialog", "Świadectwo / Dokument PDF")
+                                    : QCoreApplication::translate("PdfPreviewDialog", s.title.toUtf8().constData()));
   subtitle_->setText(s.subtitle.trimmed().isEmpty() ? QString() : QStringLiteral("• ") + s.subtitle);
   const bool generating = s.status == PdfGenerationStatus::generating;
   printButton_->setEnabled(!generating);
@@ -243,7 +249,7 @@ void PdfPreviewDialog::print() {
   try {
     printPdfBytes(this, s.pdfBytes, s.title.isEmpty() ? QStringLiteral("dokument") : s.title);
   } catch (...) {
-    showInfoError(this, QStringLiteral("Błąd drukowania: ") + describeError(std::current_exception()));
+    showInfoError(this, QCoreApplication::translate("PdfPreviewDialog", "Błąd drukowania: %1").arg(describeError(std::current_exception())));
   }
 }
 
@@ -255,11 +261,11 @@ QCoro::Task<> PdfPreviewDialog::download() {
   if (!self) co_return;
   const PdfGeneratorState s = c->read(pdfGeneratorNotifierProvider);
   if (s.status == PdfGenerationStatus::error) {
-    showInfoError(self, s.errorMessage.value_or(QStringLiteral("Nie udało się zapisać pliku PDF")));
+    showInfoError(self, s.errorMessage.value_or(QCoreApplication::translate("PdfPreviewDialog", "Nie udało się zapisać pliku PDF")));
     co_return;
   }
   if (s.isPreviewMode) co_return;  // the save dialog was cancelled: still previewed
-  showInfoSuccess(self, QStringLiteral("PDF pobrany: ") + s.generatedFilePath.value_or(QString()));
+  showInfoSuccess(self, QCoreApplication::translate("PdfPreviewDialog", "PDF pobrany: %1").arg(s.generatedFilePath.value_or(QString())));
   if (self->route_) self->route_->pop();
 }
 
@@ -275,12 +281,12 @@ void PdfPreviewDialog::showStyleSelector() {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setSpacing(8);
-    column->addWidget(new QLabel(QStringLiteral("Wybierz styl i przeładuj podgląd:")));
+    column->addWidget(new QLabel(QCoreApplication::translate("PdfPreviewDialog", "Wybierz styl i przeładuj podgląd:")));
     for (const PreviewStyleRow &row : kPreviewStyles) {
       const QString key = QString::fromLatin1(row.key);
       const bool current = pdfStyleTypeName(selected) == key;
-      auto *b = new QPushButton((current ? QStringLiteral("◉  ") : QStringLiteral("○  ")) + QString::fromUtf8(row.name) +
-                                QStringLiteral("\n") + QString::fromUtf8(row.description));
+      auto *b = new QPushButton((current ? QStringLiteral("◉  ") : QStringLiteral("○  ")) + QCoreApplication::translate("PdfPreviewDialog", row.name) +
+                                QStringLiteral("\n") + QCoreApplication::translate("PdfPreviewDialog", row.description));
       b->setObjectName(QStringLiteral("pdfStyle_") + key);
       b->setStyleSheet(current ? QStringLiteral("QPushButton { text-align: left; padding: 8px; font-weight: 700; border: "
                                                 "1.5px solid #C5A059; border-radius: 8px; background: rgba(197,160,89,0.08); }")
@@ -293,13 +299,13 @@ void PdfPreviewDialog::showStyleSelector() {
       column->addWidget(b);
     }
     AppDialog::Params p;
-    p.title = QStringLiteral("Styl dokumentu PDF");
-    p.subtitle = QStringLiteral("Wybór szablonu wizualnego świadectw i wydruków");
+    p.title = QCoreApplication::translate("PdfPreviewDialog", "Styl dokumentu PDF");
+    p.subtitle = QCoreApplication::translate("PdfPreviewDialog", "Wybór szablonu wizualnego świadectw i wydruków");
     p.icon = WidgetIcon::palette;
     p.width = 480;
     p.content = content;
     p.actions = std::vector<QWidget *>{
-        new LiquidHoverExpandButton(WidgetIcon::cancel, QStringLiteral("Anuluj"), [route] { route->pop(); })};
+        new LiquidHoverExpandButton(WidgetIcon::cancel, QCoreApplication::translate("PdfPreviewDialog", "Anuluj"), [route] { route->pop(); })};
     auto *dialog = new AppDialog(std::move(p));
     dialog->setObjectName(QStringLiteral("pdfStyleSelector"));
     return dialog;

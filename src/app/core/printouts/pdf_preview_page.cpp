@@ -80,9 +80,9 @@ struct PdfPreviewStyle {
 
 // The names are the presets' own; the descriptions are the selector's.
 constexpr PdfPreviewStyle kPdfPreviewStyles[] = {
-    {PdfStyleType::classic, "Tradycyjny styl z ozdobnymi elementami"},
-    {PdfStyleType::modern, "Czysty i elegancki design"},
-    {PdfStyleType::minimalist, "Maksymalna prostota i czytelność"},
+    {PdfStyleType::classic, QT_TRANSLATE_NOOP("PdfPreviewPage", "Tradycyjny styl z ozdobnymi elementami")},
+    {PdfStyleType::modern, QT_TRANSLATE_NOOP("PdfPreviewPage", "Czysty i elegancki design")},
+    {PdfStyleType::minimalist, QT_TRANSLATE_NOOP("PdfPreviewPage", "Maksymalna prostota i czytelność")},
 };
 
 QCoro::Task<> pdfPreviewSave(QPointer<QWidget> context, QByteArray bytes, QString name) {
@@ -194,7 +194,7 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   styleButton->setObjectName(QStringLiteral("pdfStyleToggle"));
   styleButton->setPopupMode(QToolButton::InstantPopup);
   styleButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  styleButton->setToolTip(QStringLiteral("Zmień styl PDF"));
+  styleButton->setToolTip(QCoreApplication::translate("PdfPreviewPage", "Zmień styl PDF"));
   styleButton->setCursor(Qt::PointingHandCursor);
   styleButton->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 14px; padding: 6px 12px;"
                                             " background: rgba(0,0,0,12); font-size: 12pt; font-weight: 600; }"));
@@ -204,7 +204,7 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
     const PdfStyleType type = style.type;
     QAction *choice = styleMenu->addAction(PdfStyle::ofType(type).name);
     choice->setObjectName(QStringLiteral("pdfStyle_") + pdfStyleTypeName(type));
-    choice->setToolTip(QString::fromUtf8(style.description));
+    choice->setToolTip(QCoreApplication::translate("PdfPreviewPage", style.description));
     choice->setCheckable(true);
     connect(choice, &QAction::triggered, this, [this, type] { chooseStyle(type); });
     styleTabs_.push_back(choice);
@@ -367,7 +367,7 @@ void PdfPreviewPage::refresh() {
   if (document_->status() == QPdfDocument::Status::Ready) {
     stack_->setCurrentWidget(view_);
   } else {
-    message_->setText(QStringLiteral("Nie można wyświetlić dokumentu."));
+    message_->setText(QCoreApplication::translate("PdfPreviewPage", "Nie można wyświetlić dokumentu."));
     stack_->setCurrentWidget(message_);
   }
 }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -179,7 +180,7 @@ QCoro::Task<> printSacramentListRows(QWidget *context, platform::state::Provider
 }
 
 QString RecordPrintFlow::missingConfigurationText() {
-  return QStringLiteral("Brak konfiguracji parafii. Uzupełnij dane w ustawieniach.");
+  return QCoreApplication::translate("RecordPrintFlow", "Brak konfiguracji parafii. Uzupełnij dane w ustawieniach.");
 }
 
 QString RecordPrintFlow::documentLanguage(platform::state::ProviderContainer &container) {
@@ -190,7 +191,7 @@ QString RecordPrintFlow::documentLanguage(platform::state::ProviderContainer &co
 QString RecordPrintFlow::generationErrorText(const QString &error) {
   const qsizetype at = error.indexOf(QStringLiteral(": "));
   const QString reason = at < 0 || at >= error.size() - 2 ? error : error.mid(at + 2);
-  return QStringLiteral("Błąd generowania: ") + reason;
+  return QCoreApplication::translate("RecordPrintFlow", "Błąd generowania: %1").arg(reason);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "core/printouts/sacrament_print_actions_select.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,9 +26,9 @@ QCoro::Task<std::optional<SacramentPrintDefinition>> SacramentPrintActionsSelect
     }
     list->setCurrentRow(0);
     column->addWidget(list);
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"), content);
+    auto *cancel = new QPushButton(QCoreApplication::translate("SacramentPrintActionsSelect", "Anuluj"), content);
     cancel->setObjectName(QStringLiteral("printDefinitionCancel"));
-    auto *choose = new QPushButton(QStringLiteral("Wybierz"), content);
+    auto *choose = new QPushButton(QCoreApplication::translate("SacramentPrintActionsSelect", "Wybierz"), content);
     choose->setObjectName(QStringLiteral("printDefinitionChoose"));
     QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
     QObject::connect(choose, &QPushButton::clicked, route, [route, list] {

@@ -3692,6 +3692,18 @@ Replace these records?</translation>
         <source>Szafarz: %1</source>
         <translation>Minister: %1</translation>
     </message>
+    <message>
+        <source>Wydruki chrztów</source>
+        <translation>Baptism printouts</translation>
+    </message>
+    <message>
+        <source>Wybierz dokument do wygenerowania dla wybranej kartoteki chrztów.</source>
+        <translation>Choose the document to generate for the chosen baptism record.</translation>
+    </message>
+    <message>
+        <source>Wybierz wydruk chrztu</source>
+        <translation>Choose a baptism printout</translation>
+    </message>
 </context>
 <context>
     <name>BatchOcrReviewDialog</name>
@@ -4052,6 +4064,10 @@ Replace these records?</translation>
     <message>
         <source>✓ Pewne (</source>
         <translation>✓ Sure (</translation>
+    </message>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>unknown error</translation>
     </message>
 </context>
 <context>
@@ -4892,6 +4908,10 @@ Replace these records?</translation>
         <source>Zsynchronizowane</source>
         <translation>Synchronised</translation>
     </message>
+    <message>
+        <source>Testuj synchronizację danych między urządzeniami w czasie rzeczywistym. Otwórz aplikację na kilku urządzeniach i obserwuj jak zmiany są synchronizowane.</source>
+        <translation>Test real-time data synchronisation between devices. Open the application on several devices and watch the changes being synchronised.</translation>
+    </message>
 </context>
 <context>
     <name>CsvCodec</name>
@@ -4953,6 +4973,69 @@ Replace these records?</translation>
     <message>
         <source>Święty patron dnia</source>
         <translation>Saint of the day</translation>
+    </message>
+</context>
+<context>
+    <name>DailyRemindersBatchDialog</name>
+    <message>
+        <source>Dziś</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Jutro</source>
+        <translation>Tomorrow</translation>
+    </message>
+    <message>
+        <source>Inna data</source>
+        <translation>Another date</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zamknij okno przypomnień</source>
+        <translation>Close the reminders window</translation>
+    </message>
+    <message>
+        <source>Przypomnienia</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Powiadomienia SMS i status intencji mszalnych</source>
+        <translation>SMS notifications and the status of Mass intentions</translation>
+    </message>
+    <message>
+        <source>Brak intencji mszalnych na wybrany dzień.</source>
+        <translation>No Mass intentions on the chosen day.</translation>
+    </message>
+    <message>
+        <source>Zamawiający: %1</source>
+        <translation>Requested by: %1</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Skopiowano SMS dla: %1</source>
+        <translation>SMS copied for: %1</translation>
+    </message>
+    <message>
+        <source>Kopiuj treść SMS</source>
+        <translation>Copy the SMS text</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść SMS do schowka.</source>
+        <translation>The SMS text was copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Wyślij przypomnienie SMS</source>
+        <translation>Send an SMS reminder</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5511,13 @@ Click to copy</translation>
     <message>
         <source>Parafia</source>
         <translation>Parish</translation>
+    </message>
+</context>
+<context>
+    <name>DataQualityProviders</name>
+    <message>
+        <source>Raport dotyczy innej parafii; sprawdź dane ponownie.</source>
+        <translation>The report concerns another parish; check the data again.</translation>
     </message>
 </context>
 <context>
@@ -7761,6 +7851,10 @@ Click to copy</translation>
         <source>🛡️ Administrator techniczny</source>
         <translation>🛡️ Technical administrator</translation>
     </message>
+    <message>
+        <source>wpisów pogrzebów</source>
+        <translation>funeral entries</translation>
+    </message>
 </context>
 <context>
     <name>DualPassOcrVerifier</name>
@@ -7830,6 +7924,13 @@ Click to copy</translation>
     <message>
         <source>Zapisz zmiany</source>
         <translation>Save changes</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandlers</name>
+    <message>
+        <source>Wystąpił krytyczny błąd aplikacji</source>
+        <translation>A critical application error occurred</translation>
     </message>
 </context>
 <context>
@@ -8580,10 +8681,6 @@ Click to copy</translation>
         <translation>Pastoral remarks: %1</translation>
     </message>
     <message>
-        <source>Uzupełnij (</source>
-        <translation>Fill in (</translation>
-    </message>
-    <message>
         <source>WIZYTY DUSZPASTERSKIE (KOLĘDA)</source>
         <translation>PASTORAL VISITS</translation>
     </message>
@@ -8634,6 +8731,17 @@ Click to copy</translation>
     <message>
         <source>† Zmarły %1</source>
         <translation>† Died %1</translation>
+    </message>
+    <message>
+        <source>Uzupełnij (%1)</source>
+        <translation>Fill in (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyCsvDatasource</name>
+    <message>
+        <source>Wiersz %1: Nazwisko rodziny jest wymagane.</source>
+        <translation>Row %1: The family name is required.</translation>
     </message>
 </context>
 <context>
@@ -10349,6 +10457,10 @@ Click to copy</translation>
         <source>„Wszystko, co uczyniliście jednemu z tych braci moich najmniejszych, Mnieście uczynili”. Dziękujemy za każdy dar serca na rzecz potrzebujących z naszej wspólnoty.</source>
         <translation>“Whatever you did for one of the least of these brothers of mine, you did for me.” Thank you for every gift of the heart for those in need in our community.</translation>
     </message>
+    <message>
+        <source>zł</source>
+        <translation>PLN</translation>
+    </message>
 </context>
 <context>
     <name>FuneralFormDialog</name>
@@ -10553,6 +10665,18 @@ Click to copy</translation>
     <message>
         <source>Zmarły: %1</source>
         <translation>Deceased: %1</translation>
+    </message>
+    <message>
+        <source>Wydruki pogrzebów</source>
+        <translation>Funeral printouts</translation>
+    </message>
+    <message>
+        <source>Wybierz dokument do wygenerowania dla wybranej kartoteki pogrzebów.</source>
+        <translation>Choose the document to generate for the chosen funeral record.</translation>
+    </message>
+    <message>
+        <source>Wybierz wydruk pogrzebu</source>
+        <translation>Choose a funeral printout</translation>
     </message>
 </context>
 <context>
@@ -11446,6 +11570,14 @@ Click to copy</translation>
             <numerusform>Undo intention import (%n records)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Błąd ładowania danych: %1</source>
+        <translation>Error loading data: %1</translation>
+    </message>
+    <message>
+        <source>Usunięto intencję</source>
+        <translation>Intention deleted</translation>
+    </message>
 </context>
 <context>
     <name>IntentionDayView</name>
@@ -11532,6 +11664,101 @@ Click to copy</translation>
     <message>
         <source>✔ Oznacz jako opłacone</source>
         <translation>✔ Mark as paid</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionFormAssistants</name>
+    <message>
+        <source>Za zmarłych (Za śp. ... z prośbą o łaskę nieba)</source>
+        <translation>For the deceased (For the late ... asking for the grace of heaven)</translation>
+    </message>
+    <message>
+        <source>Dziękczynno-błagalna (Podziękowanie za łaski)</source>
+        <translation>Thanksgiving and petition (Thanks for graces)</translation>
+    </message>
+    <message>
+        <source>O zdrowie i opiekę Matki Bożej</source>
+        <translation>For health and the care of Our Lady</translation>
+    </message>
+    <message>
+        <source>Jubileuszowa / Małżeńska</source>
+        <translation>Jubilee / Marriage</translation>
+    </message>
+    <message>
+        <source>Sformułuj intencję według tradycyjnej formuły liturgicznej i poprawnej polszczyzny:</source>
+        <translation>Word the intention in the traditional liturgical formula and correct Polish:</translation>
+    </message>
+    <message>
+        <source>Wybierz typ sformułowania</source>
+        <translation>Choose the kind of wording</translation>
+    </message>
+    <message>
+        <source>Treść intencji</source>
+        <translation>Intention text</translation>
+    </message>
+    <message>
+        <source>Formatuj liturgicznie</source>
+        <translation>Format liturgically</translation>
+    </message>
+    <message>
+        <source>Za śp. Jana Kowalskiego</source>
+        <translation>For the late Jan Kowalski</translation>
+    </message>
+    <message>
+        <source>Za śp. Jana Kowalskiego z prośbą o łaskę nieba i życie wieczne</source>
+        <translation>For the late Jan Kowalski, asking for the grace of heaven and eternal life</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Użyj tej intencji</source>
+        <translation>Use this intention</translation>
+    </message>
+    <message>
+        <source>Asystent Formuły Liturgicznej</source>
+        <translation>Liturgical Formula Assistant</translation>
+    </message>
+    <message>
+        <source>Poprawna forma według tradycji Kościoła</source>
+        <translation>The correct form in the Church&apos;s tradition</translation>
+    </message>
+    <message>
+        <source>Wpisz lub podyktuj treść intencji językiem naturalnym. System automatycznie rozpozna datę, godzinę, zamawiającego oraz kwotę ofiary.</source>
+        <translation>Type or dictate the intention in plain language. The system recognises the date, the time, who requested it and the offering amount.</translation>
+    </message>
+    <message>
+        <source>np. W niedzielę o 11:30 za śp. Józefa Kowalskiego od syna z rodziną, ofiara 100 zł</source>
+        <translation>e.g. On Sunday at 11:30 for the late Józef Kowalski, from his son and family, offering 100 PLN</translation>
+    </message>
+    <message>
+        <source>Za śp. zmarłego</source>
+        <translation>For a deceased person</translation>
+    </message>
+    <message>
+        <source>Dziękczynna</source>
+        <translation>Thanksgiving</translation>
+    </message>
+    <message>
+        <source>W niedzielę o 11:30 za śp. Jana Kowalskiego od rodziny, ofiara 100 zł</source>
+        <translation>On Sunday at 11:30 for the late Jan Kowalski, from the family, offering 100 PLN</translation>
+    </message>
+    <message>
+        <source>W intencji dziękczynnej z okazji 25-lecia małżeństwa Anny i Piotra, ofiara 150 zł</source>
+        <translation>In thanksgiving for the 25th wedding anniversary of Anna and Piotr, offering 150 PLN</translation>
+    </message>
+    <message>
+        <source>Uzupełnij formularz</source>
+        <translation>Fill in the form</translation>
+    </message>
+    <message>
+        <source>Inteligentne uzupełnienie</source>
+        <translation>Smart fill</translation>
+    </message>
+    <message>
+        <source>Automatyczne rozpoznawanie treści intencji i ofiary</source>
+        <translation>Automatic recognition of the intention and the offering</translation>
     </message>
 </context>
 <context>
@@ -11809,6 +12036,14 @@ No mass at all in the schedule (%1 days): %2. These intentions will be saved at 
         <source>Wybierz godzinę Mszy Świętej</source>
         <translation>Choose the time of the Mass</translation>
     </message>
+    <message>
+        <source>Dodano intencję</source>
+        <translation>Intention added</translation>
+    </message>
+    <message>
+        <source>Zaktualizowano intencję</source>
+        <translation>Intention updated</translation>
+    </message>
 </context>
 <context>
     <name>IntentionNotificationDialog</name>
@@ -11935,6 +12170,21 @@ No mass at all in the schedule (%1 days): %2. These intentions will be saved at 
     <message>
         <source>✉ Powiadomienia i Potwierdzenia Intencji</source>
         <translation>✉ Intention notices and confirmations</translation>
+    </message>
+    <message>
+        <source>Generuje estetyczny bloczek z kodem QR, podsumowaniem stypendium mszalnego i pieczęcią kancelarii.</source>
+        <translation>Generates a neat receipt with a QR code, a summary of the Mass stipend and the office seal.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionPrintActions</name>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>PDF generation error: %1</translation>
+    </message>
+    <message>
+        <source>Seria: %1</source>
+        <translation>Series: %1</translation>
     </message>
 </context>
 <context>
@@ -12196,6 +12446,21 @@ No mass at all in the schedule (%1 days): %2. These intentions will be saved at 
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Mass intention printouts</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsListPdf</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>PDF generation error: %1</translation>
+    </message>
+    <message>
+        <source>Podgląd %1</source>
+        <translation>Preview %1</translation>
     </message>
 </context>
 <context>
@@ -14113,6 +14378,77 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     </message>
 </context>
 <context>
+    <name>MarriageCertificateTestWidget</name>
+    <message>
+        <source>Test numeru świadectwa małżeństwa</source>
+        <translation>Marriage certificate number test</translation>
+    </message>
+    <message>
+        <source>Wprowadź testowe dane i sprawdź czy numer świadectwa jest poprawnie zapisywany w bazie danych.</source>
+        <translation>Enter test data and check that the certificate number is saved correctly in the database.</translation>
+    </message>
+    <message>
+        <source>Numer świadectwa</source>
+        <translation>Certificate number</translation>
+    </message>
+    <message>
+        <source>Wprowadź numer świadectwa do testu</source>
+        <translation>Enter a certificate number to test</translation>
+    </message>
+    <message>
+        <source>Testowanie...</source>
+        <translation>Testing...</translation>
+    </message>
+    <message>
+        <source>Uruchom test</source>
+        <translation>Run test</translation>
+    </message>
+    <message>
+        <source>Test zapisze w księdze małżeństw prawdziwy wpis testowy (Test Husband i Test Wife), który pozostanie w rejestrze do ręcznego usunięcia.</source>
+        <translation>The test saves a real test entry (Test Husband and Test Wife) in the marriage register, which stays there until deleted by hand.</translation>
+    </message>
+    <message>
+        <source>Zapis testowego małżeństwa</source>
+        <translation>Saving a test marriage</translation>
+    </message>
+    <message>
+        <source>Zapis odrzucony: %1</source>
+        <translation>Save refused: %1</translation>
+    </message>
+    <message>
+        <source>✅ Małżeństwo zapisane pomyślnie!
+ID: %1
+Numer świadectwa: %2</source>
+        <translation>✅ Marriage saved successfully!
+ID: %1
+Certificate number: %2</translation>
+    </message>
+    <message>
+        <source>Nieoczekiwany błąd: %1</source>
+        <translation>Unexpected error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd weryfikacji: %1</source>
+        <translation>Verification error: %1</translation>
+    </message>
+    <message>
+        <source>🔍 WERYFIKACJA ZAKOŃCZONA: ✅ WSZYSTKO SIĘ ZGADZA
+Numer świadectwa: ✅ %1</source>
+        <translation>🔍 VERIFICATION COMPLETE: ✅ EVERYTHING MATCHES
+Certificate number: ✅ %1</translation>
+    </message>
+    <message>
+        <source>🔍 WERYFIKACJA ZAKOŃCZONA: ❌ NIEZGODNOŚCI
+Numer świadectwa: ❌ %1</source>
+        <translation>🔍 VERIFICATION COMPLETE: ❌ MISMATCHES
+Certificate number: ❌ %1</translation>
+    </message>
+    <message>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Error during verification: %1</translation>
+    </message>
+</context>
+<context>
     <name>MarriageEditDialog</name>
     <message>
         <source>Bieżąca parafia</source>
@@ -15131,6 +15467,18 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <source>📋 Wklej przykładowe punkty</source>
         <translation>📋 Paste sample points</translation>
     </message>
+    <message>
+        <source>Biuletyn Niedzielny</source>
+        <translation>Sunday newsletter</translation>
+    </message>
+    <message>
+        <source>Słowo Proboszcza i Ogłoszenia Duszpasterskie</source>
+        <translation>A word from the parish priest and parish announcements</translation>
+    </message>
+    <message>
+        <source>👆 Przycisk z linkiem: %1</source>
+        <translation>👆 Button with a link: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewsletterHeroInputView</name>
@@ -15258,10 +15606,6 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Caritas and aid</translation>
     </message>
     <message>
-        <source>Cel: %1</source>
-        <translation>Goal: %1</translation>
-    </message>
-    <message>
         <source>Duszpasterstwo</source>
         <translation>Pastoral care</translation>
     </message>
@@ -15296,6 +15640,10 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     <message>
         <source>Zbiórki Celowe</source>
         <translation>Fundraisers</translation>
+    </message>
+    <message>
+        <source>Cel: %1 zł</source>
+        <translation>Goal: %1 PLN</translation>
     </message>
 </context>
 <context>
@@ -15647,6 +15995,17 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     </message>
 </context>
 <context>
+    <name>OfferingCsvDatasource</name>
+    <message>
+        <source>Nieczytelna data: %1</source>
+        <translation>Unreadable date: %1</translation>
+    </message>
+    <message>
+        <source>Nieczytelna kwota: %1</source>
+        <translation>Unreadable amount: %1</translation>
+    </message>
+</context>
+<context>
     <name>OfferingFormDialog</name>
     <message>
         <source>Anuluj</source>
@@ -15711,6 +16070,17 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     <message>
         <source>Zapisz</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>OfferingProviders</name>
+    <message>
+        <source>Dodano ofiarę</source>
+        <translation>Offering added</translation>
+    </message>
+    <message>
+        <source>Zaktualizowano ofiarę</source>
+        <translation>Offering updated</translation>
     </message>
 </context>
 <context>
@@ -17449,6 +17819,228 @@ Tables: %1, date: %2</translation>
     </message>
 </context>
 <context>
+    <name>PdfGeneratorNotifier</name>
+    <message>
+        <source>Nieoczekiwany błąd podczas generowania PDF: %1</source>
+        <translation>Unexpected error while generating the PDF: %1</translation>
+    </message>
+    <message>
+        <source>Błąd zmiany języka dokumentu: %1</source>
+        <translation>Error changing the document language: %1</translation>
+    </message>
+    <message>
+        <source>Błąd zmiany stylu dokumentu: %1</source>
+        <translation>Error changing the document style: %1</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu pliku: %1</source>
+        <translation>Error writing the file: %1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku PDF: %1</source>
+        <translation>The PDF file cannot be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPreviewDialog</name>
+    <message>
+        <source>Klasyczny</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Tradycyjny styl z ozdobnymi elementami</source>
+        <translation>Traditional style with decorative elements</translation>
+    </message>
+    <message>
+        <source>Nowoczesny</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>Czysty i elegancki design</source>
+        <translation>Clean and elegant design</translation>
+    </message>
+    <message>
+        <source>Minimalistyczny</source>
+        <translation>Minimalist</translation>
+    </message>
+    <message>
+        <source>Maksymalna prostota i czytelność</source>
+        <translation>Maximum simplicity and legibility</translation>
+    </message>
+    <message>
+        <source>WYDRUK SYSTEMOWY • %1</source>
+        <translation>SYSTEM PRINTOUT • %1</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Drukuj dokument</source>
+        <translation>Print the document</translation>
+    </message>
+    <message>
+        <source>Styl</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Zmień styl PDF</source>
+        <translation>Change the PDF style</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Pobierz PDF</source>
+        <translation>Download PDF</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zamknij podgląd</source>
+        <translation>Close preview</translation>
+    </message>
+    <message>
+        <source>Błąd podglądu</source>
+        <translation>Preview error</translation>
+    </message>
+    <message>
+        <source>Wystąpił problem z wygenerowanym dokumentem</source>
+        <translation>There was a problem with the generated document</translation>
+    </message>
+    <message>
+        <source>Brak danych PDF do podglądu</source>
+        <translation>No PDF data to preview</translation>
+    </message>
+    <message>
+        <source>Generowanie gotowego dokumentu...</source>
+        <translation>Generating document...</translation>
+    </message>
+    <message>
+        <source>Renderowanie podglądu...</source>
+        <translation>Rendering preview...</translation>
+    </message>
+    <message>
+        <source>Błąd wyświetlania PDF</source>
+        <translation>PDF display error</translation>
+    </message>
+    <message>
+        <source>Świadectwo / Dokument PDF</source>
+        <translation>Certificate / PDF Document</translation>
+    </message>
+    <message>
+        <source>Błąd drukowania: %1</source>
+        <translation>Print error: %1</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku PDF</source>
+        <translation>The PDF file could not be saved</translation>
+    </message>
+    <message>
+        <source>PDF pobrany: %1</source>
+        <translation>PDF downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Wybierz styl i przeładuj podgląd:</source>
+        <translation>Choose a style and reload the preview:</translation>
+    </message>
+    <message>
+        <source>Styl dokumentu PDF</source>
+        <translation>PDF document style</translation>
+    </message>
+    <message>
+        <source>Wybór szablonu wizualnego świadectw i wydruków</source>
+        <translation>Choice of the visual template of certificates and printouts</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Karta rodziny</source>
+        <translation>Family card</translation>
+    </message>
+    <message>
+        <source>Karta Mszy Gregoriańskich</source>
+        <translation>Gregorian Masses card</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Przyjęcia Intencji Mszalnej</source>
+        <translation>Mass intention receipt</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Mszy Gregoriańskich</source>
+        <translation>Gregorian Masses receipt</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Mszy Suplikacyjnych</source>
+        <translation>Supplication Masses receipt</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Intencji Zbiorczej</source>
+        <translation>Collective intention receipt</translation>
+    </message>
+    <message>
+        <source>Księga ochrzczonych</source>
+        <translation>Register of the baptised</translation>
+    </message>
+    <message>
+        <source>Księga małżeństw</source>
+        <translation>Marriage register</translation>
+    </message>
+    <message>
+        <source>Księga zmarłych</source>
+        <translation>Register of the deceased</translation>
+    </message>
+    <message>
+        <source>Księga bierzmowanych</source>
+        <translation>Register of the confirmed</translation>
+    </message>
+    <message>
+        <source>Księga I Komunii Świętej</source>
+        <translation>First Holy Communion register</translation>
+    </message>
+    <message>
+        <source>Księga wypominkowa</source>
+        <translation>Book of remembrance</translation>
+    </message>
+    <message>
+        <source>Zapowiedzi przedślubne</source>
+        <translation>Marriage banns</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie kurialne</source>
+        <translation>Curia report</translation>
+    </message>
+    <message>
+        <source>Księga Chrztów</source>
+        <translation>Baptism register</translation>
+    </message>
+    <message>
+        <source>Lista bierzmowań</source>
+        <translation>List of confirmations</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowań</source>
+        <translation>Confirmation register</translation>
+    </message>
+    <message>
+        <source>Księga pogrzebów</source>
+        <translation>Funeral register</translation>
+    </message>
+    <message>
+        <source>Lista małżeństw</source>
+        <translation>List of marriages</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Marriage register</translation>
+    </message>
+</context>
+<context>
     <name>PdfPreviewPage</name>
     <message>
         <source>Brak wygenerowanego dokumentu PDF</source>
@@ -17517,6 +18109,26 @@ Tables: %1, date: %2</translation>
     <message>
         <source>Świadectwo / Dokument PDF</source>
         <translation>Certificate / PDF Document</translation>
+    </message>
+    <message>
+        <source>Zmień styl PDF</source>
+        <translation>Change the PDF style</translation>
+    </message>
+    <message>
+        <source>Nie można wyświetlić dokumentu.</source>
+        <translation>The document cannot be displayed.</translation>
+    </message>
+    <message>
+        <source>Tradycyjny styl z ozdobnymi elementami</source>
+        <translation>Traditional style with decorative elements</translation>
+    </message>
+    <message>
+        <source>Czysty i elegancki design</source>
+        <translation>Clean and elegant design</translation>
+    </message>
+    <message>
+        <source>Maksymalna prostota i czytelność</source>
+        <translation>Maximum simplicity and legibility</translation>
     </message>
 </context>
 <context>
@@ -18052,6 +18664,77 @@ The entry goes to the bin.</translation>
     </message>
 </context>
 <context>
+    <name>PrintIntentionsDialog</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Drukuj intencje mszalne</source>
+        <translation>Print Mass intentions</translation>
+    </message>
+    <message>
+        <source>Wybierz okres do wygenerowania zestawienia intencji (PDF / Wydruk)</source>
+        <translation>Choose the period for the list of intentions (PDF / printout)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zakres czasowy intencji</source>
+        <translation>Period of the intentions</translation>
+    </message>
+    <message>
+        <source>Zmień daty</source>
+        <translation>Change dates</translation>
+    </message>
+    <message>
+        <source>Bieżący tydzień</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Przyszły tydzień</source>
+        <translation>Next week</translation>
+    </message>
+    <message>
+        <source>Bieżący miesiąc</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>Zakres niestandardowy</source>
+        <translation>Custom range</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wybrany okres: %1 – %2</source>
+        <translation>Chosen period: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Generowanie...</source>
+        <translation>Generating...</translation>
+    </message>
+    <message>
+        <source>Generuj zestawienie PDF</source>
+        <translation>Generate the PDF list</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji: %1</source>
+        <translation>Error fetching the intentions: %1</translation>
+    </message>
+    <message>
+        <source>Brak intencji w wybranym okresie</source>
+        <translation>No intentions in the chosen period</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Generation error: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrintoutsPage</name>
     <message>
         <source>A4 Poziom</source>
@@ -18293,6 +18976,45 @@ The entry goes to the bin.</translation>
         <source>Świadectwo świadka bierzmowania</source>
         <translation>Confirmation witness certificate</translation>
     </message>
+    <message>
+        <source>Brak szablonów spełniających kryteria</source>
+        <translation>No templates match the criteria</translation>
+    </message>
+    <message>
+        <source>Spróbuj zmienić wyszukiwaną frazę lub kategorię.</source>
+        <translation>Try changing the search phrase or the category.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintoutsPageHandlers</name>
+    <message>
+        <source>Błąd: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Format kancelaryjny (Landscape)</source>
+        <translation>Office format (landscape)</translation>
+    </message>
+    <message>
+        <source>Wypominki roczne i oktawalne</source>
+        <translation>Yearly and octave remembrances</translation>
+    </message>
+    <message>
+        <source>Rok %1 · Formularz KEP</source>
+        <translation>Year %1 · Bishops&apos; Conference form</translation>
+    </message>
+    <message>
+        <source>Błąd generowania sprawozdania: %1</source>
+        <translation>Error generating the report: %1</translation>
+    </message>
+    <message>
+        <source>Błąd przygotowania syntezy: %1</source>
+        <translation>Error preparing the synthesis: %1</translation>
+    </message>
+    <message>
+        <source>Brak rekordów do wygenerowania księgi</source>
+        <translation>No records to generate the register from</translation>
+    </message>
 </context>
 <context>
     <name>QuickAssetTestWidget</name>
@@ -18359,6 +19081,14 @@ The entry goes to the bin.</translation>
     <message>
         <source>🧪 Szybkie testowanie assetów</source>
         <translation>🧪 Quick image test</translation>
+    </message>
+    <message>
+        <source>Testowe logo zastąpi logo parafii na wszystkich dokumentach. Poprzednie logo będzie można przywrócić przyciskiem „Przywróć poprzednie”.</source>
+        <translation>The test logo will replace the parish logo on all documents. The previous logo can be restored with the “Restore previous” button.</translation>
+    </message>
+    <message>
+        <source>Testowy podpis zastąpi podpis proboszcza na wszystkich dokumentach. Poprzedni podpis będzie można przywrócić przyciskiem „Przywróć poprzednie”.</source>
+        <translation>The test signature will replace the parish priest&apos;s signature on all documents. The previous signature can be restored with the “Restore previous” button.</translation>
     </message>
 </context>
 <context>
@@ -19026,6 +19756,13 @@ The current state is archived and replaced by the data of the chosen version.</t
     </message>
 </context>
 <context>
+    <name>RecordPicker</name>
+    <message>
+        <source>Błąd ładowania danych: %1</source>
+        <translation>Error loading data: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordPreviewModal</name>
     <message>
         <source>Drukuj</source>
@@ -19072,6 +19809,14 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>Nie dołączaj</source>
         <translation>Do not include</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Uzupełnij dane w ustawieniach.</source>
+        <translation>No parish configuration. Complete the details in the settings.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Generation error: %1</translation>
     </message>
 </context>
 <context>
@@ -19577,6 +20322,25 @@ The current state is archived and replaced by the data of the chosen version.</t
     </message>
 </context>
 <context>
+    <name>RegisterListCore</name>
+    <message>
+        <source>Błąd bazy danych: %1</source>
+        <translation>Database error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pamięci podręcznej: %1</source>
+        <translation>Cache error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd serwera: %1</source>
+        <translation>Server error: %1</translation>
+    </message>
+    <message>
+        <source>Nieoczekiwany błąd</source>
+        <translation>Unexpected error</translation>
+    </message>
+</context>
+<context>
     <name>RegisterListPage</name>
     <message>
         <source>Brak rekordów do wyeksportowania.</source>
@@ -19631,6 +20395,14 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>Wyeksportowano szablon %1 do: %2</source>
         <translation>Exported the template of %1 to: %2</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Generation error: %1</translation>
+    </message>
+    <message>
+        <source>PDF został wygenerowany pomyślnie</source>
+        <translation>The PDF was generated successfully</translation>
     </message>
 </context>
 <context>
@@ -20483,6 +21255,124 @@ Change the search words or the filters.</translation>
     <message>
         <source>Świadectwo ślubu</source>
         <translation>Marriage certificate</translation>
+    </message>
+    <message>
+        <source>Chrzest: %1</source>
+        <translation>Baptism: %1</translation>
+    </message>
+    <message>
+        <source>Świadectwo Chrztu</source>
+        <translation>Baptism Certificate</translation>
+    </message>
+    <message>
+        <source>Kancelaryjna Karta Chrztu Świętego</source>
+        <translation>Office Card of Holy Baptism</translation>
+    </message>
+    <message>
+        <source>Karta chrztu</source>
+        <translation>Baptism card</translation>
+    </message>
+    <message>
+        <source>AD SACRA Wyciąg z aktu chrztu</source>
+        <translation>AD SACRA Extract from the baptism record</translation>
+    </message>
+    <message>
+        <source>Ad Sacra</source>
+        <translation>Ad Sacra</translation>
+    </message>
+    <message>
+        <source>Świadectwo Rodzica Chrzestnego</source>
+        <translation>Godparent Certificate</translation>
+    </message>
+    <message>
+        <source>Świadectwo chrzestnego</source>
+        <translation>Godparent certificate</translation>
+    </message>
+    <message>
+        <source>Przygotowanie do Chrztu Świętego</source>
+        <translation>Preparation for Holy Baptism</translation>
+    </message>
+    <message>
+        <source>Przygotowanie chrztu</source>
+        <translation>Baptism preparation</translation>
+    </message>
+    <message>
+        <source>Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania</source>
+        <translation>Consent to receive the Sacrament of Baptism outside the parish of residence</translation>
+    </message>
+    <message>
+        <source>Zgoda na chrzest</source>
+        <translation>Baptism consent</translation>
+    </message>
+    <message>
+        <source>Świadectwo Bierzmowania</source>
+        <translation>Confirmation Certificate</translation>
+    </message>
+    <message>
+        <source>Świadectwo Świadka Kandydata do Bierzmowania</source>
+        <translation>Certificate for a Confirmation Candidate&apos;s Sponsor</translation>
+    </message>
+    <message>
+        <source>Świadek bierzmowania</source>
+        <translation>Confirmation sponsor</translation>
+    </message>
+    <message>
+        <source>Świadek: %1</source>
+        <translation>Sponsor: %1</translation>
+    </message>
+    <message>
+        <source>Brak danych</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Świadectwo Ślubu</source>
+        <translation>Marriage Certificate</translation>
+    </message>
+    <message>
+        <source>Świadectwo Pogrzebu</source>
+        <translation>Funeral Certificate</translation>
+    </message>
+    <message>
+        <source>Świadectwo pogrzebu</source>
+        <translation>Funeral certificate</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb poza parafią mieszkania</source>
+        <translation>Consent to a funeral outside the parish of residence</translation>
+    </message>
+    <message>
+        <source>Zgoda pogrzebowa</source>
+        <translation>Funeral consent</translation>
+    </message>
+    <message>
+        <source>Dziecko: %1</source>
+        <translation>Child: %1</translation>
+    </message>
+    <message>
+        <source>Zgoda: %1</source>
+        <translation>Consent: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SacramentPrintActionsSelect</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+</context>
+<context>
+    <name>SacramentVisuals</name>
+    <message>
+        <source>I Komunia Święta (IHS)</source>
+        <translation>First Holy Communion (IHS)</translation>
     </message>
 </context>
 <context>

@@ -3692,6 +3692,18 @@ Les remplacer ?</translation>
         <source>Szafarz: %1</source>
         <translation>Ministre : %1</translation>
     </message>
+    <message>
+        <source>Wydruki chrztów</source>
+        <translation>Impressions de baptême</translation>
+    </message>
+    <message>
+        <source>Wybierz dokument do wygenerowania dla wybranej kartoteki chrztów.</source>
+        <translation>Choisissez le document à générer pour la fiche de baptême choisie.</translation>
+    </message>
+    <message>
+        <source>Wybierz wydruk chrztu</source>
+        <translation>Choisir une impression de baptême</translation>
+    </message>
 </context>
 <context>
     <name>BatchOcrReviewDialog</name>
@@ -4052,6 +4064,10 @@ Les remplacer ?</translation>
     <message>
         <source>✓ Pewne (</source>
         <translation>✓ Sûrs (</translation>
+    </message>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>erreur inconnue</translation>
     </message>
 </context>
 <context>
@@ -4892,6 +4908,10 @@ Les remplacer ?</translation>
         <source>Zsynchronizowane</source>
         <translation>Synchronisés</translation>
     </message>
+    <message>
+        <source>Testuj synchronizację danych między urządzeniami w czasie rzeczywistym. Otwórz aplikację na kilku urządzeniach i obserwuj jak zmiany są synchronizowane.</source>
+        <translation>Testez la synchronisation des données entre appareils en temps réel. Ouvrez l&apos;application sur plusieurs appareils et observez la synchronisation des modifications.</translation>
+    </message>
 </context>
 <context>
     <name>CsvCodec</name>
@@ -4953,6 +4973,69 @@ Les remplacer ?</translation>
     <message>
         <source>Święty patron dnia</source>
         <translation>Saint du jour</translation>
+    </message>
+</context>
+<context>
+    <name>DailyRemindersBatchDialog</name>
+    <message>
+        <source>Dziś</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Jutro</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>Inna data</source>
+        <translation>Autre date</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zamknij okno przypomnień</source>
+        <translation>Fermer la fenêtre des rappels</translation>
+    </message>
+    <message>
+        <source>Przypomnienia</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Powiadomienia SMS i status intencji mszalnych</source>
+        <translation>Notifications SMS et état des intentions de messe</translation>
+    </message>
+    <message>
+        <source>Brak intencji mszalnych na wybrany dzień.</source>
+        <translation>Aucune intention de messe pour le jour choisi.</translation>
+    </message>
+    <message>
+        <source>Zamawiający: %1</source>
+        <translation>Demandée par : %1</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Skopiowano SMS dla: %1</source>
+        <translation>SMS copié pour : %1</translation>
+    </message>
+    <message>
+        <source>Kopiuj treść SMS</source>
+        <translation>Copier le texte du SMS</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść SMS do schowka.</source>
+        <translation>Le texte du SMS a été copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Wyślij przypomnienie SMS</source>
+        <translation>Envoyer un rappel par SMS</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5511,13 @@ Cliquez pour copier</translation>
     <message>
         <source>Parafia</source>
         <translation>Paroisse</translation>
+    </message>
+</context>
+<context>
+    <name>DataQualityProviders</name>
+    <message>
+        <source>Raport dotyczy innej parafii; sprawdź dane ponownie.</source>
+        <translation>Le rapport concerne une autre paroisse ; vérifiez à nouveau les données.</translation>
     </message>
 </context>
 <context>
@@ -7761,6 +7851,10 @@ Cliquez pour copier</translation>
         <source>🛡️ Administrator techniczny</source>
         <translation>🛡️ Administrateur technique</translation>
     </message>
+    <message>
+        <source>wpisów pogrzebów</source>
+        <translation>entrées d&apos;obsèques</translation>
+    </message>
 </context>
 <context>
     <name>DualPassOcrVerifier</name>
@@ -7830,6 +7924,13 @@ Cliquez pour copier</translation>
     <message>
         <source>Zapisz zmiany</source>
         <translation>Enregistrer les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandlers</name>
+    <message>
+        <source>Wystąpił krytyczny błąd aplikacji</source>
+        <translation>Une erreur critique de l&apos;application s&apos;est produite</translation>
     </message>
 </context>
 <context>
@@ -8580,10 +8681,6 @@ Cliquez pour copier</translation>
         <translation>Remarques pastorales : %1</translation>
     </message>
     <message>
-        <source>Uzupełnij (</source>
-        <translation>Compléter (</translation>
-    </message>
-    <message>
         <source>WIZYTY DUSZPASTERSKIE (KOLĘDA)</source>
         <translation>VISITES PASTORALES</translation>
     </message>
@@ -8634,6 +8731,17 @@ Cliquez pour copier</translation>
     <message>
         <source>† Zmarły %1</source>
         <translation>† Décédé %1</translation>
+    </message>
+    <message>
+        <source>Uzupełnij (%1)</source>
+        <translation>Compléter (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyCsvDatasource</name>
+    <message>
+        <source>Wiersz %1: Nazwisko rodziny jest wymagane.</source>
+        <translation>Ligne %1 : Le nom de famille est obligatoire.</translation>
     </message>
 </context>
 <context>
@@ -10349,6 +10457,10 @@ Cliquez pour copier</translation>
         <source>„Wszystko, co uczyniliście jednemu z tych braci moich najmniejszych, Mnieście uczynili”. Dziękujemy za każdy dar serca na rzecz potrzebujących z naszej wspólnoty.</source>
         <translation>« Chaque fois que vous l&apos;avez fait à l&apos;un de ces plus petits de mes frères, c&apos;est à moi que vous l&apos;avez fait. » Merci pour chaque don du cœur en faveur des personnes dans le besoin de notre communauté.</translation>
     </message>
+    <message>
+        <source>zł</source>
+        <translation>PLN</translation>
+    </message>
 </context>
 <context>
     <name>FuneralFormDialog</name>
@@ -10553,6 +10665,18 @@ Cliquez pour copier</translation>
     <message>
         <source>Zmarły: %1</source>
         <translation>Défunt : %1</translation>
+    </message>
+    <message>
+        <source>Wydruki pogrzebów</source>
+        <translation>Impressions d&apos;obsèques</translation>
+    </message>
+    <message>
+        <source>Wybierz dokument do wygenerowania dla wybranej kartoteki pogrzebów.</source>
+        <translation>Choisissez le document à générer pour la fiche d&apos;obsèques choisie.</translation>
+    </message>
+    <message>
+        <source>Wybierz wydruk pogrzebu</source>
+        <translation>Choisir une impression d&apos;obsèques</translation>
     </message>
 </context>
 <context>
@@ -11446,6 +11570,14 @@ Cliquez pour copier</translation>
             <numerusform>Annuler l&apos;importation des intentions (%n enregistrements)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Błąd ładowania danych: %1</source>
+        <translation>Erreur de chargement des données : %1</translation>
+    </message>
+    <message>
+        <source>Usunięto intencję</source>
+        <translation>Intention supprimée</translation>
+    </message>
 </context>
 <context>
     <name>IntentionDayView</name>
@@ -11532,6 +11664,101 @@ Cliquez pour copier</translation>
     <message>
         <source>✔ Oznacz jako opłacone</source>
         <translation>✔ Marquer comme acquittée</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionFormAssistants</name>
+    <message>
+        <source>Za zmarłych (Za śp. ... z prośbą o łaskę nieba)</source>
+        <translation>Pour les défunts (Pour feu ... en demandant la grâce du ciel)</translation>
+    </message>
+    <message>
+        <source>Dziękczynno-błagalna (Podziękowanie za łaski)</source>
+        <translation>Action de grâce et supplication (Remerciement pour les grâces)</translation>
+    </message>
+    <message>
+        <source>O zdrowie i opiekę Matki Bożej</source>
+        <translation>Pour la santé et la protection de la Mère de Dieu</translation>
+    </message>
+    <message>
+        <source>Jubileuszowa / Małżeńska</source>
+        <translation>Jubilé / Mariage</translation>
+    </message>
+    <message>
+        <source>Sformułuj intencję według tradycyjnej formuły liturgicznej i poprawnej polszczyzny:</source>
+        <translation>Formulez l&apos;intention selon la formule liturgique traditionnelle et en polonais correct :</translation>
+    </message>
+    <message>
+        <source>Wybierz typ sformułowania</source>
+        <translation>Choisissez le type de formulation</translation>
+    </message>
+    <message>
+        <source>Treść intencji</source>
+        <translation>Texte de l&apos;intention</translation>
+    </message>
+    <message>
+        <source>Formatuj liturgicznie</source>
+        <translation>Mettre en forme liturgique</translation>
+    </message>
+    <message>
+        <source>Za śp. Jana Kowalskiego</source>
+        <translation>Pour feu Jan Kowalski</translation>
+    </message>
+    <message>
+        <source>Za śp. Jana Kowalskiego z prośbą o łaskę nieba i życie wieczne</source>
+        <translation>Pour feu Jan Kowalski, en demandant la grâce du ciel et la vie éternelle</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Użyj tej intencji</source>
+        <translation>Utiliser cette intention</translation>
+    </message>
+    <message>
+        <source>Asystent Formuły Liturgicznej</source>
+        <translation>Assistant de formule liturgique</translation>
+    </message>
+    <message>
+        <source>Poprawna forma według tradycji Kościoła</source>
+        <translation>La forme correcte selon la tradition de l&apos;Église</translation>
+    </message>
+    <message>
+        <source>Wpisz lub podyktuj treść intencji językiem naturalnym. System automatycznie rozpozna datę, godzinę, zamawiającego oraz kwotę ofiary.</source>
+        <translation>Saisissez ou dictez l&apos;intention en langage courant. Le système reconnaît la date, l&apos;heure, le demandeur et le montant de l&apos;offrande.</translation>
+    </message>
+    <message>
+        <source>np. W niedzielę o 11:30 za śp. Józefa Kowalskiego od syna z rodziną, ofiara 100 zł</source>
+        <translation>p. ex. Dimanche à 11 h 30 pour feu Józef Kowalski, de la part de son fils et de sa famille, offrande 100 PLN</translation>
+    </message>
+    <message>
+        <source>Za śp. zmarłego</source>
+        <translation>Pour un défunt</translation>
+    </message>
+    <message>
+        <source>Dziękczynna</source>
+        <translation>Action de grâce</translation>
+    </message>
+    <message>
+        <source>W niedzielę o 11:30 za śp. Jana Kowalskiego od rodziny, ofiara 100 zł</source>
+        <translation>Dimanche à 11 h 30 pour feu Jan Kowalski, de la part de la famille, offrande 100 PLN</translation>
+    </message>
+    <message>
+        <source>W intencji dziękczynnej z okazji 25-lecia małżeństwa Anny i Piotra, ofiara 150 zł</source>
+        <translation>En action de grâce pour les 25 ans de mariage d&apos;Anna et Piotr, offrande 150 PLN</translation>
+    </message>
+    <message>
+        <source>Uzupełnij formularz</source>
+        <translation>Remplir le formulaire</translation>
+    </message>
+    <message>
+        <source>Inteligentne uzupełnienie</source>
+        <translation>Remplissage intelligent</translation>
+    </message>
+    <message>
+        <source>Automatyczne rozpoznawanie treści intencji i ofiary</source>
+        <translation>Reconnaissance automatique de l&apos;intention et de l&apos;offrande</translation>
     </message>
 </context>
 <context>
@@ -11809,6 +12036,14 @@ Aucune messe dans l&apos;horaire (%1 jours) : %2. Ces intentions seront enregist
         <source>Wybierz godzinę Mszy Świętej</source>
         <translation>Choisissez l’heure de la messe</translation>
     </message>
+    <message>
+        <source>Dodano intencję</source>
+        <translation>Intention ajoutée</translation>
+    </message>
+    <message>
+        <source>Zaktualizowano intencję</source>
+        <translation>Intention mise à jour</translation>
+    </message>
 </context>
 <context>
     <name>IntentionNotificationDialog</name>
@@ -11935,6 +12170,21 @@ Aucune messe dans l&apos;horaire (%1 jours) : %2. Ces intentions seront enregist
     <message>
         <source>✉ Powiadomienia i Potwierdzenia Intencji</source>
         <translation>✉ Avis et confirmations d’intention</translation>
+    </message>
+    <message>
+        <source>Generuje estetyczny bloczek z kodem QR, podsumowaniem stypendium mszalnego i pieczęcią kancelarii.</source>
+        <translation>Génère un reçu soigné avec un code QR, le récapitulatif de l&apos;offrande de messe et le cachet du secrétariat.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionPrintActions</name>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Erreur de génération du PDF : %1</translation>
+    </message>
+    <message>
+        <source>Seria: %1</source>
+        <translation>Série : %1</translation>
     </message>
 </context>
 <context>
@@ -12196,6 +12446,21 @@ Aucune messe dans l&apos;horaire (%1 jours) : %2. Ces intentions seront enregist
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Impressions des intentions de messe</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsListPdf</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Erreur de génération du PDF : %1</translation>
+    </message>
+    <message>
+        <source>Podgląd %1</source>
+        <translation>Aperçu %1</translation>
     </message>
 </context>
 <context>
@@ -14113,6 +14378,77 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     </message>
 </context>
 <context>
+    <name>MarriageCertificateTestWidget</name>
+    <message>
+        <source>Test numeru świadectwa małżeństwa</source>
+        <translation>Test du numéro de certificat de mariage</translation>
+    </message>
+    <message>
+        <source>Wprowadź testowe dane i sprawdź czy numer świadectwa jest poprawnie zapisywany w bazie danych.</source>
+        <translation>Saisissez des données de test et vérifiez que le numéro de certificat est correctement enregistré dans la base de données.</translation>
+    </message>
+    <message>
+        <source>Numer świadectwa</source>
+        <translation>Numéro de certificat</translation>
+    </message>
+    <message>
+        <source>Wprowadź numer świadectwa do testu</source>
+        <translation>Saisissez un numéro de certificat à tester</translation>
+    </message>
+    <message>
+        <source>Testowanie...</source>
+        <translation>Test en cours...</translation>
+    </message>
+    <message>
+        <source>Uruchom test</source>
+        <translation>Lancer le test</translation>
+    </message>
+    <message>
+        <source>Test zapisze w księdze małżeństw prawdziwy wpis testowy (Test Husband i Test Wife), który pozostanie w rejestrze do ręcznego usunięcia.</source>
+        <translation>Le test enregistre une vraie entrée de test (Test Husband et Test Wife) dans le registre des mariages, qui y reste jusqu&apos;à sa suppression manuelle.</translation>
+    </message>
+    <message>
+        <source>Zapis testowego małżeństwa</source>
+        <translation>Enregistrement d&apos;un mariage de test</translation>
+    </message>
+    <message>
+        <source>Zapis odrzucony: %1</source>
+        <translation>Enregistrement refusé : %1</translation>
+    </message>
+    <message>
+        <source>✅ Małżeństwo zapisane pomyślnie!
+ID: %1
+Numer świadectwa: %2</source>
+        <translation>✅ Mariage enregistré avec succès !
+ID : %1
+Numéro de certificat : %2</translation>
+    </message>
+    <message>
+        <source>Nieoczekiwany błąd: %1</source>
+        <translation>Erreur inattendue : %1</translation>
+    </message>
+    <message>
+        <source>Błąd weryfikacji: %1</source>
+        <translation>Erreur de vérification : %1</translation>
+    </message>
+    <message>
+        <source>🔍 WERYFIKACJA ZAKOŃCZONA: ✅ WSZYSTKO SIĘ ZGADZA
+Numer świadectwa: ✅ %1</source>
+        <translation>🔍 VÉRIFICATION TERMINÉE : ✅ TOUT CONCORDE
+Numéro de certificat : ✅ %1</translation>
+    </message>
+    <message>
+        <source>🔍 WERYFIKACJA ZAKOŃCZONA: ❌ NIEZGODNOŚCI
+Numer świadectwa: ❌ %1</source>
+        <translation>🔍 VÉRIFICATION TERMINÉE : ❌ DIVERGENCES
+Numéro de certificat : ❌ %1</translation>
+    </message>
+    <message>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Erreur pendant la vérification : %1</translation>
+    </message>
+</context>
+<context>
     <name>MarriageEditDialog</name>
     <message>
         <source>Bieżąca parafia</source>
@@ -15131,6 +15467,18 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <source>📋 Wklej przykładowe punkty</source>
         <translation>📋 Coller des exemples</translation>
     </message>
+    <message>
+        <source>Biuletyn Niedzielny</source>
+        <translation>Bulletin du dimanche</translation>
+    </message>
+    <message>
+        <source>Słowo Proboszcza i Ogłoszenia Duszpasterskie</source>
+        <translation>Mot du curé et annonces paroissiales</translation>
+    </message>
+    <message>
+        <source>👆 Przycisk z linkiem: %1</source>
+        <translation>👆 Bouton avec lien : %1</translation>
+    </message>
 </context>
 <context>
     <name>NewsletterHeroInputView</name>
@@ -15258,10 +15606,6 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Caritas et entraide</translation>
     </message>
     <message>
-        <source>Cel: %1</source>
-        <translation>Objectif : %1</translation>
-    </message>
-    <message>
         <source>Duszpasterstwo</source>
         <translation>Pastorale</translation>
     </message>
@@ -15296,6 +15640,10 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     <message>
         <source>Zbiórki Celowe</source>
         <translation>Collectes</translation>
+    </message>
+    <message>
+        <source>Cel: %1 zł</source>
+        <translation>Objectif : %1 PLN</translation>
     </message>
 </context>
 <context>
@@ -15647,6 +15995,17 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     </message>
 </context>
 <context>
+    <name>OfferingCsvDatasource</name>
+    <message>
+        <source>Nieczytelna data: %1</source>
+        <translation>Date illisible : %1</translation>
+    </message>
+    <message>
+        <source>Nieczytelna kwota: %1</source>
+        <translation>Montant illisible : %1</translation>
+    </message>
+</context>
+<context>
     <name>OfferingFormDialog</name>
     <message>
         <source>Anuluj</source>
@@ -15711,6 +16070,17 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     <message>
         <source>Zapisz</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>OfferingProviders</name>
+    <message>
+        <source>Dodano ofiarę</source>
+        <translation>Offrande ajoutée</translation>
+    </message>
+    <message>
+        <source>Zaktualizowano ofiarę</source>
+        <translation>Offrande mise à jour</translation>
     </message>
 </context>
 <context>
@@ -17449,6 +17819,228 @@ Tables : %1, date : %2</translation>
     </message>
 </context>
 <context>
+    <name>PdfGeneratorNotifier</name>
+    <message>
+        <source>Nieoczekiwany błąd podczas generowania PDF: %1</source>
+        <translation>Erreur inattendue lors de la génération du PDF : %1</translation>
+    </message>
+    <message>
+        <source>Błąd zmiany języka dokumentu: %1</source>
+        <translation>Erreur lors du changement de langue du document : %1</translation>
+    </message>
+    <message>
+        <source>Błąd zmiany stylu dokumentu: %1</source>
+        <translation>Erreur lors du changement de style du document : %1</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu pliku: %1</source>
+        <translation>Erreur d&apos;écriture du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku PDF: %1</source>
+        <translation>Impossible d&apos;enregistrer le fichier PDF : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPreviewDialog</name>
+    <message>
+        <source>Klasyczny</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Tradycyjny styl z ozdobnymi elementami</source>
+        <translation>Style traditionnel avec éléments décoratifs</translation>
+    </message>
+    <message>
+        <source>Nowoczesny</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>Czysty i elegancki design</source>
+        <translation>Design épuré et élégant</translation>
+    </message>
+    <message>
+        <source>Minimalistyczny</source>
+        <translation>Minimaliste</translation>
+    </message>
+    <message>
+        <source>Maksymalna prostota i czytelność</source>
+        <translation>Simplicité et lisibilité maximales</translation>
+    </message>
+    <message>
+        <source>WYDRUK SYSTEMOWY • %1</source>
+        <translation>IMPRESSION SYSTÈME • %1</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Drukuj dokument</source>
+        <translation>Imprimer le document</translation>
+    </message>
+    <message>
+        <source>Styl</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Zmień styl PDF</source>
+        <translation>Changer le style du PDF</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Pobierz PDF</source>
+        <translation>Télécharger le PDF</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zamknij podgląd</source>
+        <translation>Fermer l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Błąd podglądu</source>
+        <translation>Erreur d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Wystąpił problem z wygenerowanym dokumentem</source>
+        <translation>Un problème est survenu avec le document généré</translation>
+    </message>
+    <message>
+        <source>Brak danych PDF do podglądu</source>
+        <translation>Aucune donnée PDF à prévisualiser</translation>
+    </message>
+    <message>
+        <source>Generowanie gotowego dokumentu...</source>
+        <translation>Génération du document...</translation>
+    </message>
+    <message>
+        <source>Renderowanie podglądu...</source>
+        <translation>Rendu de l&apos;aperçu...</translation>
+    </message>
+    <message>
+        <source>Błąd wyświetlania PDF</source>
+        <translation>Erreur d&apos;affichage du PDF</translation>
+    </message>
+    <message>
+        <source>Świadectwo / Dokument PDF</source>
+        <translation>Certificat / Document PDF</translation>
+    </message>
+    <message>
+        <source>Błąd drukowania: %1</source>
+        <translation>Erreur d&apos;impression : %1</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku PDF</source>
+        <translation>Impossible d&apos;enregistrer le fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF pobrany: %1</source>
+        <translation>PDF téléchargé : %1</translation>
+    </message>
+    <message>
+        <source>Wybierz styl i przeładuj podgląd:</source>
+        <translation>Choisissez un style et rechargez l&apos;aperçu :</translation>
+    </message>
+    <message>
+        <source>Styl dokumentu PDF</source>
+        <translation>Style du document PDF</translation>
+    </message>
+    <message>
+        <source>Wybór szablonu wizualnego świadectw i wydruków</source>
+        <translation>Choix du modèle visuel des certificats et impressions</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Karta rodziny</source>
+        <translation>Fiche familiale</translation>
+    </message>
+    <message>
+        <source>Karta Mszy Gregoriańskich</source>
+        <translation>Fiche des messes grégoriennes</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Przyjęcia Intencji Mszalnej</source>
+        <translation>Reçu d&apos;intention de messe</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Mszy Gregoriańskich</source>
+        <translation>Reçu des messes grégoriennes</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Mszy Suplikacyjnych</source>
+        <translation>Reçu des messes de supplication</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Intencji Zbiorczej</source>
+        <translation>Reçu d&apos;intention collective</translation>
+    </message>
+    <message>
+        <source>Księga ochrzczonych</source>
+        <translation>Registre des baptisés</translation>
+    </message>
+    <message>
+        <source>Księga małżeństw</source>
+        <translation>Registre des mariages</translation>
+    </message>
+    <message>
+        <source>Księga zmarłych</source>
+        <translation>Registre des défunts</translation>
+    </message>
+    <message>
+        <source>Księga bierzmowanych</source>
+        <translation>Registre des confirmés</translation>
+    </message>
+    <message>
+        <source>Księga I Komunii Świętej</source>
+        <translation>Registre de la première communion</translation>
+    </message>
+    <message>
+        <source>Księga wypominkowa</source>
+        <translation>Livre des défunts recommandés</translation>
+    </message>
+    <message>
+        <source>Zapowiedzi przedślubne</source>
+        <translation>Bans de mariage</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie kurialne</source>
+        <translation>Rapport à la curie</translation>
+    </message>
+    <message>
+        <source>Księga Chrztów</source>
+        <translation>Registre des baptêmes</translation>
+    </message>
+    <message>
+        <source>Lista bierzmowań</source>
+        <translation>Liste des confirmations</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowań</source>
+        <translation>Registre des confirmations</translation>
+    </message>
+    <message>
+        <source>Księga pogrzebów</source>
+        <translation>Registre des obsèques</translation>
+    </message>
+    <message>
+        <source>Lista małżeństw</source>
+        <translation>Liste des mariages</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Registre des mariages</translation>
+    </message>
+</context>
+<context>
     <name>PdfPreviewPage</name>
     <message>
         <source>Brak wygenerowanego dokumentu PDF</source>
@@ -17517,6 +18109,26 @@ Tables : %1, date : %2</translation>
     <message>
         <source>Świadectwo / Dokument PDF</source>
         <translation>Certificat / Document PDF</translation>
+    </message>
+    <message>
+        <source>Zmień styl PDF</source>
+        <translation>Changer le style du PDF</translation>
+    </message>
+    <message>
+        <source>Nie można wyświetlić dokumentu.</source>
+        <translation>Impossible d&apos;afficher le document.</translation>
+    </message>
+    <message>
+        <source>Tradycyjny styl z ozdobnymi elementami</source>
+        <translation>Style traditionnel avec éléments décoratifs</translation>
+    </message>
+    <message>
+        <source>Czysty i elegancki design</source>
+        <translation>Design épuré et élégant</translation>
+    </message>
+    <message>
+        <source>Maksymalna prostota i czytelność</source>
+        <translation>Simplicité et lisibilité maximales</translation>
     </message>
 </context>
 <context>
@@ -18052,6 +18664,77 @@ L&apos;entrée part à la corbeille.</translation>
     </message>
 </context>
 <context>
+    <name>PrintIntentionsDialog</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Drukuj intencje mszalne</source>
+        <translation>Imprimer les intentions de messe</translation>
+    </message>
+    <message>
+        <source>Wybierz okres do wygenerowania zestawienia intencji (PDF / Wydruk)</source>
+        <translation>Choisissez la période de la liste des intentions (PDF / impression)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zakres czasowy intencji</source>
+        <translation>Période des intentions</translation>
+    </message>
+    <message>
+        <source>Zmień daty</source>
+        <translation>Modifier les dates</translation>
+    </message>
+    <message>
+        <source>Bieżący tydzień</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Przyszły tydzień</source>
+        <translation>Semaine prochaine</translation>
+    </message>
+    <message>
+        <source>Bieżący miesiąc</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Zakres niestandardowy</source>
+        <translation>Période personnalisée</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Wybrany okres: %1 – %2</source>
+        <translation>Période choisie : %1 – %2</translation>
+    </message>
+    <message>
+        <source>Generowanie...</source>
+        <translation>Génération...</translation>
+    </message>
+    <message>
+        <source>Generuj zestawienie PDF</source>
+        <translation>Générer la liste PDF</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji: %1</source>
+        <translation>Erreur de récupération des intentions : %1</translation>
+    </message>
+    <message>
+        <source>Brak intencji w wybranym okresie</source>
+        <translation>Aucune intention dans la période choisie</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Erreur de génération : %1</translation>
+    </message>
+</context>
+<context>
     <name>PrintoutsPage</name>
     <message>
         <source>A4 Poziom</source>
@@ -18293,6 +18976,45 @@ L&apos;entrée part à la corbeille.</translation>
         <source>Świadectwo świadka bierzmowania</source>
         <translation>Certificat de témoin de confirmation</translation>
     </message>
+    <message>
+        <source>Brak szablonów spełniających kryteria</source>
+        <translation>Aucun modèle ne correspond aux critères</translation>
+    </message>
+    <message>
+        <source>Spróbuj zmienić wyszukiwaną frazę lub kategorię.</source>
+        <translation>Essayez de modifier la recherche ou la catégorie.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintoutsPageHandlers</name>
+    <message>
+        <source>Błąd: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Format kancelaryjny (Landscape)</source>
+        <translation>Format de bureau (paysage)</translation>
+    </message>
+    <message>
+        <source>Wypominki roczne i oktawalne</source>
+        <translation>Recommandations annuelles et de l&apos;octave</translation>
+    </message>
+    <message>
+        <source>Rok %1 · Formularz KEP</source>
+        <translation>Année %1 · Formulaire de la Conférence épiscopale</translation>
+    </message>
+    <message>
+        <source>Błąd generowania sprawozdania: %1</source>
+        <translation>Erreur de génération du rapport : %1</translation>
+    </message>
+    <message>
+        <source>Błąd przygotowania syntezy: %1</source>
+        <translation>Erreur de préparation de la synthèse : %1</translation>
+    </message>
+    <message>
+        <source>Brak rekordów do wygenerowania księgi</source>
+        <translation>Aucun enregistrement pour générer le registre</translation>
+    </message>
 </context>
 <context>
     <name>QuickAssetTestWidget</name>
@@ -18359,6 +19081,14 @@ L&apos;entrée part à la corbeille.</translation>
     <message>
         <source>🧪 Szybkie testowanie assetów</source>
         <translation>🧪 Test rapide des images</translation>
+    </message>
+    <message>
+        <source>Testowe logo zastąpi logo parafii na wszystkich dokumentach. Poprzednie logo będzie można przywrócić przyciskiem „Przywróć poprzednie”.</source>
+        <translation>Le logo de test remplacera le logo de la paroisse sur tous les documents. L&apos;ancien logo pourra être rétabli avec le bouton « Rétablir le précédent ».</translation>
+    </message>
+    <message>
+        <source>Testowy podpis zastąpi podpis proboszcza na wszystkich dokumentach. Poprzedni podpis będzie można przywrócić przyciskiem „Przywróć poprzednie”.</source>
+        <translation>La signature de test remplacera la signature du curé sur tous les documents. L&apos;ancienne signature pourra être rétablie avec le bouton « Rétablir le précédent ».</translation>
     </message>
 </context>
 <context>
@@ -19026,6 +19756,13 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     </message>
 </context>
 <context>
+    <name>RecordPicker</name>
+    <message>
+        <source>Błąd ładowania danych: %1</source>
+        <translation>Erreur de chargement des données : %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordPreviewModal</name>
     <message>
         <source>Drukuj</source>
@@ -19072,6 +19809,14 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>Nie dołączaj</source>
         <translation>Ne pas inclure</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Uzupełnij dane w ustawieniach.</source>
+        <translation>Aucune configuration de paroisse. Complétez les données dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Erreur de génération : %1</translation>
     </message>
 </context>
 <context>
@@ -19577,6 +20322,25 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     </message>
 </context>
 <context>
+    <name>RegisterListCore</name>
+    <message>
+        <source>Błąd bazy danych: %1</source>
+        <translation>Erreur de base de données : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pamięci podręcznej: %1</source>
+        <translation>Erreur de cache : %1</translation>
+    </message>
+    <message>
+        <source>Błąd serwera: %1</source>
+        <translation>Erreur du serveur : %1</translation>
+    </message>
+    <message>
+        <source>Nieoczekiwany błąd</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+</context>
+<context>
     <name>RegisterListPage</name>
     <message>
         <source>Brak rekordów do wyeksportowania.</source>
@@ -19631,6 +20395,14 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>Wyeksportowano szablon %1 do: %2</source>
         <translation>Modèle exporté : %1 vers : %2</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Erreur de génération : %1</translation>
+    </message>
+    <message>
+        <source>PDF został wygenerowany pomyślnie</source>
+        <translation>Le PDF a été généré avec succès</translation>
     </message>
 </context>
 <context>
@@ -20483,6 +21255,124 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>Świadectwo ślubu</source>
         <translation>Certificat de mariage</translation>
+    </message>
+    <message>
+        <source>Chrzest: %1</source>
+        <translation>Baptême : %1</translation>
+    </message>
+    <message>
+        <source>Świadectwo Chrztu</source>
+        <translation>Certificat de baptême</translation>
+    </message>
+    <message>
+        <source>Kancelaryjna Karta Chrztu Świętego</source>
+        <translation>Fiche de bureau du saint baptême</translation>
+    </message>
+    <message>
+        <source>Karta chrztu</source>
+        <translation>Fiche de baptême</translation>
+    </message>
+    <message>
+        <source>AD SACRA Wyciąg z aktu chrztu</source>
+        <translation>AD SACRA Extrait de l&apos;acte de baptême</translation>
+    </message>
+    <message>
+        <source>Ad Sacra</source>
+        <translation>Ad Sacra</translation>
+    </message>
+    <message>
+        <source>Świadectwo Rodzica Chrzestnego</source>
+        <translation>Certificat de parrain ou marraine</translation>
+    </message>
+    <message>
+        <source>Świadectwo chrzestnego</source>
+        <translation>Certificat de parrainage</translation>
+    </message>
+    <message>
+        <source>Przygotowanie do Chrztu Świętego</source>
+        <translation>Préparation au saint baptême</translation>
+    </message>
+    <message>
+        <source>Przygotowanie chrztu</source>
+        <translation>Préparation au baptême</translation>
+    </message>
+    <message>
+        <source>Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania</source>
+        <translation>Autorisation de recevoir le sacrement du baptême hors de la paroisse de résidence</translation>
+    </message>
+    <message>
+        <source>Zgoda na chrzest</source>
+        <translation>Autorisation de baptême</translation>
+    </message>
+    <message>
+        <source>Świadectwo Bierzmowania</source>
+        <translation>Certificat de confirmation</translation>
+    </message>
+    <message>
+        <source>Świadectwo Świadka Kandydata do Bierzmowania</source>
+        <translation>Certificat du parrain d&apos;un confirmand</translation>
+    </message>
+    <message>
+        <source>Świadek bierzmowania</source>
+        <translation>Parrain de confirmation</translation>
+    </message>
+    <message>
+        <source>Świadek: %1</source>
+        <translation>Parrain : %1</translation>
+    </message>
+    <message>
+        <source>Brak danych</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Świadectwo Ślubu</source>
+        <translation>Certificat de mariage</translation>
+    </message>
+    <message>
+        <source>Świadectwo Pogrzebu</source>
+        <translation>Certificat d&apos;obsèques</translation>
+    </message>
+    <message>
+        <source>Świadectwo pogrzebu</source>
+        <translation>Certificat d&apos;obsèques</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb poza parafią mieszkania</source>
+        <translation>Autorisation d&apos;obsèques hors de la paroisse de résidence</translation>
+    </message>
+    <message>
+        <source>Zgoda pogrzebowa</source>
+        <translation>Autorisation d&apos;obsèques</translation>
+    </message>
+    <message>
+        <source>Dziecko: %1</source>
+        <translation>Enfant : %1</translation>
+    </message>
+    <message>
+        <source>Zgoda: %1</source>
+        <translation>Autorisation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SacramentPrintActionsSelect</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choisir</translation>
+    </message>
+</context>
+<context>
+    <name>SacramentVisuals</name>
+    <message>
+        <source>I Komunia Święta (IHS)</source>
+        <translation>Première communion (IHS)</translation>
     </message>
 </context>
 <context>

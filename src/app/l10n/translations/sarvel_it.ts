@@ -3692,6 +3692,18 @@ Sostituire questi record?</translation>
         <source>Szafarz: %1</source>
         <translation>Ministro: %1</translation>
     </message>
+    <message>
+        <source>Wydruki chrztów</source>
+        <translation>Stampe dei battesimi</translation>
+    </message>
+    <message>
+        <source>Wybierz dokument do wygenerowania dla wybranej kartoteki chrztów.</source>
+        <translation>Scegli il documento da generare per la scheda di battesimo scelta.</translation>
+    </message>
+    <message>
+        <source>Wybierz wydruk chrztu</source>
+        <translation>Scegli una stampa del battesimo</translation>
+    </message>
 </context>
 <context>
     <name>BatchOcrReviewDialog</name>
@@ -4052,6 +4064,10 @@ Sostituire questi record?</translation>
     <message>
         <source>✓ Pewne (</source>
         <translation>✓ Sicuri (</translation>
+    </message>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>errore sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -4892,6 +4908,10 @@ Sostituire questi record?</translation>
         <source>Zsynchronizowane</source>
         <translation>Sincronizzate</translation>
     </message>
+    <message>
+        <source>Testuj synchronizację danych między urządzeniami w czasie rzeczywistym. Otwórz aplikację na kilku urządzeniach i obserwuj jak zmiany są synchronizowane.</source>
+        <translation>Prova la sincronizzazione dei dati tra dispositivi in tempo reale. Apri l&apos;applicazione su più dispositivi e osserva come vengono sincronizzate le modifiche.</translation>
+    </message>
 </context>
 <context>
     <name>CsvCodec</name>
@@ -4953,6 +4973,69 @@ Sostituire questi record?</translation>
     <message>
         <source>Święty patron dnia</source>
         <translation>Santo del giorno</translation>
+    </message>
+</context>
+<context>
+    <name>DailyRemindersBatchDialog</name>
+    <message>
+        <source>Dziś</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Jutro</source>
+        <translation>Domani</translation>
+    </message>
+    <message>
+        <source>Inna data</source>
+        <translation>Altra data</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Zamknij okno przypomnień</source>
+        <translation>Chiudi la finestra dei promemoria</translation>
+    </message>
+    <message>
+        <source>Przypomnienia</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>Powiadomienia SMS i status intencji mszalnych</source>
+        <translation>Notifiche SMS e stato delle intenzioni di Messa</translation>
+    </message>
+    <message>
+        <source>Brak intencji mszalnych na wybrany dzień.</source>
+        <translation>Nessuna intenzione di Messa nel giorno scelto.</translation>
+    </message>
+    <message>
+        <source>Zamawiający: %1</source>
+        <translation>Richiesta da: %1</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Skopiowano SMS dla: %1</source>
+        <translation>SMS copiato per: %1</translation>
+    </message>
+    <message>
+        <source>Kopiuj treść SMS</source>
+        <translation>Copia il testo dell&apos;SMS</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść SMS do schowka.</source>
+        <translation>Il testo dell&apos;SMS è stato copiato negli appunti.</translation>
+    </message>
+    <message>
+        <source>Wyślij przypomnienie SMS</source>
+        <translation>Invia un promemoria via SMS</translation>
     </message>
 </context>
 <context>
@@ -5428,6 +5511,13 @@ Fai clic per copiare</translation>
     <message>
         <source>Parafia</source>
         <translation>Parrocchia</translation>
+    </message>
+</context>
+<context>
+    <name>DataQualityProviders</name>
+    <message>
+        <source>Raport dotyczy innej parafii; sprawdź dane ponownie.</source>
+        <translation>Il rapporto riguarda un&apos;altra parrocchia; verifica di nuovo i dati.</translation>
     </message>
 </context>
 <context>
@@ -7761,6 +7851,10 @@ Fai clic per copiare</translation>
         <source>🛡️ Administrator techniczny</source>
         <translation>🛡️ Amministratore tecnico</translation>
     </message>
+    <message>
+        <source>wpisów pogrzebów</source>
+        <translation>voci dei funerali</translation>
+    </message>
 </context>
 <context>
     <name>DualPassOcrVerifier</name>
@@ -7830,6 +7924,13 @@ Fai clic per copiare</translation>
     <message>
         <source>Zapisz zmiany</source>
         <translation>Salva le modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandlers</name>
+    <message>
+        <source>Wystąpił krytyczny błąd aplikacji</source>
+        <translation>Si è verificato un errore critico dell&apos;applicazione</translation>
     </message>
 </context>
 <context>
@@ -8580,10 +8681,6 @@ Fai clic per copiare</translation>
         <translation>Osservazioni pastorali: %1</translation>
     </message>
     <message>
-        <source>Uzupełnij (</source>
-        <translation>Completa (</translation>
-    </message>
-    <message>
         <source>WIZYTY DUSZPASTERSKIE (KOLĘDA)</source>
         <translation>VISITE PASTORALI</translation>
     </message>
@@ -8634,6 +8731,17 @@ Fai clic per copiare</translation>
     <message>
         <source>† Zmarły %1</source>
         <translation>† Defunto %1</translation>
+    </message>
+    <message>
+        <source>Uzupełnij (%1)</source>
+        <translation>Completa (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyCsvDatasource</name>
+    <message>
+        <source>Wiersz %1: Nazwisko rodziny jest wymagane.</source>
+        <translation>Riga %1: Il cognome della famiglia è obbligatorio.</translation>
     </message>
 </context>
 <context>
@@ -10349,6 +10457,10 @@ Fai clic per copiare</translation>
         <source>„Wszystko, co uczyniliście jednemu z tych braci moich najmniejszych, Mnieście uczynili”. Dziękujemy za każdy dar serca na rzecz potrzebujących z naszej wspólnoty.</source>
         <translation>«Tutto quello che avete fatto a uno solo di questi miei fratelli più piccoli, l&apos;avete fatto a me». Grazie per ogni dono del cuore a favore dei bisognosi della nostra comunità.</translation>
     </message>
+    <message>
+        <source>zł</source>
+        <translation>PLN</translation>
+    </message>
 </context>
 <context>
     <name>FuneralFormDialog</name>
@@ -10553,6 +10665,18 @@ Fai clic per copiare</translation>
     <message>
         <source>Zmarły: %1</source>
         <translation>Defunto: %1</translation>
+    </message>
+    <message>
+        <source>Wydruki pogrzebów</source>
+        <translation>Stampe dei funerali</translation>
+    </message>
+    <message>
+        <source>Wybierz dokument do wygenerowania dla wybranej kartoteki pogrzebów.</source>
+        <translation>Scegli il documento da generare per la scheda del funerale scelta.</translation>
+    </message>
+    <message>
+        <source>Wybierz wydruk pogrzebu</source>
+        <translation>Scegli una stampa del funerale</translation>
     </message>
 </context>
 <context>
@@ -11446,6 +11570,14 @@ Fai clic per copiare</translation>
             <numerusform>Annulla importazione intenzioni (%n record)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Błąd ładowania danych: %1</source>
+        <translation>Errore nel caricamento dei dati: %1</translation>
+    </message>
+    <message>
+        <source>Usunięto intencję</source>
+        <translation>Intenzione eliminata</translation>
+    </message>
 </context>
 <context>
     <name>IntentionDayView</name>
@@ -11532,6 +11664,101 @@ Fai clic per copiare</translation>
     <message>
         <source>✔ Oznacz jako opłacone</source>
         <translation>✔ Segna come pagata</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionFormAssistants</name>
+    <message>
+        <source>Za zmarłych (Za śp. ... z prośbą o łaskę nieba)</source>
+        <translation>Per i defunti (Per il defunto ... chiedendo la grazia del cielo)</translation>
+    </message>
+    <message>
+        <source>Dziękczynno-błagalna (Podziękowanie za łaski)</source>
+        <translation>Di ringraziamento e supplica (Ringraziamento per le grazie)</translation>
+    </message>
+    <message>
+        <source>O zdrowie i opiekę Matki Bożej</source>
+        <translation>Per la salute e la protezione della Madonna</translation>
+    </message>
+    <message>
+        <source>Jubileuszowa / Małżeńska</source>
+        <translation>Giubilare / Matrimoniale</translation>
+    </message>
+    <message>
+        <source>Sformułuj intencję według tradycyjnej formuły liturgicznej i poprawnej polszczyzny:</source>
+        <translation>Formula l&apos;intenzione secondo la formula liturgica tradizionale e in polacco corretto:</translation>
+    </message>
+    <message>
+        <source>Wybierz typ sformułowania</source>
+        <translation>Scegli il tipo di formulazione</translation>
+    </message>
+    <message>
+        <source>Treść intencji</source>
+        <translation>Testo dell&apos;intenzione</translation>
+    </message>
+    <message>
+        <source>Formatuj liturgicznie</source>
+        <translation>Formatta liturgicamente</translation>
+    </message>
+    <message>
+        <source>Za śp. Jana Kowalskiego</source>
+        <translation>Per il defunto Jan Kowalski</translation>
+    </message>
+    <message>
+        <source>Za śp. Jana Kowalskiego z prośbą o łaskę nieba i życie wieczne</source>
+        <translation>Per il defunto Jan Kowalski, chiedendo la grazia del cielo e la vita eterna</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Użyj tej intencji</source>
+        <translation>Usa questa intenzione</translation>
+    </message>
+    <message>
+        <source>Asystent Formuły Liturgicznej</source>
+        <translation>Assistente della formula liturgica</translation>
+    </message>
+    <message>
+        <source>Poprawna forma według tradycji Kościoła</source>
+        <translation>La forma corretta secondo la tradizione della Chiesa</translation>
+    </message>
+    <message>
+        <source>Wpisz lub podyktuj treść intencji językiem naturalnym. System automatycznie rozpozna datę, godzinę, zamawiającego oraz kwotę ofiary.</source>
+        <translation>Scrivi o detta l&apos;intenzione in linguaggio naturale. Il sistema riconosce la data, l&apos;ora, il richiedente e l&apos;importo dell&apos;offerta.</translation>
+    </message>
+    <message>
+        <source>np. W niedzielę o 11:30 za śp. Józefa Kowalskiego od syna z rodziną, ofiara 100 zł</source>
+        <translation>es. Domenica alle 11:30 per il defunto Józef Kowalski, dal figlio con la famiglia, offerta 100 PLN</translation>
+    </message>
+    <message>
+        <source>Za śp. zmarłego</source>
+        <translation>Per un defunto</translation>
+    </message>
+    <message>
+        <source>Dziękczynna</source>
+        <translation>Di ringraziamento</translation>
+    </message>
+    <message>
+        <source>W niedzielę o 11:30 za śp. Jana Kowalskiego od rodziny, ofiara 100 zł</source>
+        <translation>Domenica alle 11:30 per il defunto Jan Kowalski, dalla famiglia, offerta 100 PLN</translation>
+    </message>
+    <message>
+        <source>W intencji dziękczynnej z okazji 25-lecia małżeństwa Anny i Piotra, ofiara 150 zł</source>
+        <translation>In ringraziamento per i 25 anni di matrimonio di Anna e Piotr, offerta 150 PLN</translation>
+    </message>
+    <message>
+        <source>Uzupełnij formularz</source>
+        <translation>Compila il modulo</translation>
+    </message>
+    <message>
+        <source>Inteligentne uzupełnienie</source>
+        <translation>Compilazione intelligente</translation>
+    </message>
+    <message>
+        <source>Automatyczne rozpoznawanie treści intencji i ofiary</source>
+        <translation>Riconoscimento automatico dell&apos;intenzione e dell&apos;offerta</translation>
     </message>
 </context>
 <context>
@@ -11809,6 +12036,14 @@ Nessuna messa nell&apos;orario (%1 giorni): %2. Queste intenzioni saranno regist
         <source>Wybierz godzinę Mszy Świętej</source>
         <translation>Scegli l’ora della Messa</translation>
     </message>
+    <message>
+        <source>Dodano intencję</source>
+        <translation>Intenzione aggiunta</translation>
+    </message>
+    <message>
+        <source>Zaktualizowano intencję</source>
+        <translation>Intenzione aggiornata</translation>
+    </message>
 </context>
 <context>
     <name>IntentionNotificationDialog</name>
@@ -11935,6 +12170,21 @@ Nessuna messa nell&apos;orario (%1 giorni): %2. Queste intenzioni saranno regist
     <message>
         <source>✉ Powiadomienia i Potwierdzenia Intencji</source>
         <translation>✉ Avvisi e conferme di intenzione</translation>
+    </message>
+    <message>
+        <source>Generuje estetyczny bloczek z kodem QR, podsumowaniem stypendium mszalnego i pieczęcią kancelarii.</source>
+        <translation>Genera una ricevuta curata con codice QR, riepilogo dell&apos;offerta per la Messa e timbro dell&apos;ufficio.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionPrintActions</name>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Errore nella generazione del PDF: %1</translation>
+    </message>
+    <message>
+        <source>Seria: %1</source>
+        <translation>Serie: %1</translation>
     </message>
 </context>
 <context>
@@ -12196,6 +12446,21 @@ Nessuna messa nell&apos;orario (%1 giorni): %2. Queste intenzioni saranno regist
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Stampe delle intenzioni delle messe</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsListPdf</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Errore nella generazione del PDF: %1</translation>
+    </message>
+    <message>
+        <source>Podgląd %1</source>
+        <translation>Anteprima %1</translation>
     </message>
 </context>
 <context>
@@ -14113,6 +14378,77 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     </message>
 </context>
 <context>
+    <name>MarriageCertificateTestWidget</name>
+    <message>
+        <source>Test numeru świadectwa małżeństwa</source>
+        <translation>Test del numero del certificato di matrimonio</translation>
+    </message>
+    <message>
+        <source>Wprowadź testowe dane i sprawdź czy numer świadectwa jest poprawnie zapisywany w bazie danych.</source>
+        <translation>Inserisci dati di prova e verifica che il numero del certificato venga salvato correttamente nel database.</translation>
+    </message>
+    <message>
+        <source>Numer świadectwa</source>
+        <translation>Numero del certificato</translation>
+    </message>
+    <message>
+        <source>Wprowadź numer świadectwa do testu</source>
+        <translation>Inserisci un numero di certificato da provare</translation>
+    </message>
+    <message>
+        <source>Testowanie...</source>
+        <translation>Test in corso...</translation>
+    </message>
+    <message>
+        <source>Uruchom test</source>
+        <translation>Avvia il test</translation>
+    </message>
+    <message>
+        <source>Test zapisze w księdze małżeństw prawdziwy wpis testowy (Test Husband i Test Wife), który pozostanie w rejestrze do ręcznego usunięcia.</source>
+        <translation>Il test salva una vera voce di prova (Test Husband e Test Wife) nel registro dei matrimoni, che vi resta finché non viene eliminata a mano.</translation>
+    </message>
+    <message>
+        <source>Zapis testowego małżeństwa</source>
+        <translation>Salvataggio di un matrimonio di prova</translation>
+    </message>
+    <message>
+        <source>Zapis odrzucony: %1</source>
+        <translation>Salvataggio rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>✅ Małżeństwo zapisane pomyślnie!
+ID: %1
+Numer świadectwa: %2</source>
+        <translation>✅ Matrimonio salvato correttamente!
+ID: %1
+Numero del certificato: %2</translation>
+    </message>
+    <message>
+        <source>Nieoczekiwany błąd: %1</source>
+        <translation>Errore imprevisto: %1</translation>
+    </message>
+    <message>
+        <source>Błąd weryfikacji: %1</source>
+        <translation>Errore di verifica: %1</translation>
+    </message>
+    <message>
+        <source>🔍 WERYFIKACJA ZAKOŃCZONA: ✅ WSZYSTKO SIĘ ZGADZA
+Numer świadectwa: ✅ %1</source>
+        <translation>🔍 VERIFICA COMPLETATA: ✅ TUTTO CORRISPONDE
+Numero del certificato: ✅ %1</translation>
+    </message>
+    <message>
+        <source>🔍 WERYFIKACJA ZAKOŃCZONA: ❌ NIEZGODNOŚCI
+Numer świadectwa: ❌ %1</source>
+        <translation>🔍 VERIFICA COMPLETATA: ❌ DISCREPANZE
+Numero del certificato: ❌ %1</translation>
+    </message>
+    <message>
+        <source>Błąd podczas weryfikacji: %1</source>
+        <translation>Errore durante la verifica: %1</translation>
+    </message>
+</context>
+<context>
     <name>MarriageEditDialog</name>
     <message>
         <source>Bieżąca parafia</source>
@@ -15131,6 +15467,18 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <source>📋 Wklej przykładowe punkty</source>
         <translation>📋 Incolla punti di esempio</translation>
     </message>
+    <message>
+        <source>Biuletyn Niedzielny</source>
+        <translation>Bollettino domenicale</translation>
+    </message>
+    <message>
+        <source>Słowo Proboszcza i Ogłoszenia Duszpasterskie</source>
+        <translation>Parola del parroco e avvisi parrocchiali</translation>
+    </message>
+    <message>
+        <source>👆 Przycisk z linkiem: %1</source>
+        <translation>👆 Pulsante con collegamento: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewsletterHeroInputView</name>
@@ -15258,10 +15606,6 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Caritas e aiuto</translation>
     </message>
     <message>
-        <source>Cel: %1</source>
-        <translation>Obiettivo: %1</translation>
-    </message>
-    <message>
         <source>Duszpasterstwo</source>
         <translation>Pastorale</translation>
     </message>
@@ -15296,6 +15640,10 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     <message>
         <source>Zbiórki Celowe</source>
         <translation>Raccolte fondi</translation>
+    </message>
+    <message>
+        <source>Cel: %1 zł</source>
+        <translation>Obiettivo: %1 PLN</translation>
     </message>
 </context>
 <context>
@@ -15647,6 +15995,17 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     </message>
 </context>
 <context>
+    <name>OfferingCsvDatasource</name>
+    <message>
+        <source>Nieczytelna data: %1</source>
+        <translation>Data illeggibile: %1</translation>
+    </message>
+    <message>
+        <source>Nieczytelna kwota: %1</source>
+        <translation>Importo illeggibile: %1</translation>
+    </message>
+</context>
+<context>
     <name>OfferingFormDialog</name>
     <message>
         <source>Anuluj</source>
@@ -15711,6 +16070,17 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     <message>
         <source>Zapisz</source>
         <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>OfferingProviders</name>
+    <message>
+        <source>Dodano ofiarę</source>
+        <translation>Offerta aggiunta</translation>
+    </message>
+    <message>
+        <source>Zaktualizowano ofiarę</source>
+        <translation>Offerta aggiornata</translation>
     </message>
 </context>
 <context>
@@ -17449,6 +17819,228 @@ Tabelle: %1, data: %2</translation>
     </message>
 </context>
 <context>
+    <name>PdfGeneratorNotifier</name>
+    <message>
+        <source>Nieoczekiwany błąd podczas generowania PDF: %1</source>
+        <translation>Errore imprevisto durante la generazione del PDF: %1</translation>
+    </message>
+    <message>
+        <source>Błąd zmiany języka dokumentu: %1</source>
+        <translation>Errore nel cambio della lingua del documento: %1</translation>
+    </message>
+    <message>
+        <source>Błąd zmiany stylu dokumentu: %1</source>
+        <translation>Errore nel cambio dello stile del documento: %1</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu pliku: %1</source>
+        <translation>Errore nella scrittura del file: %1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku PDF: %1</source>
+        <translation>Impossibile salvare il file PDF: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPreviewDialog</name>
+    <message>
+        <source>Klasyczny</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Tradycyjny styl z ozdobnymi elementami</source>
+        <translation>Stile tradizionale con elementi decorativi</translation>
+    </message>
+    <message>
+        <source>Nowoczesny</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>Czysty i elegancki design</source>
+        <translation>Design pulito ed elegante</translation>
+    </message>
+    <message>
+        <source>Minimalistyczny</source>
+        <translation>Minimalista</translation>
+    </message>
+    <message>
+        <source>Maksymalna prostota i czytelność</source>
+        <translation>Massima semplicità e leggibilità</translation>
+    </message>
+    <message>
+        <source>WYDRUK SYSTEMOWY • %1</source>
+        <translation>STAMPA DI SISTEMA • %1</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Drukuj dokument</source>
+        <translation>Stampa il documento</translation>
+    </message>
+    <message>
+        <source>Styl</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>Zmień styl PDF</source>
+        <translation>Cambia lo stile del PDF</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Pobierz PDF</source>
+        <translation>Scarica il PDF</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Zamknij podgląd</source>
+        <translation>Chiudi l&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Błąd podglądu</source>
+        <translation>Errore dell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Wystąpił problem z wygenerowanym dokumentem</source>
+        <translation>Si è verificato un problema con il documento generato</translation>
+    </message>
+    <message>
+        <source>Brak danych PDF do podglądu</source>
+        <translation>Nessun dato PDF da visualizzare</translation>
+    </message>
+    <message>
+        <source>Generowanie gotowego dokumentu...</source>
+        <translation>Generazione documento...</translation>
+    </message>
+    <message>
+        <source>Renderowanie podglądu...</source>
+        <translation>Rendering anteprima...</translation>
+    </message>
+    <message>
+        <source>Błąd wyświetlania PDF</source>
+        <translation>Errore di visualizzazione del PDF</translation>
+    </message>
+    <message>
+        <source>Świadectwo / Dokument PDF</source>
+        <translation>Certificato / Documento PDF</translation>
+    </message>
+    <message>
+        <source>Błąd drukowania: %1</source>
+        <translation>Errore di stampa: %1</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku PDF</source>
+        <translation>Impossibile salvare il file PDF</translation>
+    </message>
+    <message>
+        <source>PDF pobrany: %1</source>
+        <translation>PDF scaricato: %1</translation>
+    </message>
+    <message>
+        <source>Wybierz styl i przeładuj podgląd:</source>
+        <translation>Scegli uno stile e ricarica l&apos;anteprima:</translation>
+    </message>
+    <message>
+        <source>Styl dokumentu PDF</source>
+        <translation>Stile del documento PDF</translation>
+    </message>
+    <message>
+        <source>Wybór szablonu wizualnego świadectw i wydruków</source>
+        <translation>Scelta del modello visivo di certificati e stampe</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Karta rodziny</source>
+        <translation>Scheda della famiglia</translation>
+    </message>
+    <message>
+        <source>Karta Mszy Gregoriańskich</source>
+        <translation>Scheda delle Messe gregoriane</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Przyjęcia Intencji Mszalnej</source>
+        <translation>Ricevuta dell&apos;intenzione di Messa</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Mszy Gregoriańskich</source>
+        <translation>Ricevuta delle Messe gregoriane</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Mszy Suplikacyjnych</source>
+        <translation>Ricevuta delle Messe di supplica</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie Intencji Zbiorczej</source>
+        <translation>Ricevuta dell&apos;intenzione collettiva</translation>
+    </message>
+    <message>
+        <source>Księga ochrzczonych</source>
+        <translation>Registro dei battezzati</translation>
+    </message>
+    <message>
+        <source>Księga małżeństw</source>
+        <translation>Registro dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Księga zmarłych</source>
+        <translation>Registro dei defunti</translation>
+    </message>
+    <message>
+        <source>Księga bierzmowanych</source>
+        <translation>Registro dei cresimati</translation>
+    </message>
+    <message>
+        <source>Księga I Komunii Świętej</source>
+        <translation>Registro della Prima Comunione</translation>
+    </message>
+    <message>
+        <source>Księga wypominkowa</source>
+        <translation>Libro dei suffragi</translation>
+    </message>
+    <message>
+        <source>Zapowiedzi przedślubne</source>
+        <translation>Pubblicazioni matrimoniali</translation>
+    </message>
+    <message>
+        <source>Sprawozdanie kurialne</source>
+        <translation>Relazione per la curia</translation>
+    </message>
+    <message>
+        <source>Księga Chrztów</source>
+        <translation>Registro dei battesimi</translation>
+    </message>
+    <message>
+        <source>Lista bierzmowań</source>
+        <translation>Elenco delle cresime</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowań</source>
+        <translation>Registro delle cresime</translation>
+    </message>
+    <message>
+        <source>Księga pogrzebów</source>
+        <translation>Registro dei funerali</translation>
+    </message>
+    <message>
+        <source>Lista małżeństw</source>
+        <translation>Elenco dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Registro dei matrimoni</translation>
+    </message>
+</context>
+<context>
     <name>PdfPreviewPage</name>
     <message>
         <source>Brak wygenerowanego dokumentu PDF</source>
@@ -17517,6 +18109,26 @@ Tabelle: %1, data: %2</translation>
     <message>
         <source>Świadectwo / Dokument PDF</source>
         <translation>Certificato / Documento PDF</translation>
+    </message>
+    <message>
+        <source>Zmień styl PDF</source>
+        <translation>Cambia lo stile del PDF</translation>
+    </message>
+    <message>
+        <source>Nie można wyświetlić dokumentu.</source>
+        <translation>Impossibile visualizzare il documento.</translation>
+    </message>
+    <message>
+        <source>Tradycyjny styl z ozdobnymi elementami</source>
+        <translation>Stile tradizionale con elementi decorativi</translation>
+    </message>
+    <message>
+        <source>Czysty i elegancki design</source>
+        <translation>Design pulito ed elegante</translation>
+    </message>
+    <message>
+        <source>Maksymalna prostota i czytelność</source>
+        <translation>Massima semplicità e leggibilità</translation>
     </message>
 </context>
 <context>
@@ -18052,6 +18664,77 @@ La voce finisce nel cestino.</translation>
     </message>
 </context>
 <context>
+    <name>PrintIntentionsDialog</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Drukuj intencje mszalne</source>
+        <translation>Stampa le intenzioni di Messa</translation>
+    </message>
+    <message>
+        <source>Wybierz okres do wygenerowania zestawienia intencji (PDF / Wydruk)</source>
+        <translation>Scegli il periodo dell&apos;elenco delle intenzioni (PDF / stampa)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Zakres czasowy intencji</source>
+        <translation>Periodo delle intenzioni</translation>
+    </message>
+    <message>
+        <source>Zmień daty</source>
+        <translation>Cambia le date</translation>
+    </message>
+    <message>
+        <source>Bieżący tydzień</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>Przyszły tydzień</source>
+        <translation>Settimana prossima</translation>
+    </message>
+    <message>
+        <source>Bieżący miesiąc</source>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>Zakres niestandardowy</source>
+        <translation>Intervallo personalizzato</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Wybrany okres: %1 – %2</source>
+        <translation>Periodo scelto: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Generowanie...</source>
+        <translation>Generazione...</translation>
+    </message>
+    <message>
+        <source>Generuj zestawienie PDF</source>
+        <translation>Genera l&apos;elenco PDF</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania intencji: %1</source>
+        <translation>Errore nel recupero delle intenzioni: %1</translation>
+    </message>
+    <message>
+        <source>Brak intencji w wybranym okresie</source>
+        <translation>Nessuna intenzione nel periodo scelto</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Errore di generazione: %1</translation>
+    </message>
+</context>
+<context>
     <name>PrintoutsPage</name>
     <message>
         <source>A4 Poziom</source>
@@ -18293,6 +18976,45 @@ La voce finisce nel cestino.</translation>
         <source>Świadectwo świadka bierzmowania</source>
         <translation>Certificato del testimone di cresima</translation>
     </message>
+    <message>
+        <source>Brak szablonów spełniających kryteria</source>
+        <translation>Nessun modello corrisponde ai criteri</translation>
+    </message>
+    <message>
+        <source>Spróbuj zmienić wyszukiwaną frazę lub kategorię.</source>
+        <translation>Prova a cambiare la frase cercata o la categoria.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintoutsPageHandlers</name>
+    <message>
+        <source>Błąd: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Format kancelaryjny (Landscape)</source>
+        <translation>Formato d&apos;ufficio (orizzontale)</translation>
+    </message>
+    <message>
+        <source>Wypominki roczne i oktawalne</source>
+        <translation>Suffragi annuali e dell&apos;ottava</translation>
+    </message>
+    <message>
+        <source>Rok %1 · Formularz KEP</source>
+        <translation>Anno %1 · Modulo della Conferenza episcopale</translation>
+    </message>
+    <message>
+        <source>Błąd generowania sprawozdania: %1</source>
+        <translation>Errore nella generazione della relazione: %1</translation>
+    </message>
+    <message>
+        <source>Błąd przygotowania syntezy: %1</source>
+        <translation>Errore nella preparazione della sintesi: %1</translation>
+    </message>
+    <message>
+        <source>Brak rekordów do wygenerowania księgi</source>
+        <translation>Nessun record per generare il registro</translation>
+    </message>
 </context>
 <context>
     <name>QuickAssetTestWidget</name>
@@ -18359,6 +19081,14 @@ La voce finisce nel cestino.</translation>
     <message>
         <source>🧪 Szybkie testowanie assetów</source>
         <translation>🧪 Test rapido delle immagini</translation>
+    </message>
+    <message>
+        <source>Testowe logo zastąpi logo parafii na wszystkich dokumentach. Poprzednie logo będzie można przywrócić przyciskiem „Przywróć poprzednie”.</source>
+        <translation>Il logo di prova sostituirà il logo della parrocchia su tutti i documenti. Il logo precedente potrà essere ripristinato con il pulsante «Ripristina il precedente».</translation>
+    </message>
+    <message>
+        <source>Testowy podpis zastąpi podpis proboszcza na wszystkich dokumentach. Poprzedni podpis będzie można przywrócić przyciskiem „Przywróć poprzednie”.</source>
+        <translation>La firma di prova sostituirà la firma del parroco su tutti i documenti. La firma precedente potrà essere ripristinata con il pulsante «Ripristina il precedente».</translation>
     </message>
 </context>
 <context>
@@ -19026,6 +19756,13 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     </message>
 </context>
 <context>
+    <name>RecordPicker</name>
+    <message>
+        <source>Błąd ładowania danych: %1</source>
+        <translation>Errore nel caricamento dei dati: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecordPreviewModal</name>
     <message>
         <source>Drukuj</source>
@@ -19072,6 +19809,14 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>Nie dołączaj</source>
         <translation>Non includere</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Uzupełnij dane w ustawieniach.</source>
+        <translation>Nessuna configurazione della parrocchia. Completa i dati nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Errore di generazione: %1</translation>
     </message>
 </context>
 <context>
@@ -19577,6 +20322,25 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     </message>
 </context>
 <context>
+    <name>RegisterListCore</name>
+    <message>
+        <source>Błąd bazy danych: %1</source>
+        <translation>Errore del database: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pamięci podręcznej: %1</source>
+        <translation>Errore della cache: %1</translation>
+    </message>
+    <message>
+        <source>Błąd serwera: %1</source>
+        <translation>Errore del server: %1</translation>
+    </message>
+    <message>
+        <source>Nieoczekiwany błąd</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+</context>
+<context>
     <name>RegisterListPage</name>
     <message>
         <source>Brak rekordów do wyeksportowania.</source>
@@ -19631,6 +20395,14 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>Wyeksportowano szablon %1 do: %2</source>
         <translation>Modello esportato: %1 in: %2</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Errore di generazione: %1</translation>
+    </message>
+    <message>
+        <source>PDF został wygenerowany pomyślnie</source>
+        <translation>Il PDF è stato generato correttamente</translation>
     </message>
 </context>
 <context>
@@ -20483,6 +21255,124 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>Świadectwo ślubu</source>
         <translation>Certificato di matrimonio</translation>
+    </message>
+    <message>
+        <source>Chrzest: %1</source>
+        <translation>Battesimo: %1</translation>
+    </message>
+    <message>
+        <source>Świadectwo Chrztu</source>
+        <translation>Certificato di battesimo</translation>
+    </message>
+    <message>
+        <source>Kancelaryjna Karta Chrztu Świętego</source>
+        <translation>Scheda d&apos;ufficio del santo Battesimo</translation>
+    </message>
+    <message>
+        <source>Karta chrztu</source>
+        <translation>Scheda di battesimo</translation>
+    </message>
+    <message>
+        <source>AD SACRA Wyciąg z aktu chrztu</source>
+        <translation>AD SACRA Estratto dell&apos;atto di battesimo</translation>
+    </message>
+    <message>
+        <source>Ad Sacra</source>
+        <translation>Ad Sacra</translation>
+    </message>
+    <message>
+        <source>Świadectwo Rodzica Chrzestnego</source>
+        <translation>Certificato del padrino o della madrina</translation>
+    </message>
+    <message>
+        <source>Świadectwo chrzestnego</source>
+        <translation>Certificato del padrino</translation>
+    </message>
+    <message>
+        <source>Przygotowanie do Chrztu Świętego</source>
+        <translation>Preparazione al santo Battesimo</translation>
+    </message>
+    <message>
+        <source>Przygotowanie chrztu</source>
+        <translation>Preparazione al battesimo</translation>
+    </message>
+    <message>
+        <source>Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania</source>
+        <translation>Consenso a ricevere il sacramento del Battesimo fuori dalla parrocchia di residenza</translation>
+    </message>
+    <message>
+        <source>Zgoda na chrzest</source>
+        <translation>Consenso al battesimo</translation>
+    </message>
+    <message>
+        <source>Świadectwo Bierzmowania</source>
+        <translation>Certificato di cresima</translation>
+    </message>
+    <message>
+        <source>Świadectwo Świadka Kandydata do Bierzmowania</source>
+        <translation>Certificato del padrino di un cresimando</translation>
+    </message>
+    <message>
+        <source>Świadek bierzmowania</source>
+        <translation>Padrino della cresima</translation>
+    </message>
+    <message>
+        <source>Świadek: %1</source>
+        <translation>Padrino: %1</translation>
+    </message>
+    <message>
+        <source>Brak danych</source>
+        <translation>Nessun dato</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Świadectwo Ślubu</source>
+        <translation>Certificato di matrimonio</translation>
+    </message>
+    <message>
+        <source>Świadectwo Pogrzebu</source>
+        <translation>Certificato di funerale</translation>
+    </message>
+    <message>
+        <source>Świadectwo pogrzebu</source>
+        <translation>Certificato di funerale</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb poza parafią mieszkania</source>
+        <translation>Consenso al funerale fuori dalla parrocchia di residenza</translation>
+    </message>
+    <message>
+        <source>Zgoda pogrzebowa</source>
+        <translation>Consenso al funerale</translation>
+    </message>
+    <message>
+        <source>Dziecko: %1</source>
+        <translation>Bambino: %1</translation>
+    </message>
+    <message>
+        <source>Zgoda: %1</source>
+        <translation>Consenso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SacramentPrintActionsSelect</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Scegli</translation>
+    </message>
+</context>
+<context>
+    <name>SacramentVisuals</name>
+    <message>
+        <source>I Komunia Święta (IHS)</source>
+        <translation>Prima Comunione (IHS)</translation>
     </message>
 </context>
 <context>

@@ -145,9 +145,9 @@ RegisterListPage::RegisterListPage(platform::state::ProviderContainer &container
                   if (now.status == PdfGenerationStatus::error) {
                     const QString message = now.errorMessage.value_or(QString()).trimmed();
                     if (!message.isEmpty())
-                      self->printMessageHandler(QStringLiteral("Błąd generowania: ") + message, red());
+                      self->printMessageHandler(QCoreApplication::translate("RegisterListPage", "Błąd generowania: %1").arg(message), red());
                   } else if (now.status == PdfGenerationStatus::success) {
-                    self->printMessageHandler(QStringLiteral("PDF został wygenerowany pomyślnie"),
+                    self->printMessageHandler(QCoreApplication::translate("RegisterListPage", "PDF został wygenerowany pomyślnie"),
                                               QColor::fromRgba(0xFF4CAF50));
                   }
                 });

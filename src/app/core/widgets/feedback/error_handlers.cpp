@@ -14,6 +14,7 @@
 #include "platform/router/navigator_view.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -115,7 +116,7 @@ QWidget *ErrorHandlers::buildErrorView(const QString &error, const QString &stac
   column->addStretch();
   column->addWidget(new StartupIcon(StartupIcon::Kind::errorOutline, QColor(0xd3, 0x2f, 0x2f)), 0, Qt::AlignHCenter);
   column->addSpacing(16);
-  auto *title = new QLabel(QStringLiteral("Wystąpił krytyczny błąd aplikacji"));
+  auto *title = new QLabel(QCoreApplication::translate("ErrorHandlers", "Wystąpił krytyczny błąd aplikacji"));
   title->setObjectName(QStringLiteral("errorViewTitle"));
   QFont titleFont = title->font();
   titleFont.setPointSize(20);

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/forms/date_pickers.h"
 #include "core/widgets/forms/field_styles.h"
 #include "core/widgets/forms/form_error_display.h"
 #include "core/widgets/forms/text_editing_controller.h"
@@ -35,6 +36,7 @@ QCoro::Task<std::optional<QDate>> calendarPicker(QWidget *context, QDate initial
   auto builder = [initial, first, last](ModalRoute *route) -> QWidget * {
     auto *calendar = new QCalendarWidget();
     calendar->setObjectName(QStringLiteral("datePickerCalendar"));
+    useInterfaceLocale(calendar);
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(initial);
     calendar->setGridVisible(false);

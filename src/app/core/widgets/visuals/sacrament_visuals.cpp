@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/theme/app_theme.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -86,7 +87,7 @@ QWidget *SacramentVisuals::firstCommunionWidget(int size, const QColor &color, Q
   const QColor c = color.isValid() ? color : currentTheme().scheme.primary;
   QLabel *l = iconLabel(AppIcon::ihs, size, c, parent);
   l->setObjectName(QStringLiteral("ihsIcon"));
-  l->setAccessibleName(QStringLiteral("I Komunia Święta (IHS)"));
+  l->setAccessibleName(QCoreApplication::translate("SacramentVisuals", "I Komunia Święta (IHS)"));
   return l;
 }
 

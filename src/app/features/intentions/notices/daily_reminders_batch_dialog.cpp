@@ -1,6 +1,7 @@
 #include "features/intentions/notices/intention_notification_service.h"  // the parish record first
 #include "features/intentions/notices/daily_reminders_batch_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -46,14 +47,17 @@ DailyRemindersBatchDialog::DailyRemindersBatchDialog(platform::state::ProviderCo
   dateLabel_ = new QLabel;
   dateLabel_->setObjectName(QLatin1StringView("remindersDate"));
   dateLabel_->setStyleSheet(QStringLiteral("font-weight:700;"));
-  bar->addWidget(dateLabel_, 1);
+  // The day on a line of its own: a weekday and month spelt out in another
+  // language leave the chips beside it no room.
+  column->addWidget(dateLabel_);
+  bar->addStretch(1);
   const QString chipStyle =
       QStringLiteral("QPushButton{border:1px solid %1;border-radius:12px;padding:4px 12px;}"
                      "QPushButton:checked{background:%2;color:%3;}")
           .arg(scheme.outline.name(), scheme.primary.name(), scheme.onPrimary.name());
-  today_ = new QPushButton(QStringLiteral("Dziś"));
+  today_ = new QPushButton(QCoreApplication::translate("DailyRemindersBatchDialog", "Dziś"));
   today_->setObjectName(QLatin1StringView("remindersToday"));
-  tomorrow_ = new QPushButton(QStringLiteral("Jutro"));
+  tomorrow_ = new QPushButton(QCoreApplication::translate("DailyRemindersBatchDialog", "Jutro"));
   tomorrow_->setObjectName(QLatin1StringView("remindersTomorrow"));
   for (auto *chip : {today_, tomorrow_}) {
     chip->setCheckable(true);
@@ -63,7 +67,7 @@ DailyRemindersBatchDialog::DailyRemindersBatchDialog(platform::state::ProviderCo
   // Deselecting a chip changes nothing.
   connect(today_, &QPushButton::clicked, this, [this] { setSelectedDate(remindersNow()); });
   connect(tomorrow_, &QPushButton::clicked, this, [this] { setSelectedDate(remindersNow().addSecs(24 * 3600)); });
-  auto *other = new QPushButton(QStringLiteral("Inna data"));
+  auto *other = new QPushButton(QCoreApplication::translate("DailyRemindersBatchDialog", "Inna data"));
   other->setObjectName(QLatin1StringView("remindersOtherDate"));
   connect(other, &QPushButton::clicked, this, [this] { platform::state::detach(pickOtherDate()); });
   bar->addWidget(other);
@@ -79,15 +83,15 @@ DailyRemindersBatchDialog::DailyRemindersBatchDialog(platform::state::ProviderCo
   column->addWidget(scroll, 1);
 
   auto *close = new LiquidHoverExpandButton(
-      AppIcon::close, QStringLiteral("Zamknij"),
+      AppIcon::close, QCoreApplication::translate("DailyRemindersBatchDialog", "Zamknij"),
       [this] {
         if (auto *route = ModalRoute::of(this)) route->pop();
       },
-      LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Zamknij okno przypomnień"), .alwaysExpanded = true});
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("DailyRemindersBatchDialog", "Zamknij okno przypomnień"), .alwaysExpanded = true});
   close->setObjectName(QLatin1StringView("remindersClose"));
   AppDialog::Params params;
-  params.title = QStringLiteral("Przypomnienia");
-  params.subtitle = QStringLiteral("Powiadomienia SMS i status intencji mszalnych");
+  params.title = QCoreApplication::translate("DailyRemindersBatchDialog", "Przypomnienia");
+  params.subtitle = QCoreApplication::translate("DailyRemindersBatchDialog", "Powiadomienia SMS i status intencji mszalnych");
   params.icon = WidgetIcon::info;
   params.content = content;
   params.actions = std::vector<QWidget *>{close};
@@ -111,8 +115,8 @@ void DailyRemindersBatchDialog::setSelectedDate(const QDateTime &date) {
 }
 
 void DailyRemindersBatchDialog::rebuild() {
-  static const QLocale polish(QLocale::Polish, QLocale::Poland);
-  dateLabel_->setText(polish.toString(remindersLocalDay(selectedDate_), QStringLiteral("dddd, d MMMM yyyy")));
+  // The day in the interface language.
+  dateLabel_->setText(QLocale().toString(remindersLocalDay(selectedDate_), QStringLiteral("dddd, d MMMM yyyy")));
   today_->setChecked(remindersLocalDay(selectedDate_) == remindersNow().date());
   tomorrow_->setChecked(remindersLocalDay(selectedDate_) == remindersLocalDay(remindersNow().addSecs(24 * 3600)));
   platform::state::detach(fetch());
@@ -158,7 +162,7 @@ void DailyRemindersBatchDialog::showList() {
     return;
   }
   if (intentions_.empty()) {
-    auto *none = new QLabel(QStringLiteral("Brak intencji mszalnych na wybrany dzień."));
+    auto *none = new QLabel(QCoreApplication::translate("DailyRemindersBatchDialog", "Brak intencji mszalnych na wybrany dzień."));
     none->setObjectName(QLatin1StringView("remindersEmpty"));
     none->setAlignment(Qt::AlignCenter);
     list_->addWidget(none);
@@ -184,30 +188,30 @@ void DailyRemindersBatchDialog::showList() {
     description->setWordWrap(true);
     description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
     texts->addWidget(description);
-    auto *orderer = new QLabel(QStringLiteral("Zamawiający: ") + remindersOrderer(intention));
+    auto *orderer = new QLabel(QCoreApplication::translate("DailyRemindersBatchDialog", "Zamawiający: %1").arg(remindersOrderer(intention)));
     orderer->setStyleSheet(QStringLiteral("color:%1;").arg(scheme.onSurfaceVariant.name()));
     texts->addWidget(orderer);
     row->addLayout(texts, 1);
     const Intention copy = intention;
     auto *copyButton = new LiquidHoverExpandButton(
-        WidgetIcon::copy, QStringLiteral("Kopiuj"),
+        WidgetIcon::copy, QCoreApplication::translate("DailyRemindersBatchDialog", "Kopiuj"),
         [this, copy] {
           Notices::copyToClipboard(smsFor(copy));
-          showInfoSuccess(this, QStringLiteral("Skopiowano SMS dla: ") + remindersOrderer(copy));
+          showInfoSuccess(this, QCoreApplication::translate("DailyRemindersBatchDialog", "Skopiowano SMS dla: %1").arg(remindersOrderer(copy)));
         },
-        LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Kopiuj treść SMS")});
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("DailyRemindersBatchDialog", "Kopiuj treść SMS")});
     copyButton->setObjectName(QLatin1StringView("reminderCopy"));
     row->addWidget(copyButton);
     auto *send = new LiquidHoverExpandButton(
-        WidgetIcon::send, QStringLiteral("Wyślij"),
+        WidgetIcon::send, QCoreApplication::translate("DailyRemindersBatchDialog", "Wyślij"),
         [this, copy] {
           const QString text = smsFor(copy);
           if (!Notices::launchSms(text, extractReminderPhoneNumber(copy))) {
             Notices::copyToClipboard(text);
-            showInfoSuccess(this, QStringLiteral("Skopiowano treść SMS do schowka."));
+            showInfoSuccess(this, QCoreApplication::translate("DailyRemindersBatchDialog", "Skopiowano treść SMS do schowka."));
           }
         },
-        LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Wyślij przypomnienie SMS"), .isPrimary = true});
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("DailyRemindersBatchDialog", "Wyślij przypomnienie SMS"), .isPrimary = true});
     send->setObjectName(QLatin1StringView("reminderSend"));
     row->addWidget(send);
     list_->addWidget(card);

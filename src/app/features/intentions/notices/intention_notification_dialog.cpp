@@ -179,7 +179,8 @@ void IntentionNotificationDialog::build() {
   auto *receiptTitle = new QLabel(QCoreApplication::translate("IntentionNotificationDialog", "Elektroniczne potwierdzenie intencji"));
   receiptTitle->setStyleSheet(QStringLiteral("font-weight:700;"));
   receiptColumn->addWidget(receiptTitle);
-  auto *receiptText = new QLabel(QStringLiteral(
+  auto *receiptText = new QLabel(QCoreApplication::translate(
+      "IntentionNotificationDialog",
       "Generuje estetyczny bloczek z kodem QR, podsumowaniem stypendium mszalnego i pieczęcią kancelarii."));
   receiptText->setWordWrap(true);
   receiptColumn->addWidget(receiptText);

@@ -1,5 +1,6 @@
 #include "features/intentions/printouts/intention_print_actions.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,7 +38,7 @@ QCoro::Task<> gregorianCardPreview(QPointer<QWidget> guard, platform::state::Pro
     auto drawing = gregorianCardRegenerate(deceased, orderedBy, parish, celebrant, days, seriesId, QStringLiteral("pl"));
     bytes = co_await drawing;
   } catch (const std::exception &e) {
-    if (guard) SarvelToast::error(guard, QStringLiteral("Błąd generowania PDF: ") + QString::fromUtf8(e.what()));
+    if (guard) SarvelToast::error(guard, QCoreApplication::translate("IntentionPrintActions", "Błąd generowania PDF: %1").arg(QString::fromUtf8(e.what())));
     co_return;
   }
   if (!guard) co_return;
@@ -45,7 +46,7 @@ QCoro::Task<> gregorianCardPreview(QPointer<QWidget> guard, platform::state::Pro
     return gregorianCardRegenerate(deceased, orderedBy, parish, celebrant, days, seriesId, language);
   };
   container->notifier(pdfGeneratorNotifierProvider)
-      .setPdfBytes(bytes, QStringLiteral("Seria: ") + seriesId, QStringLiteral("Karta Mszy Gregoriańskich"),
+      .setPdfBytes(bytes, QCoreApplication::translate("IntentionPrintActions", "Seria: %1").arg(seriesId), QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Karta Mszy Gregoriańskich")),
                    QStringLiteral("pl"), true, regenerate);
   openPdfPreview(guard, *container);
 }
@@ -67,11 +68,11 @@ void printIntentionReceipt(QWidget *context, platform::state::ProviderContainer 
         .setPdfBytes(bytes,
                      intention.orderedBy + QStringLiteral(" · ") +
                          intention.intentionDate.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")),
-                     QStringLiteral("Potwierdzenie Przyjęcia Intencji Mszalnej"));
+                     QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Potwierdzenie Przyjęcia Intencji Mszalnej")));
     if (guard && guard->isVisible()) openPdfPreview(guard, container);
   } catch (const std::exception &e) {
     // A throw out of a button's slot would end the program; the user sees it instead.
-    if (guard) SarvelToast::error(guard, QStringLiteral("Błąd generowania PDF: ") + QString::fromUtf8(e.what()));
+    if (guard) SarvelToast::error(guard, QCoreApplication::translate("IntentionPrintActions", "Błąd generowania PDF: %1").arg(QString::fromUtf8(e.what())));
   }
 }
 

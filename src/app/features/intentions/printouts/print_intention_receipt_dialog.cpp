@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -126,9 +127,9 @@ std::optional<double> PrintIntentionReceiptDialog::stipendValue(const QString &t
 
 QString PrintIntentionReceiptDialog::previewTitle(IntentionSeriesType type) {
   switch (type) {
-    case IntentionSeriesType::gregorian: return QStringLiteral("Potwierdzenie Mszy Gregoriańskich");
-    case IntentionSeriesType::supplicatory: return QStringLiteral("Potwierdzenie Mszy Suplikacyjnych");
-    case IntentionSeriesType::collective: return QStringLiteral("Potwierdzenie Intencji Zbiorczej");
+    case IntentionSeriesType::gregorian: return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Potwierdzenie Mszy Gregoriańskich"));
+    case IntentionSeriesType::supplicatory: return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Potwierdzenie Mszy Suplikacyjnych"));
+    case IntentionSeriesType::collective: return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Potwierdzenie Intencji Zbiorczej"));
   }
   return {};
 }
@@ -172,6 +173,8 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   auto *title = new QLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Druk potwierdzenia intencji"));
   title->setObjectName(QLatin1StringView("receiptTitle"));
   title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
+  // A longer language's title breaks rather than widening the dialog.
+  title->setWordWrap(true);
   auto *subtitle = new QLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Wygeneruj pokwitowanie z harmonogramem i pouczeniem KKK"));
   subtitle->setWordWrap(true);
   titles->addWidget(title);
@@ -289,6 +292,10 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   column->addLayout(buttons);
   column->addStretch();
   refresh();
+  // As wide as the rows of the interface's language need, the scroll bar
+  // beside them, within the dialog's bounds.
+  const int needed = body->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+  panel->setMinimumWidth(std::clamp(needed, 540, 580));
 }
 
 std::optional<PrintIntentionReceiptDialog::SeriesDay> PrintIntentionReceiptDialog::seriesDayOf(const Intention &intention) {

@@ -1,5 +1,6 @@
 #include "features/intentions/printouts/print_intentions_dialog.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ QString printListErrorText(const std::exception_ptr &e) {
   } catch (const std::exception &ex) {
     return QString::fromUtf8(ex.what());
   } catch (...) {
-    return QStringLiteral("nieznany błąd");
+    return QCoreApplication::translate("PrintIntentionsDialog", "nieznany błąd");
   }
 }
 
@@ -91,39 +92,39 @@ PrintIntentionsDialog::PrintIntentionsDialog(platform::state::ProviderContainer 
   icon->setPixmap(iconPixmap(AppIcon::calendarMonth, 26, scheme.primary, devicePixelRatioF()));
   header->addWidget(icon);
   auto *titles = new QVBoxLayout;
-  auto *title = new QLabel(QStringLiteral("Drukuj intencje mszalne"));
+  auto *title = new QLabel(QCoreApplication::translate("PrintIntentionsDialog", "Drukuj intencje mszalne"));
   title->setObjectName(QLatin1StringView("printIntentionsTitle"));
   title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
-  auto *subtitle = new QLabel(QStringLiteral("Wybierz okres do wygenerowania zestawienia intencji (PDF / Wydruk)"));
+  auto *subtitle = new QLabel(QCoreApplication::translate("PrintIntentionsDialog", "Wybierz okres do wygenerowania zestawienia intencji (PDF / Wydruk)"));
   subtitle->setWordWrap(true);
   titles->addWidget(title);
   titles->addWidget(subtitle);
   header->addLayout(titles, 1);
   auto *closeButton = new QPushButton(QStringLiteral("✕"));
   closeButton->setObjectName(QLatin1StringView("printIntentionsClose"));
-  closeButton->setToolTip(QStringLiteral("Zamknij"));
+  closeButton->setToolTip(QCoreApplication::translate("PrintIntentionsDialog", "Zamknij"));
   closeButton->setFlat(true);
   connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
   header->addWidget(closeButton, 0, Qt::AlignTop);
   column->addLayout(header);
 
-  auto *label = new QLabel(QStringLiteral("Zakres czasowy intencji"));
+  auto *label = new QLabel(QCoreApplication::translate("PrintIntentionsDialog", "Zakres czasowy intencji"));
   label->setStyleSheet(QStringLiteral("font-weight:600;"));
   column->addWidget(label);
-  changeDates_ = new QPushButton(QStringLiteral("Zmień daty"));
+  changeDates_ = new QPushButton(QCoreApplication::translate("PrintIntentionsDialog", "Zmień daty"));
   changeDates_->setObjectName(QLatin1StringView("printIntentionsChangeDates"));
   connect(changeDates_, &QPushButton::clicked, this, [this] { platform::state::detach(selectCustomRange()); });
-  column->addWidget(periodTile(QStringLiteral("current_week"), QStringLiteral("current"), QStringLiteral("Bieżący tydzień")));
-  column->addWidget(periodTile(QStringLiteral("next_week"), QStringLiteral("next"), QStringLiteral("Przyszły tydzień")));
-  column->addWidget(periodTile(QStringLiteral("current_month"), QStringLiteral("month"), QStringLiteral("Bieżący miesiąc")));
+  column->addWidget(periodTile(QStringLiteral("current_week"), QStringLiteral("current"), QCoreApplication::translate("PrintIntentionsDialog", "Bieżący tydzień")));
+  column->addWidget(periodTile(QStringLiteral("next_week"), QStringLiteral("next"), QCoreApplication::translate("PrintIntentionsDialog", "Przyszły tydzień")));
+  column->addWidget(periodTile(QStringLiteral("current_month"), QStringLiteral("month"), QCoreApplication::translate("PrintIntentionsDialog", "Bieżący miesiąc")));
   column->addWidget(
-      periodTile(QStringLiteral("custom"), QStringLiteral("custom"), QStringLiteral("Zakres niestandardowy"), changeDates_));
+      periodTile(QStringLiteral("custom"), QStringLiteral("custom"), QCoreApplication::translate("PrintIntentionsDialog", "Zakres niestandardowy"), changeDates_));
   rangeLabel_ = new QLabel;
   rangeLabel_->setObjectName(QLatin1StringView("printIntentionsRange"));
   rangeLabel_->setStyleSheet(QStringLiteral("font-weight:600;color:%1;").arg(scheme.primary.name()));
   column->addWidget(rangeLabel_);
 
-  auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+  auto *cancel = new QPushButton(QCoreApplication::translate("PrintIntentionsDialog", "Anuluj"));
   cancel->setObjectName(QLatin1StringView("printIntentionsCancel"));
   connect(cancel, &QPushButton::clicked, this, [this] { close(); });
   generate_ = new QPushButton;
@@ -191,10 +192,11 @@ void PrintIntentionsDialog::refresh() {
   changeDates_->setVisible(period_ == QStringLiteral("custom"));
   rangeLabel_->setVisible(range_.has_value());
   if (range_)
-    rangeLabel_->setText(QStringLiteral("Wybrany okres: ") + range_->first.toString(QStringLiteral("dd.MM.yyyy")) +
-                         QStringLiteral(" – ") + range_->second.toString(QStringLiteral("dd.MM.yyyy")));
+    rangeLabel_->setText(QCoreApplication::translate("PrintIntentionsDialog", "Wybrany okres: %1 – %2")
+                             .arg(range_->first.toString(QStringLiteral("dd.MM.yyyy")),
+                                  range_->second.toString(QStringLiteral("dd.MM.yyyy"))));
   generate_->setEnabled(!generating_);
-  generate_->setText(generating_ ? QStringLiteral("Generowanie...") : QStringLiteral("Generuj zestawienie PDF"));
+  generate_->setText(generating_ ? QCoreApplication::translate("PrintIntentionsDialog", "Generowanie...") : QCoreApplication::translate("PrintIntentionsDialog", "Generuj zestawienie PDF"));
   // The small progress circle stands in for the PDF icon while it works.
   generate_->setIcon(generating_ ? QIcon(iconPixmap(AppIcon::circleOutline, 16, currentTheme().scheme.primary, devicePixelRatioF()))
                                  : QIcon(iconPixmap(AppIcon::print, 16, currentTheme().scheme.primary, devicePixelRatioF())));
@@ -221,7 +223,7 @@ QCoro::Task<> PrintIntentionsDialog::print() {
       const auto result = co_await reading;
       if (life.expired()) co_return;
       if (result.isFailure()) {
-        if (self) SarvelToast::error(self, QStringLiteral("Błąd pobierania intencji: ") + result.failure().message());
+        if (self) SarvelToast::error(self, QCoreApplication::translate("PrintIntentionsDialog", "Błąd pobierania intencji: %1").arg(result.failure().message()));
         if (self) {
           self->generating_ = false;
           self->refresh();
@@ -231,7 +233,7 @@ QCoro::Task<> PrintIntentionsDialog::print() {
       intentions = result.value();
     }
     if (intentions.empty()) {
-      if (self) SarvelToast::info(self, QStringLiteral("Brak intencji w wybranym okresie"), SarvelToast::kLongMs);
+      if (self) SarvelToast::info(self, QCoreApplication::translate("PrintIntentionsDialog", "Brak intencji w wybranym okresie"), SarvelToast::kLongMs);
     } else {
       const std::optional<ParishConfiguration> parish = c->read(parishConfigurationProvider);
       IntentionsListData data;
@@ -259,7 +261,7 @@ QCoro::Task<> PrintIntentionsDialog::print() {
   } catch (...) {
     error = printListErrorText(std::current_exception());
   }
-  if (error && self) SarvelToast::error(self, QStringLiteral("Błąd generowania: ") + *error);
+  if (error && self) SarvelToast::error(self, QCoreApplication::translate("PrintIntentionsDialog", "Błąd generowania: %1").arg(*error));
   if (self) {
     self->generating_ = false;
     self->refresh();

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/widgets/forms/date_pickers.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/visuals/ui_icon.h"
 #include "core/widgets/layout/wrap_layout.h"
@@ -381,10 +382,9 @@ void AuditLogsPage::pickDateRange() {
   const QDate first(2020, 1, 1);
   const QDate last = platform::system::nowUtc().toLocalTime().date().addDays(365);
   const auto current = container_.read(auditDateRangeProvider);
-  auto *from = new QDateEdit(current ? current->start : platform::system::nowUtc().toLocalTime().date(), dialog);
-  auto *to = new QDateEdit(current ? current->end : platform::system::nowUtc().toLocalTime().date(), dialog);
+  auto *from = makeDateEdit(current ? current->start : platform::system::nowUtc().toLocalTime().date(), dialog);
+  auto *to = makeDateEdit(current ? current->end : platform::system::nowUtc().toLocalTime().date(), dialog);
   for (auto *edit : {from, to}) {
-    edit->setCalendarPopup(true);
     edit->setDateRange(first, last);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   }

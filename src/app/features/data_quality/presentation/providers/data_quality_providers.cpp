@@ -13,6 +13,7 @@
 #include "core/parish/providers/parish_setup_provider.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -128,7 +129,7 @@ QCoro::Task<> DataQualityNotifier::repair(QString reason, F fix, QList<DataQuali
   const QString parish = parishId();
   for (const auto &issue : issues)
     if (!issue.parishId.isEmpty() && issue.parishId != parish)
-      throw DataQualityFixRefused(QStringLiteral("Raport dotyczy innej parafii; sprawdź dane ponownie."));
+      throw DataQualityFixRefused(QCoreApplication::translate("DataQualityProviders", "Raport dotyczy innej parafii; sprawdź dane ponownie."));
   try {
     auto copying = safetyCopy(reason);
     co_await copying;

@@ -4,6 +4,8 @@
 // table by table in chunks, three attempts, row isolation), full runs (push
 // of the outbox and of pending deletions, then the pull), the pull with its
 // revision rule, the single-record push and the failed-entry operations.
+// The push is in improved_sync_push.cpp, the pull in improved_sync_pull.cpp,
+// the single record and the failed entries in improved_sync_single_record.cpp.
 
 #include <QDateTime>
 #include <QHash>

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QUuid>
+#include <QCoreApplication>
 
 #include "core/error/exceptions.h"
 #include "core/registers/ui/register_csv_codec.h"
@@ -155,8 +156,8 @@ std::vector<Family> FamilyCsvDataSource::parseRows(const QList<QStringList> &row
     // The household form takes no household without its name: neither does the import.
     if (f.familyName->trimmed().isEmpty()) {
       if (rowErrors)
-        *rowErrors << QStringLiteral("Wiersz ") + QString::number(r + 1) +
-                          QStringLiteral(": Nazwisko rodziny jest wymagane.");
+        *rowErrors << QCoreApplication::translate("FamilyCsvDatasource", "Wiersz %1: Nazwisko rodziny jest wymagane.")
+                          .arg(r + 1);
       continue;
     }
     f.addressStreet = read("addressStreet");

@@ -12,6 +12,7 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/sql/search_fold.h"
+#include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
@@ -139,14 +140,37 @@ QCoro::Task<> FamilyLocalDatasourceImpl::saveFamilyWithMembers(Family family, st
   co_await writing;
 }
 
+QCoro::Task<std::vector<FamilyMember>> FamilyLocalDatasourceImpl::liveMembersOf(QStringList familyIds) {
+  auto self = shared_from_this();
+  std::vector<FamilyMember> out;
+  if (familyIds.isEmpty()) co_return out;
+  const auto &t = database_->familyMembers();
+  sql::SelectQuery query;
+  std::vector<sql::SqlValue> ids(familyIds.begin(), familyIds.end());
+  query.where = t.familyId().isIn(ids) && t.isDeleted().eq(false);
+  auto reading = platform::state::firstValue(members_->watchQuery(std::move(query)));
+  out = co_await reading;
+  co_return out;
+}
+
 QCoro::Task<> FamilyLocalDatasourceImpl::deleteFamily(QString id) {
   auto self = shared_from_this();
   auto finding = getFamilyById(id);
   const auto found = co_await finding;
   if (!found) co_return;
-  auto updating = updateFamily(found->copyWith(
-      {.updatedAt = platform::system::nowUtc().toUTC(), .isSynced = false, .isDeleted = true}));
-  co_await updating;
+  const QDateTime now = platform::system::nowUtc().toUTC();
+  // The people of a deleted household go with it, marked as it is, so that
+  // no device keeps them live without their household.
+  auto collecting = liveMembersOf({id});
+  std::vector<FamilyMember> members = co_await collecting;
+  for (auto &m : members) m = m.copyWith({.updatedAt = now, .isSynced = false, .isDeleted = true});
+  invalidateSearchCache();
+  std::shared_ptr<const FamilyMemberLocalStore> children = members_;
+  auto writing = failingAs(families_->writeWith<FamilyMemberRegister>(
+                               {found->copyWith({.updatedAt = now, .isSynced = false, .isDeleted = true})}, children,
+                               std::move(members)),
+                           QStringLiteral("Błąd aktualizacji rodziny"), LocalErrors::Friendly);
+  co_await writing;
 }
 
 QCoro::Task<> FamilyLocalDatasourceImpl::deleteMultipleFamilies(QStringList ids) {
@@ -165,11 +189,22 @@ QCoro::Task<> FamilyLocalDatasourceImpl::deleteMultipleFamilies(QStringList ids)
           QStringLiteral("SELECT DISTINCT parish_id FROM families WHERE id IN (%1)").arg(placeholders.join(',')), args),
       QStringLiteral("Błąd masowego usuwania rodzin"), LocalErrors::Friendly);
   const auto parishes = co_await reading;
+  QStringList marked;
   for (int i = 0; i < parishes.rowCount(); ++i) {
     auto deleting = registers::bulkDeleteOrThrow<FamilyRegister>(families_, parishes.row(i).at(0).text(), ids,
                                                                  LocalErrors::Friendly);
-    co_await deleting;
+    marked << co_await deleting;
   }
+  // The members of the households marked go with them, as with a single deletion.
+  auto collecting = liveMembersOf(marked);
+  std::vector<FamilyMember> members = co_await collecting;
+  if (members.empty()) co_return;
+  const QDateTime now = platform::system::nowUtc().toUTC();
+  for (auto &m : members) m = m.copyWith({.updatedAt = now, .isSynced = false, .isDeleted = true});
+  invalidateSearchCache();
+  auto writing = failingAs(members_->write(std::move(members)), QStringLiteral("Błąd masowego usuwania rodzin"),
+                           LocalErrors::Friendly);
+  co_await writing;
 }
 
 QCoro::Task<ImportStats> FamilyLocalDatasourceImpl::addMultipleWithStats(std::vector<Family> families,

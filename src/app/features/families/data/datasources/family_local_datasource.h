@@ -93,6 +93,9 @@ class FamilyLocalDatasourceImpl : public FamilyLocalDatasource,
   int narrowedSearches() const { return narrowed_; }
 
  private:
+  // The live members of the households, read once.
+  QCoro::Task<std::vector<FamilyMember>> liveMembersOf(QStringList familyIds);
+
   struct CachedSearch {
     QString key;
     QString parishId;

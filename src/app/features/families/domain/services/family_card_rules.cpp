@@ -1,6 +1,7 @@
 #include "features/families/domain/services/family_card_rules.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 
@@ -26,6 +27,31 @@ qsizetype cardBracketEnd(const QString &trimmed) {
 }
 
 QVariant cardDate(const std::optional<QDateTime> &d) { return d ? QVariant(*d) : QVariant(); }
+
+// The telephone number written in a member's contact text ("Kontakt / uwagi"
+// also holds e-mail addresses and remarks): the first run of at least six
+// digits with the spaces, dashes, brackets and leading plus of a number.
+QString phoneIn(const std::optional<QString> &contact) {
+  if (!contact) return {};
+  static const QRegularExpression number(QStringLiteral("\\+?\\(?\\d[\\d ()\\-]*\\d"));
+  for (auto it = number.globalMatch(*contact); it.hasNext();) {
+    const QString found = it.next().captured().trimmed();
+    int digits = 0;
+    for (const QChar c : found) digits += c.isDigit() ? 1 : 0;
+    if (digits >= 6) return found;
+  }
+  return {};
+}
+
+// The household's telephone: the first number among the parents' contacts, then the others'.
+QString householdPhone(const HouseholdRoles &roles, const std::vector<FamilyMember> &members) {
+  for (const auto *parent : {&roles.father, &roles.mother})
+    if (*parent)
+      if (const QString p = phoneIn((*parent)->contactInfo); !p.isEmpty()) return p;
+  for (const auto &m : members)
+    if (const QString p = phoneIn(m.contactInfo); !p.isEmpty()) return p;
+  return {};
+}
 
 QVariantMap cardPerson(const FamilyMember &m, bool withRole, const QHash<QString, MemberSacraments> &sacraments) {
   QVariantMap p;
@@ -193,7 +219,7 @@ QVariantMap FamilyCardPrintInput::build(const Family &family, const std::vector<
   QVariantMap map;
   map.insert(QStringLiteral("surname"), family.familyName.value_or(QString()));
   map.insert(QStringLiteral("address"), FamilyCardRules::address(family));
-  map.insert(QStringLiteral("phone"), QString());
+  map.insert(QStringLiteral("phone"), householdPhone(roles, members));
   map.insert(QStringLiteral("visitDate"), now);
   map.insert(QStringLiteral("notes"), family.notes.value_or(QString()));
   map.insert(QStringLiteral("couples"), QVariantList{couple});

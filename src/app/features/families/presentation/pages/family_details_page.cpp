@@ -236,7 +236,7 @@ QCoro::Task<> FamilyDetailsPage::printFamilyCard(Family family) {
   }
   auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
   pdf.enablePreviewMode();
-  pdf.setPdfBytes(result.value(), family.familyName.value_or(QString()), QStringLiteral("Karta rodziny"));
+  pdf.setPdfBytes(result.value(), family.familyName.value_or(QString()), QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Karta rodziny")));
   openPdfPreview(self, *container);
 }
 

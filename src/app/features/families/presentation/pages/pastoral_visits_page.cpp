@@ -27,6 +27,7 @@
 #include "features/families/data/datasources/family_card_local_datasource.h"
 #include "features/families/data/services/koleda_storage_service.h"
 #include "features/families/presentation/providers/family_providers.h"
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
@@ -192,7 +193,8 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   strategyBox_->addItem(QCoreApplication::translate("PastoralVisitsPage", "Malejąco (50, 49, 48...)"), int(KoledaStreetStrategy::descending));
   connect(strategyBox_, &QComboBox::activated, this,
           [this](int i) { setStrategy(KoledaStreetStrategy(strategyBox_->itemData(i).toInt())); });
-  priest_ = new QLineEdit(kKoledaPriest);
+  signature_ = kKoledaPriest;
+  priest_ = new QLineEdit(signature_);
   priest_->setObjectName(QLatin1StringView("koledaPriest"));
   priest_->setPlaceholderText(QCoreApplication::translate("PastoralVisitsPage", "Duszpasterz"));
   connect(priest_, &QLineEdit::textChanged, this, [this] { redraw(); });
@@ -309,9 +311,35 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   // After the first frame: the stored statuses and notes of this year.
   QMetaObject::invokeMethod(
       this, [self] {
-        if (self) platform::state::detach(self->loadPersistedData());
+        if (self) {
+          platform::state::detach(self->loadPersistedData());
+          platform::state::detach(self->loadParishPriest());
+        }
       },
       Qt::QueuedConnection);
+}
+
+QString PastoralVisitsPage::priestSignature(const std::vector<registers::MinisterOption> &priests) {
+  const auto chosen = registers::MinisterChoice::defaultPriest(registers::MinisterChoice::sorted(priests));
+  if (!chosen) return kKoledaPriest;
+  const QString name = registers::MinisterChoice::fullName(*chosen);
+  if (name.isEmpty()) return kKoledaPriest;
+  // A priest recorded without a title signs as "ks.", as the announcement is read in church.
+  if (!chosen->title || chosen->title->trimmed().isEmpty()) return QStringLiteral("ks. ") + name;
+  return name;
+}
+
+QCoro::Task<> PastoralVisitsPage::loadParishPriest() {
+  QPointer<PastoralVisitsPage> self(this);
+  auto loading = loadRegisterFormContext(container_);
+  const registers::RegisterFormContext context = co_await loading;
+  if (!self) co_return;
+  const QString signature = priestSignature(context.priests);
+  // A name the user already typed stays.
+  const bool untouched = priest_->text().trimmed().isEmpty() || priest_->text() == signature_;
+  signature_ = signature;
+  if (untouched) priest_->setText(signature_);
+  redraw();
 }
 
 PastoralVisitsPage::~PastoralVisitsPage() {
@@ -339,7 +367,7 @@ KoledaDayPlan PastoralVisitsPage::plan() const {
     if (!street.isEmpty() && f.addressStreet.value_or(QString()).trimmed().toLower() != street.toLower()) continue;
     stops.push_back(stopOf(f, street, statuses_, notes_));
   }
-  const QString priest = priest_->text().trimmed().isEmpty() ? kKoledaPriest : priest_->text().trimmed();
+  const QString priest = priest_->text().trimmed().isEmpty() ? signature_ : priest_->text().trimmed();
   return KoledaRoutePlannerService::generateDayPlan(day_, minutes_, priest, start_.hour(), start_.minute(), stops,
                                                     strategy_, street.isEmpty() ? kKoledaAllStreets : street);
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
+#include "core/registers/ui/minister_choice.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/domain/services/koleda_route_planner.h"
 
@@ -57,6 +58,10 @@ class PastoralVisitsPage : public QWidget {
   const QHash<QString, QString> &notes() const { return notes_; }
 
   QCoro::Task<> loadPersistedData(bool clear = false);
+  // The signature of the plan: the parish priest (the main priest, else the
+  // first of the parish's priests), the placeholder when none is recorded.
+  static QString priestSignature(const std::vector<registers::MinisterOption> &priests);
+  QCoro::Task<> loadParishPriest();
   QCoro::Task<> setStatus(QString familyId, KoledaVisitStatus status);
   QCoro::Task<> saveNote(QString familyId, QString text);
   QCoro::Task<> editNote(QString familyId, QString label, QString current);
@@ -77,6 +82,7 @@ class PastoralVisitsPage : public QWidget {
   std::optional<KoledaVisitStatus> filter_;
   QHash<QString, KoledaVisitStatus> statuses_;
   QHash<QString, QString> notes_;
+  QString signature_;
 
   QComboBox *streetBox_;
   QComboBox *strategyBox_;

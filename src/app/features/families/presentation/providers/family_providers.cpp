@@ -1,6 +1,7 @@
 #include "features/families/presentation/providers/family_providers.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 #include "core/commands/command_history.h"
@@ -269,6 +270,13 @@ QCoro::Task<> FamilyNotifier::deleteFamily(QString id) {
   co_await reloading;
 }
 
+QCoro::Task<std::vector<FamilyMember>> FamilyNotifier::liveMembersOf(std::shared_ptr<FamilyRepository> repository,
+                                                                      QString familyId) {
+  auto reading = platform::state::firstValue(repository->watchMembers(std::move(familyId)));
+  const auto members = co_await reading;
+  co_return members.isSuccess() ? members.value() : std::vector<FamilyMember>{};
+}
+
 QCoro::Task<> FamilyNotifier::undoableDeleteFamily(QString id) {
   auto self = shared_from_this();
   auto repository = repo();
@@ -280,6 +288,9 @@ QCoro::Task<> FamilyNotifier::undoableDeleteFamily(QString id) {
     co_return;
   }
   const Family family = found.value();
+  // The deletion takes the household's live members with it; the undo brings those back.
+  auto collecting = liveMembersOf(repository, id);
+  const std::vector<FamilyMember> members = co_await collecting;
   std::weak_ptr<FamilyNotifier> weak = weak_from_this();
   // The command reads the repository through the notifier when it runs.
   AsyncAction doIt = [weak, id]() -> QCoro::Task<> {
@@ -288,10 +299,10 @@ QCoro::Task<> FamilyNotifier::undoableDeleteFamily(QString id) {
       co_await deleting;
     }
   };
-  AsyncAction undoIt = [weak, family]() -> QCoro::Task<> {
+  AsyncAction undoIt = [weak, family, members]() -> QCoro::Task<> {
     auto me = weak.lock();
     if (!me || !me->mounted()) co_return;
-    auto writing = me->repo()->addFamily(family);
+    auto writing = me->repo()->addFamilyWithMembers(family, members);
     co_await writing;
     auto reloading = me->getFamilies();
     co_await reloading;
@@ -318,6 +329,12 @@ QCoro::Task<> FamilyNotifier::undoableBulkDeleteFamily(QStringList ids) {
     const auto found = co_await reading;
     if (found.isSuccess()) restore.push_back(found.value());
   }
+  // Each household's live members, brought back with it by the undo.
+  auto membersOf = std::make_shared<QHash<QString, std::vector<FamilyMember>>>();
+  for (const auto &f : restore) {
+    auto collecting = liveMembersOf(repository, f.id);
+    (*membersOf)[f.id] = co_await collecting;
+  }
   optimisticallyRemove(ids);
   std::weak_ptr<FamilyNotifier> weak = weak_from_this();
   BulkDeleteCommand<Family>::DeleteIds remove = [weak](const QStringList &gone) -> QCoro::Task<> {
@@ -331,12 +348,12 @@ QCoro::Task<> FamilyNotifier::undoableBulkDeleteFamily(QStringList ids) {
       me->setError(result.failure().message());
     }
   };
-  BulkDeleteCommand<Family>::Restore back = [weak](const std::vector<Family> &items) -> QCoro::Task<> {
+  BulkDeleteCommand<Family>::Restore back = [weak, membersOf](const std::vector<Family> &items) -> QCoro::Task<> {
     auto me = weak.lock();
     if (!me || !me->mounted()) co_return;
     auto repository = me->repo();
     for (const auto &f : items) {
-      auto writing = repository->addFamily(f);
+      auto writing = repository->addFamilyWithMembers(f, membersOf->value(f.id));
       co_await writing;
     }
     auto reloading = me->getFamilies();

@@ -74,6 +74,9 @@ class FamilyNotifier : public platform::state::Notifier<FamilyState>,
   // The failure as the error state, else a reload; whether it succeeded.
   QCoro::Task<bool> reloadAfter(Result<Unit> result);
   std::shared_ptr<FamilyRepository> repo() const;
+  // The household's live members as stored now (none on a failed read).
+  static QCoro::Task<std::vector<FamilyMember>> liveMembersOf(std::shared_ptr<FamilyRepository> repository,
+                                                              QString familyId);
 
   struct Shared;
   std::shared_ptr<Shared> shared_;

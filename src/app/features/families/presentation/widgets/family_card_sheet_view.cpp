@@ -265,7 +265,7 @@ void FamilyCardSheetView::redraw() {
     row->addWidget(sheetLabel(QStringLiteral("<b>") + mark + QStringLiteral("</b>  ") + QCoreApplication::translate("FamilyCardSheetView", "Brak wpisu dla: %1").arg(label),
                               QStringLiteral("cardEmpty_") + slot));
     row->addStretch();
-    row->addWidget(addButton(QCoreApplication::translate("FamilyCardSheetView", "Uzupełnij (") + mark + QLatin1Char(')'), QStringLiteral("cardFill_") + slot,
+    row->addWidget(addButton(QCoreApplication::translate("FamilyCardSheetView", "Uzupełnij (%1)").arg(mark), QStringLiteral("cardFill_") + slot,
                              function, QStringLiteral("parent")));
     column->addLayout(row);
   };

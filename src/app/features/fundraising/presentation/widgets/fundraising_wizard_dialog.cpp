@@ -205,7 +205,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   auto *goalRow = new QHBoxLayout(goalBox);
   goalRow->setContentsMargins(0, 0, 0, 0);
   goalRow->addWidget(goal_, 1);
-  auto *suffix = new QLabel(QStringLiteral("zł"), goalBox);
+  auto *suffix = new QLabel(QCoreApplication::translate("FundraisingWizardDialog", "zł"), goalBox);
   suffix->setStyleSheet(QStringLiteral("color: %1;").arg(scheme.onSurfaceVariant.name()));
   goalRow->addWidget(suffix);
   goalError_ = wizardFieldError("wizardGoalError", form);

@@ -253,7 +253,7 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
   if (failure) {
     IntentionCalendarState error;
     error.kind = Kind::error;
-    error.message = QStringLiteral("Błąd ładowania danych: ") + describeError(failure);
+    error.message = QCoreApplication::translate("IntentionCalendarState", "Błąd ładowania danych: %1").arg(describeError(failure));
     setState(error);
     co_return;
   }
@@ -294,7 +294,7 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
       if (!me || !me->mounted() || me->shared_ != shared) return;
       IntentionCalendarState error;
       error.kind = Kind::error;
-      error.message = QStringLiteral("Błąd ładowania danych: ") + why;
+      error.message = QCoreApplication::translate("IntentionCalendarState", "Błąd ładowania danych: %1").arg(why);
       me->setState(error);
     };
     shared->month = watchMonth->call(d.year(), d.month())
@@ -404,7 +404,7 @@ QCoro::Task<> IntentionCalendarStateNotifier::undoableDeleteIntention(QString id
     auto adding = create->call(intention);
     co_await adding;
   };
-  auto command = std::make_shared<DeleteCommand<Intention>>(QStringLiteral("Usunięto intencję"), remove, restore);
+  auto command = std::make_shared<DeleteCommand<Intention>>(QCoreApplication::translate("IntentionCalendarState", "Usunięto intencję"), remove, restore);
   auto executing = historyPtr->execute(command);
   co_await executing;
 }

@@ -10,6 +10,7 @@
 #include "features/intentions/presentation/providers/intention_providers.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -189,7 +190,7 @@ QCoro::Task<bool> IntentionFormStateNotifier::save(std::optional<Intention> open
         const auto result = co_await deleting;
         if (result.isFailure()) throw AppError(result.failure().message());
       };
-      command = std::make_shared<AddCommand<Intention>>(QStringLiteral("Dodano intencję"), act, undo);
+      command = std::make_shared<AddCommand<Intention>>(QCoreApplication::translate("IntentionFormState", "Dodano intencję"), act, undo);
     } else {
       const Intention updated = opened->copyWith({.intentionTypeId = form.intentionTypeId,
                                                   .priestId = form.priestId,
@@ -209,7 +210,7 @@ QCoro::Task<bool> IntentionFormStateNotifier::save(std::optional<Intention> open
         auto updating = update->call(value);
         co_await updating;
       };
-      command = std::make_shared<UpdateCommand<Intention>>(QStringLiteral("Zaktualizowano intencję"), *opened, next, apply);
+      command = std::make_shared<UpdateCommand<Intention>>(QCoreApplication::translate("IntentionFormState", "Zaktualizowano intencję"), *opened, next, apply);
     }
     auto executing = historyPtr->execute(command);
     co_await executing;

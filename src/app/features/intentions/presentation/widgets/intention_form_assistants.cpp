@@ -13,6 +13,7 @@
 #include "core/widgets/dialogs/modal_route.h"
 #include "features/intentions/domain/services/ai_intention_parser_service.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -61,10 +62,10 @@ bool formAssistantBegins(const QString &s, const QString &prefix) { return s.toL
 
 const std::vector<LiturgicalKind> &liturgicalKinds() {
   static const std::vector<LiturgicalKind> kinds = {
-      {QStringLiteral("za_zmarlego"), QStringLiteral("Za zmarłych (Za śp. ... z prośbą o łaskę nieba)")},
-      {QStringLiteral("dziekczynna"), QStringLiteral("Dziękczynno-błagalna (Podziękowanie za łaski)")},
-      {QStringLiteral("zdrowie"), QStringLiteral("O zdrowie i opiekę Matki Bożej")},
-      {QStringLiteral("jubileusz"), QStringLiteral("Jubileuszowa / Małżeńska")},
+      {QStringLiteral("za_zmarlego"), QCoreApplication::translate("IntentionFormAssistants", "Za zmarłych (Za śp. ... z prośbą o łaskę nieba)")},
+      {QStringLiteral("dziekczynna"), QCoreApplication::translate("IntentionFormAssistants", "Dziękczynno-błagalna (Podziękowanie za łaski)")},
+      {QStringLiteral("zdrowie"), QCoreApplication::translate("IntentionFormAssistants", "O zdrowie i opiekę Matki Bożej")},
+      {QStringLiteral("jubileusz"), QCoreApplication::translate("IntentionFormAssistants", "Jubileuszowa / Małżeńska")},
   };
   return kinds;
 }
@@ -117,21 +118,21 @@ QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::func
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(0, 0, 0, 0);
     auto *intro = new QLabel(
-        QStringLiteral("Sformułuj intencję według tradycyjnej formuły liturgicznej i poprawnej polszczyzny:"), content);
+        QCoreApplication::translate("IntentionFormAssistants", "Sformułuj intencję według tradycyjnej formuły liturgicznej i poprawnej polszczyzny:"), content);
     intro->setWordWrap(true);
     v->addWidget(intro);
-    v->addWidget(new QLabel(QStringLiteral("Wybierz typ sformułowania"), content));
+    v->addWidget(new QLabel(QCoreApplication::translate("IntentionFormAssistants", "Wybierz typ sformułowania"), content));
     auto *kind = new QComboBox(content);
     kind->setObjectName(QLatin1StringView("liturgicalKind"));
     for (const auto &k : liturgicalKinds()) kind->addItem(k.label, k.value);
     v->addWidget(kind);
-    v->addWidget(new QLabel(QStringLiteral("Treść intencji"), content));
+    v->addWidget(new QLabel(QCoreApplication::translate("IntentionFormAssistants", "Treść intencji"), content));
     auto *field = formAssistantThreeLines(QStringLiteral("liturgicalText"), QString(), content);
     field->setPlainText(text);
     v->addWidget(field);
     auto *chips = new QHBoxLayout();
-    auto *format = formAssistantChip(QStringLiteral("Formatuj liturgicznie"), QStringLiteral("liturgicalFormat"), content);
-    auto *example = formAssistantChip(QStringLiteral("Za śp. Jana Kowalskiego"), QStringLiteral("liturgicalExample"), content);
+    auto *format = formAssistantChip(QCoreApplication::translate("IntentionFormAssistants", "Formatuj liturgicznie"), QStringLiteral("liturgicalFormat"), content);
+    auto *example = formAssistantChip(QCoreApplication::translate("IntentionFormAssistants", "Za śp. Jana Kowalskiego"), QStringLiteral("liturgicalExample"), content);
     chips->addWidget(format);
     chips->addWidget(example);
     chips->addStretch();
@@ -140,23 +141,23 @@ QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::func
       field->setPlainText(generateLiturgicalForm(field->toPlainText(), kind->currentData().toString()));
     });
     QObject::connect(example, &QPushButton::clicked, field, [field] {
-      field->setPlainText(QStringLiteral("Za śp. Jana Kowalskiego z prośbą o łaskę nieba i życie wieczne"));
+      field->setPlainText(QCoreApplication::translate("IntentionFormAssistants", "Za śp. Jana Kowalskiego z prośbą o łaskę nieba i życie wieczne"));
     });
     // Choosing a kind rewrites the text in it at once.
     QObject::connect(kind, &QComboBox::activated, field, [field, kind](int) {
       field->setPlainText(generateLiturgicalForm(field->toPlainText(), kind->currentData().toString()));
     });
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+    auto *cancel = new QPushButton(QCoreApplication::translate("IntentionFormAssistants", "Anuluj"));
     cancel->setObjectName(QLatin1StringView("liturgicalCancel"));
-    auto *use = new QPushButton(QStringLiteral("Użyj tej intencji"));
+    auto *use = new QPushButton(QCoreApplication::translate("IntentionFormAssistants", "Użyj tej intencji"));
     use->setObjectName(QLatin1StringView("liturgicalUse"));
     use->setIcon(UiIcon(WidgetIcon::check).icon(16, QColor(0x1f, 0x2a, 0x44)));
     use->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
     QObject::connect(use, &QPushButton::clicked, use, [route, field] { route->pop(field->toPlainText()); });
     AppDialog::Params p;
-    p.title = QStringLiteral("Asystent Formuły Liturgicznej");
-    p.subtitle = QStringLiteral("Poprawna forma według tradycji Kościoła");
+    p.title = QCoreApplication::translate("IntentionFormAssistants", "Asystent Formuły Liturgicznej");
+    p.subtitle = QCoreApplication::translate("IntentionFormAssistants", "Poprawna forma według tradycji Kościoła");
     p.icon = WidgetIcon::edit;
     p.content = content;
     p.actions = std::vector<QWidget *>{cancel, use};
@@ -177,32 +178,32 @@ QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context)
     auto *content = new QWidget;
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(0, 0, 0, 0);
-    auto *intro = new QLabel(QStringLiteral("Wpisz lub podyktuj treść intencji językiem naturalnym. System automatycznie "
+    auto *intro = new QLabel(QCoreApplication::translate("IntentionFormAssistants", "Wpisz lub podyktuj treść intencji językiem naturalnym. System automatycznie "
                                             "rozpozna datę, godzinę, zamawiającego oraz kwotę ofiary."),
                              content);
     intro->setWordWrap(true);
     v->addWidget(intro);
     auto *field = formAssistantThreeLines(
         QStringLiteral("aiParserField"),
-        QStringLiteral("np. W niedzielę o 11:30 za śp. Józefa Kowalskiego od syna z rodziną, ofiara 100 zł"), content);
+        QCoreApplication::translate("IntentionFormAssistants", "np. W niedzielę o 11:30 za śp. Józefa Kowalskiego od syna z rodziną, ofiara 100 zł"), content);
     v->addWidget(field);
     auto *chips = new QHBoxLayout();
-    auto *deceased = formAssistantChip(QStringLiteral("Za śp. zmarłego"), QStringLiteral("aiParserExampleDeceased"), content);
-    auto *thanks = formAssistantChip(QStringLiteral("Dziękczynna"), QStringLiteral("aiParserExampleThanks"), content);
+    auto *deceased = formAssistantChip(QCoreApplication::translate("IntentionFormAssistants", "Za śp. zmarłego"), QStringLiteral("aiParserExampleDeceased"), content);
+    auto *thanks = formAssistantChip(QCoreApplication::translate("IntentionFormAssistants", "Dziękczynna"), QStringLiteral("aiParserExampleThanks"), content);
     chips->addWidget(deceased);
     chips->addWidget(thanks);
     chips->addStretch();
     v->addLayout(chips);
     QObject::connect(deceased, &QPushButton::clicked, field, [field] {
-      field->setPlainText(QStringLiteral("W niedzielę o 11:30 za śp. Jana Kowalskiego od rodziny, ofiara 100 zł"));
+      field->setPlainText(QCoreApplication::translate("IntentionFormAssistants", "W niedzielę o 11:30 za śp. Jana Kowalskiego od rodziny, ofiara 100 zł"));
     });
     QObject::connect(thanks, &QPushButton::clicked, field, [field] {
       field->setPlainText(
-          QStringLiteral("W intencji dziękczynnej z okazji 25-lecia małżeństwa Anny i Piotra, ofiara 150 zł"));
+          QCoreApplication::translate("IntentionFormAssistants", "W intencji dziękczynnej z okazji 25-lecia małżeństwa Anny i Piotra, ofiara 150 zł"));
     });
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+    auto *cancel = new QPushButton(QCoreApplication::translate("IntentionFormAssistants", "Anuluj"));
     cancel->setObjectName(QLatin1StringView("aiParserCancel"));
-    auto *apply = new QPushButton(QStringLiteral("Uzupełnij formularz"));
+    auto *apply = new QPushButton(QCoreApplication::translate("IntentionFormAssistants", "Uzupełnij formularz"));
     apply->setObjectName(QLatin1StringView("aiParserApply"));
     apply->setIcon(UiIcon(WidgetIcon::check).icon(16, QColor(0x1f, 0x2a, 0x44)));
     apply->setDefault(true);
@@ -213,8 +214,8 @@ QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context)
       if (!sentence.isEmpty()) route->pop(sentence);
     });
     AppDialog::Params p;
-    p.title = QStringLiteral("Inteligentne uzupełnienie");
-    p.subtitle = QStringLiteral("Automatyczne rozpoznawanie treści intencji i ofiary");
+    p.title = QCoreApplication::translate("IntentionFormAssistants", "Inteligentne uzupełnienie");
+    p.subtitle = QCoreApplication::translate("IntentionFormAssistants", "Automatyczne rozpoznawanie treści intencji i ofiary");
     p.icon = WidgetIcon::sparkle;
     p.content = content;
     p.actions = std::vector<QWidget *>{cancel, apply};

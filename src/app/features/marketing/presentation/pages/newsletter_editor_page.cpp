@@ -109,9 +109,9 @@ QWidget *NewsletterEditorPage::buildEditorTab() {
     return f;
   };
   title_ = field(QCoreApplication::translate("NewsletterEditorPage", "Nazwa robocza biuletynu"),
-                 QStringLiteral("Biuletyn Niedzielny"), QStringLiteral("editorTitleField"));
+                 QCoreApplication::translate("NewsletterEditorPage", "Biuletyn Niedzielny"), QStringLiteral("editorTitleField"));
   subject_ = field(QCoreApplication::translate("NewsletterEditorPage", "Temat e-maila dla parafian"),
-                   QStringLiteral("Słowo Proboszcza i Ogłoszenia Duszpasterskie"), QStringLiteral("editorSubjectField"));
+                   QCoreApplication::translate("NewsletterEditorPage", "Słowo Proboszcza i Ogłoszenia Duszpasterskie"), QStringLiteral("editorSubjectField"));
   auto *buttons = new QHBoxLayout;
   buttons->setSpacing(8);
   auto *kep = new Lhe(WidgetIcon::sparkle, QCoreApplication::translate("NewsletterEditorPage", "Ogłoszenia KEP"),
@@ -235,7 +235,7 @@ QWidget *NewsletterEditorPage::buildBlockWidget(const NewsletterBlock &block) {
     placeholder->setStyleSheet(QStringLiteral("color:#718096;background:#EDF2F7;border-radius:12px;"));
     row->addWidget(placeholder, 1);
   } else {
-    auto *button = mu::text(QStringLiteral("👆 Przycisk z linkiem: \"Przeczytaj ogłoszenia na stronie parafii\""), 10, 600, mu::primary());
+    auto *button = mu::text(QCoreApplication::translate("NewsletterEditorPage", "👆 Przycisk z linkiem: %1").arg(QStringLiteral("\"Przeczytaj ogłoszenia na stronie parafii\"")), 10, 600, mu::primary());
     button->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:10px;padding:12px;").arg(mu::primary().name()));
     row->addWidget(button, 1);
   }

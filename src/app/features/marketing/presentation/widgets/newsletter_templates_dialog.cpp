@@ -101,7 +101,7 @@ QString NewsletterTemplatesDialog::contentPreview(const QString &content) {
 }
 
 QString NewsletterTemplatesDialog::goalChipText(double goal) {
-  return QCoreApplication::translate("NewsletterTemplatesDialog", "Cel: %1").arg(QString::number(static_cast<qlonglong>(goal))) + QStringLiteral(" zł");
+  return QCoreApplication::translate("NewsletterTemplatesDialog", "Cel: %1 zł").arg(QString::number(static_cast<qlonglong>(goal)));
 }
 
 NewsletterTemplatesDialog::NewsletterTemplatesDialog(std::function<void(const MarketingTemplate &)> onSelected,

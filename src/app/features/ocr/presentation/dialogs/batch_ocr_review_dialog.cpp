@@ -572,7 +572,7 @@ QCoro::Task<> BatchOcrReviewDialog::handleSave() {
   } catch (const std::exception &e) {
     failure = QString::fromUtf8(e.what());
   } catch (...) {
-    failure = QStringLiteral("nieznany błąd");
+    failure = QCoreApplication::translate("BatchOcrReviewDialog", "nieznany błąd");
   }
   if (alive.expired()) co_return;
   if (failure) {

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUuid>
+#include <QCoreApplication>
 
 #include "core/error/exceptions.h"
 #include "core/utils/cross_platform_file_saver.h"
@@ -139,12 +140,12 @@ OfferingCsvParse OfferingCsvDatasource::importOfferingsFromCsv(const QString &pa
     const int line = r + 1;
     const auto date = CsvParserUtils::parseDate(cell(row, expected[0]).value_or(QString()));
     if (!date) {
-      out.errors.push_back({line, QStringLiteral("Nieczytelna data: ") + cell(row, expected[0]).value_or(QString())});
+      out.errors.push_back({line, QCoreApplication::translate("OfferingCsvDatasource", "Nieczytelna data: %1").arg(cell(row, expected[0]).value_or(QString()))});
       continue;
     }
     const auto amount = parseAmount(cell(row, expected[2]).value_or(QString()));
     if (!amount) {
-      out.errors.push_back({line, QStringLiteral("Nieczytelna kwota: ") + cell(row, expected[2]).value_or(QString())});
+      out.errors.push_back({line, QCoreApplication::translate("OfferingCsvDatasource", "Nieczytelna kwota: %1").arg(cell(row, expected[2]).value_or(QString()))});
       continue;
     }
     OfferingEntity o;

@@ -1,5 +1,6 @@
 #include "features/offerings/presentation/pages/offerings_page.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include <QComboBox>
@@ -370,7 +371,23 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
                                      QCoreApplication::translate("OfferingsPage", "Kwota"), QStringLiteral("Status")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  // The date, the amount and the status keep narrow widths of their own; the
+  // four texts share the rest, so no column is cut while another idles.
+  auto *header = table_->horizontalHeader();
+  header->setStretchLastSection(false);
+  header->setMinimumSectionSize(60);
+  // The status as wide as its longer text, never less than a narrow badge.
+  const QFontMetrics metrics = table_->fontMetrics();
+  const int statusWidth =
+      std::max({100, metrics.horizontalAdvance(QCoreApplication::translate("OfferingsPage", "Zsynchronizowano")) + 24,
+                metrics.horizontalAdvance(QCoreApplication::translate("OfferingsPage", "Zapis lokalny")) + 24});
+  const std::pair<int, int> fixedColumns[] = {{0, 90}, {5, 110}, {6, statusWidth}};
+  for (int c = 1; c <= 4; ++c) header->setSectionResizeMode(c, QHeaderView::Stretch);
+  for (const auto &[column, width] : fixedColumns) {
+    header->setSectionResizeMode(column, QHeaderView::Fixed);
+    table_->setColumnWidth(column, width);
+  }
+  table_->setTextElideMode(Qt::ElideRight);
   table_->verticalHeader()->hide();
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (row >= 0 && row < int(shown_.size())) openForm(shown_[std::size_t(row)]);
@@ -552,7 +569,12 @@ void OfferingsPage::refreshList() {
                             o.description.value_or(QStringLiteral("—")),
                             offeringMoney(o.amount),
                             o.isSynced ? QCoreApplication::translate("OfferingsPage", "Zsynchronizowano") : QCoreApplication::translate("OfferingsPage", "Zapis lokalny")};
-    for (int c = 0; c < cells.size(); ++c) table_->setItem(r, c, new QTableWidgetItem(cells[c]));
+    for (int c = 0; c < cells.size(); ++c) {
+      auto *item = new QTableWidgetItem(cells[c]);
+      if (c == 5) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (c == 6) item->setTextAlignment(Qt::AlignCenter);
+      table_->setItem(r, c, item);
+    }
   }
   tableRows_ = shown_;
   tableNames_ = names;
@@ -758,7 +780,7 @@ void OfferingsPage::importCsv() {
         parishId, UniversalFileReader::decodeText(UniversalFileReader::readBytes(PickedFile{{}, *path})), ids);
     rowErrors->clear();
     for (const auto &e : parsed.errors)
-      *rowErrors << QStringLiteral("Wiersz ") + QString::number(e.line) + QStringLiteral(": ") + e.reason;
+      *rowErrors << QCoreApplication::translate("CsvCodec", "Wiersz %1: %2").arg(e.line).arg(e.reason);
     // Not one row read: say why instead of ending without a word.
     if (parsed.offerings.empty() && !rowErrors->isEmpty())
       throw FormatException(DatabaseErrorHandler::noRowImported(*rowErrors));

@@ -11,6 +11,7 @@
 #include "features/offerings/data/repositories/offering_repository_impl.h"
 #include "core/parish/setup_parish_listener.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -223,7 +224,7 @@ QCoro::Task<std::optional<Failure>> undoableAddOffering(ProviderContainer &conta
     auto removing = repository->deleteOffering(id);
     co_await removing;
   };
-  auto command = std::make_shared<AddCommand<OfferingEntity>>(QStringLiteral("Dodano ofiarę"), add, remove);
+  auto command = std::make_shared<AddCommand<OfferingEntity>>(QCoreApplication::translate("OfferingProviders", "Dodano ofiarę"), add, remove);
   auto running = offeringsExecuteCommand(container, command, outcome);
   co_return co_await running;
 }
@@ -245,7 +246,7 @@ QCoro::Task<std::optional<Failure>> undoableUpdateOffering(ProviderContainer &co
     if (result.isFailure()) *outcome = result.failure();
     else outcome->reset();
   };
-  auto command = std::make_shared<UpdateCommand<OfferingEntity>>(QStringLiteral("Zaktualizowano ofiarę"),
+  auto command = std::make_shared<UpdateCommand<OfferingEntity>>(QCoreApplication::translate("OfferingProviders", "Zaktualizowano ofiarę"),
                                                                  *stored.value(), offering, apply);
   auto running = offeringsExecuteCommand(container, command, outcome);
   co_return co_await running;

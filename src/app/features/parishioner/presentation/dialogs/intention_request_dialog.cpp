@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "core/widgets/forms/date_pickers.h"
 #include "core/error/exceptions.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/buttons/liquid_hover_expand_button.h"
@@ -111,9 +112,8 @@ QCoro::Task<std::optional<ParishionerRequest>> showIntentionRequestDialog(QWidge
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(new QLabel(QCoreApplication::translate("IntentionRequestDialog", "Dzień Mszy Świętej"), content));
-    form->day = new QDateEdit(platform::system::nowUtc().toLocalTime().date(), content);
+    form->day = makeDateEdit(platform::system::nowUtc().toLocalTime().date(), content);
     form->day->setObjectName(QStringLiteral("intentionRequestDay"));
-    form->day->setCalendarPopup(true);
     form->day->setMinimumDate(platform::system::nowUtc().toLocalTime().date());
     form->day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     v->addWidget(form->day);

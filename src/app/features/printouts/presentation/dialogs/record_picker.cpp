@@ -18,6 +18,7 @@
 #include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -281,7 +282,7 @@ void RecordPickerView::refresh() {
   clear_->setVisible(!query_.isEmpty());
   RecordPickerSnapshot snapshot = source_(ref_);
   if (snapshot.error) {
-    error_->setText(QStringLiteral("Błąd ładowania danych: ") + *snapshot.error);
+    error_->setText(QCoreApplication::translate("RecordPicker", "Błąd ładowania danych: %1").arg(*snapshot.error));
     area_->setCurrentWidget(error_);
     return;
   }

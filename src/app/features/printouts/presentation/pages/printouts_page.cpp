@@ -30,6 +30,7 @@
 #include "platform/state/tasks.h"
 #include "l10n/catalogues.h"
 #include <QtGlobal>
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -650,10 +651,10 @@ void PrintoutsPage::rebuild() {
     auto *e = new QVBoxLayout(empty);
     e->setContentsMargins(0, 48, 0, 48);
     e->addWidget(printoutIconLabel(WidgetIcon::search, 56), 0, Qt::AlignHCenter);
-    auto *text = printoutLabel(QStringLiteral("Brak szablonów spełniających kryteria"), 16, 700, printoutsInk().title.name());
+    auto *text = printoutLabel(QCoreApplication::translate("PrintoutsPage", "Brak szablonów spełniających kryteria"), 16, 700, printoutsInk().title.name());
     e->addWidget(text, 0, Qt::AlignHCenter);
     e->addSpacing(8);
-    e->addWidget(printoutLabel(QStringLiteral("Spróbuj zmienić wyszukiwaną frazę lub kategorię."), 13, 400,
+    e->addWidget(printoutLabel(QCoreApplication::translate("PrintoutsPage", "Spróbuj zmienić wyszukiwaną frazę lub kategorię."), 13, 400,
                                printoutsInk().secondary.name()),
                  0, Qt::AlignHCenter);
     column->addWidget(empty);

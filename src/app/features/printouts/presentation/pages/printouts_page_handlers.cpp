@@ -90,7 +90,7 @@ QCoro::Task<> recordHandler(QWidget *page, Container *c, std::vector<SacramentPr
     record = co_await picking;
     if (!guard || !record) co_return;
   } catch (...) {
-    if (guard) showInfoError(guard, QStringLiteral("Błąd: ") + describeError(std::current_exception()));
+    if (guard) showInfoError(guard, QCoreApplication::translate("PrintoutsPageHandlers", "Błąd: %1").arg(describeError(std::current_exception())));
     co_return;
   }
   auto running = runPrintDefinition(guard, c, std::move(definitions), id, std::move(record));
@@ -159,14 +159,14 @@ QCoro::Task<> bookHandler(QWidget *page, Container *c, MakeBook make, QString ti
     // A book the preview dialog can lay out in another print style waits there for confirmation.
     if (RegisterBookPreviews::isBookTitle(title)) {
       pdf.enablePreviewMode();
-      pdf.setPdfBytes(result.value(), QStringLiteral("Format kancelaryjny (Landscape)"), title);
+      pdf.setPdfBytes(result.value(), QCoreApplication::translate("PrintoutsPageHandlers", "Format kancelaryjny (Landscape)"), title);
       platform::state::detach(PdfPreviewDialog::open(guard, *c));
       co_return;
     }
-    pdf.setPdfBytes(result.value(), QStringLiteral("Format kancelaryjny (Landscape)"), title);
+    pdf.setPdfBytes(result.value(), QCoreApplication::translate("PrintoutsPageHandlers", "Format kancelaryjny (Landscape)"), title);
     openPdfPreview(guard, *c);
   } catch (...) {
-    if (guard) showInfoError(guard, QStringLiteral("Błąd: ") + describeError(std::current_exception()));
+    if (guard) showInfoError(guard, QCoreApplication::translate("PrintoutsPageHandlers", "Błąd: %1").arg(describeError(std::current_exception())));
   }
 }
 
@@ -229,7 +229,7 @@ QCoro::Task<> PrintoutsHandlers::baptismBook(QWidget *page, Container *container
           [](Container *c, BaptismsListData data) {
             return c->read(generateBaptismsBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
           }),
-      QStringLiteral("Księga ochrzczonych"));
+      QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga ochrzczonych")));
 }
 
 QCoro::Task<> PrintoutsHandlers::marriageBook(QWidget *page, Container *container) {
@@ -241,7 +241,7 @@ QCoro::Task<> PrintoutsHandlers::marriageBook(QWidget *page, Container *containe
           [](Container *c, MarriagesListData data) {
             return c->read(generateMarriagesBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
           }),
-      QStringLiteral("Księga małżeństw"));
+      QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga małżeństw")));
 }
 
 QCoro::Task<> PrintoutsHandlers::funeralBook(QWidget *page, Container *container) {
@@ -253,7 +253,7 @@ QCoro::Task<> PrintoutsHandlers::funeralBook(QWidget *page, Container *container
           [](Container *c, FuneralsListData data) {
             return c->read(generateFuneralsBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
           }),
-      QStringLiteral("Księga zmarłych"));
+      QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga zmarłych")));
 }
 
 QCoro::Task<> PrintoutsHandlers::confirmationBook(QWidget *page, Container *container) {
@@ -266,7 +266,7 @@ QCoro::Task<> PrintoutsHandlers::confirmationBook(QWidget *page, Container *cont
           [](Container *c, ConfirmationsListData data) {
             return c->read(pdfGeneratorRepositoryProvider)->generateConfirmationsBook(std::move(data));
           }),
-      QStringLiteral("Księga bierzmowanych"));
+      QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga bierzmowanych")));
 }
 
 QCoro::Task<> PrintoutsHandlers::firstCommunionBook(QWidget *page, Container *container) {
@@ -279,7 +279,7 @@ QCoro::Task<> PrintoutsHandlers::firstCommunionBook(QWidget *page, Container *co
           [](Container *c, FirstCommunionsListData data) {
             return c->read(pdfGeneratorRepositoryProvider)->generateFirstCommunionsBook(std::move(data));
           }),
-      QStringLiteral("Księga I Komunii Świętej"));
+      QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga I Komunii Świętej")));
 }
 
 std::vector<MemorialEntry> PrintoutsHandlers::memorialEntries(const std::vector<Intention> &coming,
@@ -322,10 +322,10 @@ QCoro::Task<> PrintoutsHandlers::memorialsBooklet(QWidget *page, Container *c) {
     if (!guard) co_return;
     const QByteArray bytes = MemorialsBookletGenerator::generate(memorialEntries(coming, configuration->id()), *configuration);
     c->notifier(pdfGeneratorNotifierProvider)
-        .setPdfBytes(bytes, QStringLiteral("Wypominki roczne i oktawalne"), QStringLiteral("Księga wypominkowa"));
+        .setPdfBytes(bytes, QCoreApplication::translate("PrintoutsPageHandlers", "Wypominki roczne i oktawalne"), QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga wypominkowa")));
     openPdfPreview(guard, *c);
   } catch (...) {
-    if (guard) showInfoError(guard, QStringLiteral("Błąd: ") + describeError(std::current_exception()));
+    if (guard) showInfoError(guard, QCoreApplication::translate("PrintoutsPageHandlers", "Błąd: %1").arg(describeError(std::current_exception())));
   }
 }
 
@@ -367,10 +367,10 @@ QCoro::Task<> PrintoutsHandlers::marriageAnnouncementsBooklet(QWidget *page, Con
     const QString period = bannsPeriodLabel(today);
     const QByteArray bytes =
         MarriageAnnouncementsBookletGenerator::generate(bannsOfPeriod(marriages, today), *configuration, period);
-    c->notifier(pdfGeneratorNotifierProvider).setPdfBytes(bytes, period, QStringLiteral("Zapowiedzi przedślubne"));
+    c->notifier(pdfGeneratorNotifierProvider).setPdfBytes(bytes, period, QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Zapowiedzi przedślubne")));
     openPdfPreview(guard, *c);
   } catch (...) {
-    if (guard) showInfoError(guard, QStringLiteral("Błąd: ") + describeError(std::current_exception()));
+    if (guard) showInfoError(guard, QCoreApplication::translate("PrintoutsPageHandlers", "Błąd: %1").arg(describeError(std::current_exception())));
   }
 }
 
@@ -434,12 +434,12 @@ QCoro::Task<> PrintoutsHandlers::diocesanAnnualReport(QWidget *page, Container *
     const QByteArray bytes = co_await laying;
     if (!guard) co_return;
     c->notifier(pdfGeneratorNotifierProvider)
-        .setPdfBytes(bytes, QStringLiteral("Rok ") + QString::number(chosen->first) + QStringLiteral(" · Formularz KEP"),
-                     QStringLiteral("Sprawozdanie kurialne"));
+        .setPdfBytes(bytes, QCoreApplication::translate("PrintoutsPageHandlers", "Rok %1 · Formularz KEP").arg(chosen->first),
+                     QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Sprawozdanie kurialne")));
     openPdfPreview(guard, *c);
   } catch (...) {
     if (guard)
-      showInfoError(guard, QStringLiteral("Błąd generowania sprawozdania: ") + describeError(std::current_exception()));
+      showInfoError(guard, QCoreApplication::translate("PrintoutsPageHandlers", "Błąd generowania sprawozdania: %1").arg(describeError(std::current_exception())));
   }
 }
 
@@ -462,7 +462,7 @@ QCoro::Task<> PrintoutsHandlers::pastoralSynthesis(QWidget *page, Container *c) 
     print = co_await showing;
   } catch (...) {
     if (guard)
-      showInfoError(guard, QStringLiteral("Błąd przygotowania syntezy: ") + describeError(std::current_exception()));
+      showInfoError(guard, QCoreApplication::translate("PrintoutsPageHandlers", "Błąd przygotowania syntezy: %1").arg(describeError(std::current_exception())));
     co_return;
   }
   // "Drukuj PDF": the report asks for its year again, on its own.

@@ -7,6 +7,7 @@
 // previous document in the PDF state; after every wait a handler stops
 // silently when its page is gone.
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QWidget>
@@ -72,7 +73,9 @@ class PrintoutsHandlers {
   static QString balanceTileText(qint64 balance);
 
   static QString missingConfigurationText() { return QStringLiteral("Brak konfiguracji parafii"); }
-  static QString emptyRegisterText() { return QStringLiteral("Brak rekordów do wygenerowania księgi"); }
+  static QString emptyRegisterText() {
+    return QCoreApplication::translate("PrintoutsPageHandlers", "Brak rekordów do wygenerowania księgi");
+  }
 };
 
 }  // namespace sarvel

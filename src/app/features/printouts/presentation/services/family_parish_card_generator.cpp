@@ -1,6 +1,8 @@
 #include "features/printouts/presentation/services/family_parish_card_generator.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/utils/product_info.h"
@@ -68,6 +70,17 @@ pdf::BoxPtr cell(const QString &text, Qt::Alignment align = Qt::AlignLeft, bool 
 
 pdf::BoxPtr familyHeaderCell(const QString &text) { return cell(text, Qt::AlignHCenter, true); }
 
+// A fixed column at least as wide as its header on one line, with the
+// cell's padding and its line: a header is never broken inside a word.
+std::vector<qreal> fittedWidths(std::vector<qreal> fixed, const QStringList &headers, QMarginsF padding) {
+  const pdf::TextLook headerLook = printout::look(9.5, true, Qt::black, Qt::AlignHCenter);
+  for (std::size_t i = 0; i < fixed.size() && i < std::size_t(headers.size()); ++i)
+    if (fixed[i] > 0)
+      fixed[i] = std::max(fixed[i], std::ceil(pdf::lineWidth(headers[int(i)], headerLook) + padding.left() +
+                                              padding.right() + 2));
+  return fixed;
+}
+
 // One table row of cells with inner lines; widths above 0 are fixed, the others are weights.
 pdf::BoxPtr tableRow(const std::vector<pdf::BoxPtr> &cells, const std::vector<qreal> &fixed,
                      const std::vector<qreal> &weights, bool header, bool lastRow, QMarginsF padding) {
@@ -114,14 +127,14 @@ pdf::BoxPtr spouseBlock(const QString &label, const QVariantMap &person, const Q
 pdf::BoxPtr personTable(const QString &heading, const QVariantList &people, int rows, bool withSacraments,
                         const QString &id) {
   const QMarginsF pad(4, 3, 4, 3);
-  std::vector<qreal> fixed = withSacraments ? std::vector<qreal>{26, 0, 55, 48, 55} : std::vector<qreal>{26, 0, 55};
+  QStringList headers{QStringLiteral("Lp"), heading, QStringLiteral("Rok urdz.")};
+  if (withSacraments) headers << QStringLiteral("chrztu") << QStringLiteral("I Komunii");
+  const std::vector<qreal> fixed = fittedWidths(
+      withSacraments ? std::vector<qreal>{26, 0, 55, 48, 55} : std::vector<qreal>{26, 0, 55}, headers, pad);
   std::vector<qreal> weights = withSacraments ? std::vector<qreal>{0, 3.2, 0, 0, 0} : std::vector<qreal>{0, 1, 0};
   std::vector<pdf::BoxPtr> out;
-  std::vector<pdf::BoxPtr> head{familyHeaderCell(QStringLiteral("Lp")), familyHeaderCell(heading), familyHeaderCell(QStringLiteral("Rok urdz."))};
-  if (withSacraments) {
-    head.push_back(familyHeaderCell(QStringLiteral("chrztu")));
-    head.push_back(familyHeaderCell(QStringLiteral("I Komunii")));
-  }
+  std::vector<pdf::BoxPtr> head;
+  for (const QString &h : headers) head.push_back(familyHeaderCell(h));
   out.push_back(tableRow(head, fixed, weights, true, false, pad));
   for (int n = 0; n < rows; ++n) {
     const QVariantMap p = n < people.size() ? cardMap(people[n], "person") : QVariantMap();
@@ -166,12 +179,13 @@ pdf::BoxPtr buildPage(const QVariantMap &couple, const QVariantMap &family, cons
     surname = cardText(family, QStringLiteral("familyName"));
 
   const QMarginsF pad(2, 3, 2, 3);
-  const std::vector<qreal> fixed{0, 0, 92, 52, 52, 52};
+  const QStringList headers{QStringLiteral("nazwisko"), QStringLiteral("adres"),   QStringLiteral("telefon"),
+                            QStringLiteral("ślub (rok)"), QStringLiteral("chrzest"), QStringLiteral("pogrzeb")};
+  const std::vector<qreal> fixed = fittedWidths({0, 0, 92, 52, 52, 52}, headers, pad);
   const std::vector<qreal> weights{2.2, 2.7, 0, 0, 0, 0};
-  auto head = table({tableRow({familyHeaderCell(QStringLiteral("nazwisko")), familyHeaderCell(QStringLiteral("adres")),
-                               familyHeaderCell(QStringLiteral("telefon")), familyHeaderCell(QStringLiteral("ślub (rok)")),
-                               familyHeaderCell(QStringLiteral("chrzest")), familyHeaderCell(QStringLiteral("pogrzeb"))},
-                              fixed, weights, true, false, pad),
+  std::vector<pdf::BoxPtr> headerCells;
+  for (const QString &h : headers) headerCells.push_back(familyHeaderCell(h));
+  auto head = table({tableRow(headerCells, fixed, weights, true, false, pad),
                      tableRow({cell(surname), cell(cardText(family, QStringLiteral("address"))),
                                cell(cardText(family, QStringLiteral("phone"))),
                                cell(fmtYear(couple.value(QStringLiteral("weddingDate"))), Qt::AlignHCenter),

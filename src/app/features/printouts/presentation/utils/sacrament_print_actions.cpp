@@ -146,7 +146,8 @@ QString printName(const QString &first, const QString &last) { return first + QL
 
 // The preview's title for where the document was asked for.
 QString previewTitle(PrintPreviewNaming naming, const char *registerMenu, const char *printoutsPage) {
-  return QString::fromUtf8(naming == PrintPreviewNaming::printoutsPage ? printoutsPage : registerMenu);
+  return QCoreApplication::translate("SacramentPrintActions",
+                                     naming == PrintPreviewNaming::printoutsPage ? printoutsPage : registerMenu);
 }
 
 // The register's picker, when no record was given; what it gives is the record to print.
@@ -184,7 +185,9 @@ QString official() {
 }
 
 QString baptismName(const Baptism &b) { return printName(b.baptizedFirstName(), b.baptizedLastName()); }
-QString baptismChild(const Baptism &b) { return QStringLiteral("Chrzest: ") + baptismName(b); }
+QString baptismChild(const Baptism &b) {
+  return QCoreApplication::translate("SacramentPrintActions", "Chrzest: %1").arg(baptismName(b));
+}
 
 // From a first communion record without asking, else what the form gave.
 FirstCommunionData communionCertificateData(const PrintableRecord &record, const ParishConfiguration &configuration) {
@@ -228,32 +231,32 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::baptismsFor(Naming 
       baptismDocument("baptism_certificate", QCoreApplication::translate("SacramentPrintActions", "Świadectwo chrztu"),
                       official(),
                       AppIcon::waterDrop, true,
-                      recipe("Świadectwo Chrztu", "Świadectwo chrztu", printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
+                      recipe(QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo Chrztu"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo chrztu"), printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
       baptismDocument("baptism_office_card",
                       QCoreApplication::translate("SacramentPrintActions", "Kancelaryjna karta chrztu świętego"),
                       QCoreApplication::translate("SacramentPrintActions", "Prosty formularz kancelaryjny (A5)"),
                       AppIcon::print, false,
-                      recipe("Kancelaryjna Karta Chrztu Świętego", "Karta chrztu",
+                      recipe(QT_TRANSLATE_NOOP("SacramentPrintActions", "Kancelaryjna Karta Chrztu Świętego"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Karta chrztu"),
                            printWithoutNotes<Baptism, BaptismOfficeCardGenerator>(), baptismName)),
       baptismDocument("baptism_ad_sacra", QStringLiteral("Ad sacra"),
                       QCoreApplication::translate("SacramentPrintActions", "Wyciąg z aktu chrztu (A4)"),
                       AppIcon::menuBook, false,
-                      recipe("AD SACRA Wyciąg z aktu chrztu", "Ad Sacra", printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
+                      recipe(QT_TRANSLATE_NOOP("SacramentPrintActions", "AD SACRA Wyciąg z aktu chrztu"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Ad Sacra"), printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
                            baptismName)),
       baptismDocument("godparent_certificate",
                       QCoreApplication::translate("SacramentPrintActions", "Świadectwo rodzica chrzestnego"),
                       QCoreApplication::translate("SacramentPrintActions", "Dokument dla rodziców chrzestnych (2x A5)"), AppIcon::people, false,
-                      recipe("Świadectwo Rodzica Chrzestnego", "Świadectwo chrzestnego",
+                      recipe(QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo Rodzica Chrzestnego"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo chrzestnego"),
                            printWithoutNotes<Baptism, GodparentCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_preparation",
                       QCoreApplication::translate("SacramentPrintActions", "Przygotowanie do chrztu świętego"),
                       QCoreApplication::translate("SacramentPrintActions", "Dokumenty dla rodziców i rodziców chrzestnych (4x A5)"), AppIcon::familyRestroom, false,
-                      recipe("Przygotowanie do Chrztu Świętego", "Przygotowanie chrztu",
+                      recipe(QT_TRANSLATE_NOOP("SacramentPrintActions", "Przygotowanie do Chrztu Świętego"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Przygotowanie chrztu"),
                            printWithoutNotes<Baptism, BaptismPreparationCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_consent",
                       QCoreApplication::translate("SacramentPrintActions", "Zgoda na chrzest poza parafią zamieszkania"),
                       QCoreApplication::translate("SacramentPrintActions", "Dokument zgody na przyjęcie chrztu poza parafią (A4)"), AppIcon::church, false,
-                      recipe("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania", "Zgoda na chrzest",
+                      recipe(QT_TRANSLATE_NOOP("SacramentPrintActions", "Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Zgoda na chrzest"),
                            printWithoutNotes<Baptism, BaptismConsentGenerator>(), baptismChild)),
   };
 }
@@ -261,14 +264,15 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::baptismsFor(Naming 
 std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmationsFor(Naming naming) {
   const RecordDocumentAsk choose = printPicker<Confirmation>(&SelectConfirmationDialog::show);
   PrintDocumentRecipe<Confirmation> certificate{
-      previewTitle(naming, "Świadectwo Bierzmowania", "Świadectwo bierzmowania"), printSource<Confirmation>,
+      previewTitle(naming, QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo Bierzmowania"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo bierzmowania")), printSource<Confirmation>,
       [](const Confirmation &c) { return printName(c.firstName, c.lastName); },
       printWithNotes<Confirmation, ConfirmationCertificateGenerator>()};
   PrintDocumentRecipe<Confirmation> witness{
-      previewTitle(naming, "Świadectwo Świadka Kandydata do Bierzmowania", "Świadek bierzmowania"),
+      previewTitle(naming, QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo Świadka Kandydata do Bierzmowania"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadek bierzmowania")),
       printSource<Confirmation>,
       [](const Confirmation &c) {
-        return QStringLiteral("Świadek: ") + (c.witness ? *c.witness : QStringLiteral("Brak danych"));
+        return QCoreApplication::translate("SacramentPrintActions", "Świadek: %1")
+            .arg(c.witness ? *c.witness : QCoreApplication::translate("SacramentPrintActions", "Brak danych"));
       },
       printWithoutNotes<Confirmation, ConfirmationWitnessCertificateGenerator>()};
   return {
@@ -286,13 +290,13 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmationsFor(Na
 std::vector<SacramentPrintDefinition> SacramentPrintActions::marriagesFor(Naming naming) {
   const RecordDocumentAsk choose = printPicker<Marriage>(&SelectMarriageDialog::show);
   const auto couple = [](const Marriage &m) {
-    return printName(m.husbandFirstName, m.husbandLastName) + QStringLiteral(" i ") +
-           printName(m.wifeFirstName, m.wifeLastName);
+    return QCoreApplication::translate("SacramentPrintActions", "%1 i %2")
+        .arg(printName(m.husbandFirstName, m.husbandLastName), printName(m.wifeFirstName, m.wifeLastName));
   };
-  PrintDocumentRecipe<Marriage> certificate{previewTitle(naming, "Świadectwo Ślubu", "Świadectwo ślubu"),
+  PrintDocumentRecipe<Marriage> certificate{previewTitle(naming, QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo Ślubu"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo ślubu")),
                                           printSource<Marriage>, couple,
                                           printWithNotes<Marriage, MarriageCertificateGenerator>()};
-  PrintDocumentRecipe<Marriage> notice{QStringLiteral("Zawiadomienie o zawarciu małżeństwa"), printSource<Marriage>, couple,
+  PrintDocumentRecipe<Marriage> notice{QCoreApplication::translate("SacramentPrintActions", "Zawiadomienie o zawarciu małżeństwa"), printSource<Marriage>, couple,
                                      printWithoutNotes<Marriage, MarriageNotificationGenerator>()};
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("marriage_certificate"),
@@ -313,10 +317,10 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::funeralsFor(Naming 
     return printName(registers::roleText(fields, f, registers::FieldRole::FirstName),
                      registers::roleText(fields, f, registers::FieldRole::LastName));
   };
-  PrintDocumentRecipe<Funeral> certificate{previewTitle(naming, "Świadectwo Pogrzebu", "Świadectwo pogrzebu"),
+  PrintDocumentRecipe<Funeral> certificate{previewTitle(naming, QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo Pogrzebu"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Świadectwo pogrzebu")),
                                          printSource<Funeral>, deceased,
                                          printWithoutNotes<Funeral, FuneralCertificateGenerator>()};
-  PrintDocumentRecipe<Funeral> consent{previewTitle(naming, "Zgoda na pogrzeb poza parafią mieszkania", "Zgoda pogrzebowa"),
+  PrintDocumentRecipe<Funeral> consent{previewTitle(naming, QT_TRANSLATE_NOOP("SacramentPrintActions", "Zgoda na pogrzeb poza parafią mieszkania"), QT_TRANSLATE_NOOP("SacramentPrintActions", "Zgoda pogrzebowa")),
                                      printSource<Funeral>, deceased, printWithoutNotes<Funeral, FuneralConsentGenerator>()};
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("funeral_certificate"),
@@ -332,14 +336,15 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::funeralsFor(Naming 
 
 std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunionsFor(Naming naming) {
   PrintDocumentRecipe<FirstCommunionData> certificate{
-      QStringLiteral("Pamiątka I Komunii Świętej"), communionCertificateData,
+      QCoreApplication::translate("SacramentPrintActions", "Pamiątka I Komunii Świętej"), communionCertificateData,
       [](const FirstCommunionData &d) { return d.childFullName; },
       printWithoutNotes<FirstCommunionData, FirstCommunionCertificateGenerator>()};
   PrintDocumentRecipe<FirstCommunionConsentData> consent{
-      QStringLiteral("Zgoda na I Komunię poza parafią"), printSource<FirstCommunionConsentData>,
+      QCoreApplication::translate("SacramentPrintActions", "Zgoda na I Komunię poza parafią"), printSource<FirstCommunionConsentData>,
       [naming](const FirstCommunionConsentData &d) {
-        return (naming == Naming::printoutsPage ? QStringLiteral("Dziecko: ") : QStringLiteral("Zgoda: ")) +
-               d.childFullName;
+        return (naming == Naming::printoutsPage ? QCoreApplication::translate("SacramentPrintActions", "Dziecko: %1")
+                                                : QCoreApplication::translate("SacramentPrintActions", "Zgoda: %1"))
+            .arg(d.childFullName);
       },
       printWithoutNotes<FirstCommunionConsentData, FirstCommunionConsentGenerator>()};
   const RecordDocumentAsk askCertificate = [](QWidget *context, platform::state::ProviderContainer &container,

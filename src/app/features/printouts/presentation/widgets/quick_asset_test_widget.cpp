@@ -16,6 +16,7 @@
 #include "core/parish/providers/parish_setup_provider.h"
 #include "core/parish/providers/parish_image_store.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -120,9 +121,9 @@ QCoro::Task<> QuickAssetTestWidget::addTestImage(ParishImageKind kind, bool askF
   const bool logo = kind == ParishImageKind::logo;
   if (askFirst) {
     ConfirmDialogOptions options;
-    options.message = logo ? QStringLiteral("Testowe logo zastąpi logo parafii na wszystkich dokumentach. Poprzednie logo "
+    options.message = logo ? QCoreApplication::translate("QuickAssetTestWidget", "Testowe logo zastąpi logo parafii na wszystkich dokumentach. Poprzednie logo "
                                             "będzie można przywrócić przyciskiem „Przywróć poprzednie”.")
-                           : QStringLiteral("Testowy podpis zastąpi podpis proboszcza na wszystkich dokumentach. Poprzedni "
+                           : QCoreApplication::translate("QuickAssetTestWidget", "Testowy podpis zastąpi podpis proboszcza na wszystkich dokumentach. Poprzedni "
                                             "podpis będzie można przywrócić przyciskiem „Przywróć poprzednie”.");
     options.confirmText = QCoreApplication::translate("QuickAssetTestWidget", "Zapisz test");
     options.isDestructive = false;

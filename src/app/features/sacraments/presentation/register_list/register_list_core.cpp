@@ -21,10 +21,10 @@ QString registerListFailureText(const Failure &f) {
   const QString m = f.message();
   if (!m.isEmpty() && (m.startsWith(QLatin1String("Numer")) || m.contains(QLatin1String("istnieje")))) return m;
   switch (f.kind()) {
-    case Failure::Kind::Database: return QStringLiteral("Błąd bazy danych: ") + m;
-    case Failure::Kind::Cache: return QStringLiteral("Błąd pamięci podręcznej: ") + m;
-    case Failure::Kind::Server: return QStringLiteral("Błąd serwera: ") + m;
-    default: return QStringLiteral("Nieoczekiwany błąd");
+    case Failure::Kind::Database: return QCoreApplication::translate("RegisterListCore", "Błąd bazy danych: %1").arg(m);
+    case Failure::Kind::Cache: return QCoreApplication::translate("RegisterListCore", "Błąd pamięci podręcznej: %1").arg(m);
+    case Failure::Kind::Server: return QCoreApplication::translate("RegisterListCore", "Błąd serwera: %1").arg(m);
+    default: return QCoreApplication::translate("RegisterListCore", "Nieoczekiwany błąd");
   }
 }
 

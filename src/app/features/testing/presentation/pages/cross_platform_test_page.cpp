@@ -24,6 +24,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -155,7 +156,7 @@ QWidget *CrossPlatformTestPage::buildSyncTab(std::shared_ptr<RealtimeTestSource>
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
   column->addWidget(heading(QCoreApplication::translate("CrossPlatformTestPage", "Synchronizacja Realtime"),
-                            QStringLiteral("Testuj synchronizację danych między urządzeniami w czasie rzeczywistym. Otwórz "
+                            QCoreApplication::translate("CrossPlatformTestPage", "Testuj synchronizację danych między urządzeniami w czasie rzeczywistym. Otwórz "
                                            "aplikację na kilku urządzeniach i obserwuj jak zmiany są synchronizowane.")));
   auto *panel = new RealtimeSyncTestWidget(std::move(source));
   panel->setFixedHeight(600);

@@ -15,6 +15,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -33,19 +34,18 @@ MarriageCertificateTestWidget::MarriageCertificateTestWidget(platform::state::Pr
     : QWidget(parent), container_(container) {
   setObjectName(QStringLiteral("marriageCertificateTest"));
   auto *column = new QVBoxLayout(this);
-  auto *title = new QLabel(QStringLiteral("Test numeru świadectwa małżeństwa"));
+  auto *title = new QLabel(QCoreApplication::translate("MarriageCertificateTestWidget", "Test numeru świadectwa małżeństwa"));
   title->setFont(appFont(17, 700));
   title->setStyleSheet(QStringLiteral("color: %1;").arg(currentTheme().scheme.primary.name()));
   column->addWidget(title);
-  auto *intro = new QLabel(QStringLiteral(
-      "Wprowadź testowe dane i sprawdź czy numer świadectwa jest poprawnie zapisywany w bazie danych."));
+  auto *intro = new QLabel(QCoreApplication::translate("MarriageCertificateTestWidget", "Wprowadź testowe dane i sprawdź czy numer świadectwa jest poprawnie zapisywany w bazie danych."));
   intro->setWordWrap(true);
   column->addWidget(intro);
-  column->addWidget(new QLabel(QStringLiteral("Numer świadectwa")));
+  column->addWidget(new QLabel(QCoreApplication::translate("MarriageCertificateTestWidget", "Numer świadectwa")));
   field_ = new QLineEdit(QStringLiteral("TEST-12345"));
   field_->setObjectName(QStringLiteral("marriageTestNumber"));
   column->addWidget(field_);
-  auto *hint = new QLabel(QStringLiteral("Wprowadź numer świadectwa do testu"));
+  auto *hint = new QLabel(QCoreApplication::translate("MarriageCertificateTestWidget", "Wprowadź numer świadectwa do testu"));
   hint->setStyleSheet(QStringLiteral("color: #64748B;"));
   column->addWidget(hint);
   run_ = new QPushButton;
@@ -75,7 +75,7 @@ MarriageCertificateTestWidget::~MarriageCertificateTestWidget() { *alive_ = fals
 
 void MarriageCertificateTestWidget::redraw() {
   run_->setEnabled(!testing_);
-  run_->setText(testing_ ? QStringLiteral("Testowanie...") : QStringLiteral("Uruchom test"));
+  run_->setText(testing_ ? QCoreApplication::translate("MarriageCertificateTestWidget", "Testowanie...") : QCoreApplication::translate("MarriageCertificateTestWidget", "Uruchom test"));
   resultBox_->setVisible(result_.has_value());
   resultBox_->setText(result_.value_or(QString()));
   errorBox_->setVisible(error_.has_value());
@@ -88,11 +88,11 @@ QCoro::Task<> MarriageCertificateTestWidget::testMarriageSave(bool askFirst) {
   if (askFirst) {
     // The test writes a real marriage that stays in the register.
     ConfirmDialogOptions options;
-    options.message = QStringLiteral("Test zapisze w księdze małżeństw prawdziwy wpis testowy (Test Husband i Test Wife), "
+    options.message = QCoreApplication::translate("MarriageCertificateTestWidget", "Test zapisze w księdze małżeństw prawdziwy wpis testowy (Test Husband i Test Wife), "
                                      "który pozostanie w rejestrze do ręcznego usunięcia.");
-    options.confirmText = QStringLiteral("Uruchom test");
+    options.confirmText = QCoreApplication::translate("MarriageCertificateTestWidget", "Uruchom test");
     options.isDestructive = false;
-    auto asking = showCustomConfirmDialog(this, QStringLiteral("Zapis testowego małżeństwa"), options);
+    auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("MarriageCertificateTestWidget", "Zapis testowego małżeństwa"), options);
     const auto answer = co_await asking;
     if (alive.expired() || !answer || !*answer) co_return;
   }
@@ -133,14 +133,14 @@ QCoro::Task<> MarriageCertificateTestWidget::testMarriageSave(bool askFirst) {
     if (added.isFailure()) {
       // A refused save is reported as refused, not as saved.
       line(QStringLiteral("❌ SAVE REFUSED: ") + added.failure().message());
-      error_ = QStringLiteral("Zapis odrzucony: ") + added.failure().message();
+      error_ = QCoreApplication::translate("MarriageCertificateTestWidget", "Zapis odrzucony: %1").arg(added.failure().message());
       testing_ = false;
       redraw();
       co_return;
     }
     line(QStringLiteral("✅ SAVE SUCCESSFUL"));
-    result_ = QStringLiteral("✅ Małżeństwo zapisane pomyślnie!\nID: ") + marriage.id + QStringLiteral("\nNumer świadectwa: ") +
-              quoted(number) + u'\n';
+    result_ = QCoreApplication::translate("MarriageCertificateTestWidget", "✅ Małżeństwo zapisane pomyślnie!\nID: %1\nNumer świadectwa: %2").arg(marriage.id, quoted(number)) +
+              u'\n';
     testing_ = false;
     redraw();
     platform::state::detach(verifySavedData(marriage.id));
@@ -148,7 +148,7 @@ QCoro::Task<> MarriageCertificateTestWidget::testMarriageSave(bool askFirst) {
     if (alive.expired()) co_return;
     line(QStringLiteral("💥 UNEXPECTED ERROR: ") + QString::fromUtf8(e.what()));
     line(QStringLiteral("📄 Stack trace: "));
-    error_ = QStringLiteral("Nieoczekiwany błąd: ") + QString::fromUtf8(e.what());
+    error_ = QCoreApplication::translate("MarriageCertificateTestWidget", "Nieoczekiwany błąd: %1").arg(QString::fromUtf8(e.what()));
     testing_ = false;
     redraw();
   }
@@ -166,7 +166,7 @@ QCoro::Task<> MarriageCertificateTestWidget::verifySavedData(QString id) {
     if (alive.expired()) co_return;
     if (result.isFailure()) {
       line(QStringLiteral("❌ VERIFICATION FAILED: ") + result.failure().message());
-      error_ = QStringLiteral("Błąd weryfikacji: ") + result.failure().message();
+      error_ = QCoreApplication::translate("MarriageCertificateTestWidget", "Błąd weryfikacji: %1").arg(result.failure().message());
       redraw();
       co_return;
     }
@@ -174,15 +174,15 @@ QCoro::Task<> MarriageCertificateTestWidget::verifySavedData(QString id) {
     line(QStringLiteral("🔍 VERIFICATION COMPLETED"));
     line(QStringLiteral("📋 Saved Certificate Number: ") + quoted(stored));
     const bool same = stored == field_->text();
-    result_ = result_.value_or(QString()) + QStringLiteral("\n\n🔍 WERYFIKACJA ZAKOŃCZONA:") +
-              (same ? QStringLiteral(" ✅ WSZYSTKO SIĘ ZGADZA") : QStringLiteral(" ❌ NIEZGODNOŚCI")) +
-              QStringLiteral("\nNumer świadectwa: ") + (same ? QStringLiteral("✅") : QStringLiteral("❌")) + u' ' +
-              quoted(stored);
+    result_ = result_.value_or(QString()) + QStringLiteral("\n\n") +
+              (same ? QCoreApplication::translate("MarriageCertificateTestWidget", "🔍 WERYFIKACJA ZAKOŃCZONA: ✅ WSZYSTKO SIĘ ZGADZA\nNumer świadectwa: ✅ %1")
+                    : QCoreApplication::translate("MarriageCertificateTestWidget", "🔍 WERYFIKACJA ZAKOŃCZONA: ❌ NIEZGODNOŚCI\nNumer świadectwa: ❌ %1"))
+                  .arg(quoted(stored));
     redraw();
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
     line(QStringLiteral("💥 VERIFICATION ERROR: ") + QString::fromUtf8(e.what()));
-    error_ = QStringLiteral("Błąd podczas weryfikacji: ") + QString::fromUtf8(e.what());
+    error_ = QCoreApplication::translate("MarriageCertificateTestWidget", "Błąd podczas weryfikacji: %1").arg(QString::fromUtf8(e.what()));
     redraw();
   }
 }

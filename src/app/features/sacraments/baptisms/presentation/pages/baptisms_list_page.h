@@ -78,17 +78,17 @@ struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "chrztów")); }
   static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "chrztu")); }
 
-  static QString printSheetTitle() { return QStringLiteral("Wydruki chrztów"); }
+  static QString printSheetTitle() { return QCoreApplication::translate("BaptismsListPage", "Wydruki chrztów"); }
   static QString printSheetSubtitle() {
-    return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki chrztów.");
+    return QCoreApplication::translate("BaptismsListPage", "Wybierz dokument do wygenerowania dla wybranej kartoteki chrztów.");
   }
   // The baptism documents, the certificate first; without an entry they let
   // the user choose one of the list state's entries. A row prints its certificate.
   static constexpr auto documentActions = &SacramentPrintActions::baptisms;
-  static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk chrztu"); }
+  static QString rowPrintTitle() { return QCoreApplication::translate("BaptismsListPage", "Wybierz wydruk chrztu"); }
   static QColor printColour() { return QColor::fromRgba(0xFF607D8B); }
   static PrintableRecord printable(const Baptism &b);
-  static QString listBookTitle() { return QStringLiteral("Księga Chrztów"); }
+  static QString listBookTitle() { return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga Chrztów")); }
   static QStringList printHeaders();
   // A row of the list printouts.
   static QStringList printedRow(const Baptism &b);

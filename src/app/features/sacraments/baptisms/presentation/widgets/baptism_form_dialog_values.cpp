@@ -22,6 +22,7 @@
 #include "features/sacraments/baptisms/presentation/notifiers/baptism_form_notifier.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
+#include "features/data_sync/domain/services/outgoing_row.h"
 
 namespace sarvel {
 
@@ -124,7 +125,9 @@ QCoro::Task<std::optional<QString>> BaptismFormDialog::store() {
   // The back end takes the edit's patch first; the local save follows whatever it answers.
   if (isEdit_) {
     auto patching = sendEditPatch(container->read(recordCollaborationProvider), QStringLiteral("baptisms"),
-                                  input_.record->id(), BaptismRegister::outboxPayload(BaptismModel(form.state())));
+                                  input_.record->id(),
+                                  sync::editPatchOf(QStringLiteral("baptisms"),
+                                                    BaptismRegister::outboxPayload(BaptismModel(form.state()))));
     co_await patching;
   }
   auto saving = form.saveBaptism(parishId);

@@ -155,8 +155,8 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
   const auto state = c.read(confirmationNotifierProvider);
   const std::optional<ParishConfiguration> config = c.read(parishConfigurationProvider);
   GenerateSacramentListParams params;
-  params.title = QStringLiteral("Lista bierzmowań");
-  const QString subtitle = office_texts::listSubtitle(QStringLiteral("Lista bierzmowań"), int(state.rows().size()));
+  params.title = QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Lista bierzmowań"));
+  const QString subtitle = office_texts::listSubtitle(QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Lista bierzmowań")), int(state.rows().size()));
   params.subtitle = subtitle;
   for (const Confirmation &e : state.rows()) params.rows.push_back(printedRow(e, QStringLiteral("-")));
   params.columnHeaders = printHeaders();
@@ -179,7 +179,7 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
     co_return;
   }
   container->notifier(pdfGeneratorNotifierProvider)
-      .setPdfBytes(result.value(), subtitle, QStringLiteral("Lista bierzmowań"));
+      .setPdfBytes(result.value(), subtitle, QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Lista bierzmowań")));
   if (guard && guard->isVisible()) openPdfPreview(guard, *container);
 }
 

@@ -82,7 +82,7 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   }
   static PrintableRecord printable(const Confirmation &e);
   static std::optional<QString> printRefusal(const ConfirmationNotifier::State &s);
-  static QString listBookTitle() { return QStringLiteral("Księga Bierzmowań"); }
+  static QString listBookTitle() { return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga Bierzmowań")); }
   static QStringList printHeaders();
   // One row of the list printouts; `absent` stands for a missing value.
   static QStringList printedRow(const Confirmation &e, const QString &absent = QString());

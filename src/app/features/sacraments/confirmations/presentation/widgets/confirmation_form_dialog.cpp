@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QUuid>
 
+#include "core/registers/new_record_parish.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "core/registers/ui/act_number_proposal.h"
 #include "core/registers/ui/ai_field_highlight.h"
@@ -22,7 +23,6 @@
 #include "core/widgets/forms/field_styles.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/parish/current_parish_provider.h"
-#include "core/sync/sync_schema_mapper.h"
 #include "core/widgets/visuals/app_icons.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
@@ -31,6 +31,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include "features/data_sync/domain/services/outgoing_row.h"
 #include <QCoreApplication>
 
 namespace sarvel {
@@ -255,7 +256,7 @@ QString ConfirmationFormDialog::parishForSave() const {
   // An edit keeps the entry's own parish, wherever the dialog was opened from.
   if (isEdit() && !input_.entry->parishId.isEmpty()) return input_.entry->parishId;
   if (input_.parishId) return *input_.parishId;
-  return container().read(activeParishIdProvider).value_or(QString());
+  return registers::newRecordParishId(container()).value_or(QString());
 }
 
 std::optional<QString> ConfirmationFormDialog::checkBeforeSave() {
@@ -295,7 +296,7 @@ QCoro::Task<std::optional<QString>> ConfirmationFormDialog::store() {
   if (edit) {
     auto patching = sendEditPatch(
         c->read(recordCollaborationProvider), QStringLiteral("confirmations"), entry.id,
-        SyncSchemaMapper::mapLocalToRemote(QStringLiteral("confirmations"), ConfirmationRegister::outboxPayload(entry)));
+        sync::editPatchOf(QStringLiteral("confirmations"), ConfirmationRegister::outboxPayload(entry)));
     co_await patching;
   }
   auto writing = edit ? notifier.update(entry) : notifier.add(entry);

@@ -79,7 +79,7 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   }
   static PrintableRecord printable(const FirstCommunion &e);
   static std::optional<QString> printRefusal(const FirstCommunionNotifier::State &s);
-  static QString listBookTitle() { return QStringLiteral("Księga I Komunii Świętej"); }
+  static QString listBookTitle() { return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga I Komunii Świętej")); }
   static QStringList printHeaders();
   // The rows of the printed lists, numbered from 1.
   static std::vector<QStringList> printedRows(const std::vector<FirstCommunion> &entries);

@@ -1,5 +1,6 @@
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
 
+#include "core/registers/new_record_parish.h"
 #include "core/registers/ui/ai_field_highlight.h"
 #include <QPushButton>
 #include <QUuid>
@@ -66,7 +67,7 @@ QString FirstCommunionFormDialog::parishForSave() const {
   // An edit keeps the entry's own parish, wherever the dialog was opened from.
   if (isEdit() && !input_.entry->parishId.isEmpty()) return input_.entry->parishId;
   if (input_.parishId && !input_.parishId->isEmpty()) return *input_.parishId;
-  return container().read(activeParishIdProvider).value_or(QString());
+  return registers::newRecordParishId(container()).value_or(QString());
 }
 
 QCoro::Task<> FirstCommunionFormDialog::complete() {

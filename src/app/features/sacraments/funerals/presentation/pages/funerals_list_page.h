@@ -86,19 +86,19 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "pogrzebów")); }
   static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "pogrzebu")); }
   static QString templateWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "szablonu pogrzebów")); }
-  static QString importWord() { return QStringLiteral("wpisów pogrzebów"); }
+  static QString importWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "wpisów pogrzebów")); }
 
-  static QString printSheetTitle() { return QStringLiteral("Wydruki pogrzebów"); }
+  static QString printSheetTitle() { return QCoreApplication::translate("FuneralsListPage", "Wydruki pogrzebów"); }
   static QString printSheetSubtitle() {
-    return QStringLiteral("Wybierz dokument do wygenerowania dla wybranej kartoteki pogrzebów.");
+    return QCoreApplication::translate("FuneralsListPage", "Wybierz dokument do wygenerowania dla wybranej kartoteki pogrzebów.");
   }
   // The funeral documents, the certificate first; without an entry they let
   // the user choose one of the list state's entries. A row prints its certificate.
   static constexpr auto documentActions = &SacramentPrintActions::funerals;
-  static QString rowPrintTitle() { return QStringLiteral("Wybierz wydruk pogrzebu"); }
+  static QString rowPrintTitle() { return QCoreApplication::translate("FuneralsListPage", "Wybierz wydruk pogrzebu"); }
   static PrintableRecord printable(const Funeral &f);
   static std::optional<QString> printRefusal(const FuneralNotifier::State &s);
-  static QString listBookTitle() { return QStringLiteral("Księga pogrzebów"); }
+  static QString listBookTitle() { return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga pogrzebów")); }
   static QStringList printHeaders();
   // A row of the list printouts.
   static QStringList printedRow(const Funeral &f);

@@ -18,12 +18,10 @@
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/sync/sync_schema_mapper.h"
 #include "core/widgets/visuals/app_icons.h"
 #include "core/utils/iso8601_text.h"
 #include "core/widgets/feedback/sarvel_toast.h"
-#include "features/data_sync/domain/services/sync_tables.h"
-#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/registers/new_record_parish.h"
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_input.h"
@@ -32,6 +30,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include "features/data_sync/domain/services/outgoing_row.h"
 #include <QCoreApplication>
 
 namespace sarvel {
@@ -153,7 +152,7 @@ QCoro::Task<> FuneralFormDialog::complete() {
 std::optional<QString> FuneralFormDialog::resolveParish() const {
   if (input_.parishId && !input_.parishId->isEmpty()) return input_.parishId;
   if (isEdit_ && !input_.funeral->parishId.isEmpty()) return input_.funeral->parishId;
-  return container().read(activeParishIdProvider);
+  return registers::newRecordParishId(container());
 }
 
 Funeral FuneralFormDialog::buildEntry() const {
@@ -175,13 +174,7 @@ Funeral FuneralFormDialog::buildEntry() const {
 }
 
 Json FuneralFormDialog::patchOf(const Funeral &f) {
-  // The back end's own column names and value forms, as the push sends the
-  // row; what identifies or owns the row, and its deletion, are not the edit's.
-  const QString table = QStringLiteral("funerals");
-  Json patch = SyncSchemaMapper::mapLocalToRemote(
-      table, sync::preparePayloadForSupabase(FuneralRegister::outboxPayload(f), table));
-  for (const char *key : {"id", "parish_id", "is_deleted", "revision"}) patch.erase(key);
-  return patch;
+  return sync::editPatchOf(QStringLiteral("funerals"), FuneralRegister::outboxPayload(f));
 }
 
 QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {

@@ -269,8 +269,8 @@ QCoro::Task<> MarriagePageTraits::generateListPdf(QWidget *context, platform::st
                    [](const Marriage &a, const Marriage &b) { return a.marriageDate > b.marriageDate; });
 
   GenerateSacramentListParams params;
-  params.title = QStringLiteral("Lista małżeństw");
-  params.subtitle = office_texts::listSubtitle(QStringLiteral("Lista małżeństw"), int(records.size()));
+  params.title = QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Lista małżeństw"));
+  params.subtitle = office_texts::listSubtitle(QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Lista małżeństw")), int(records.size()));
   for (const Marriage &m : records) params.rows.push_back(printedRow(m, QStringLiteral("-")));
   params.columnHeaders = printHeaders();
   if (configuration && !configuration->name().trimmed().isEmpty()) params.parishName = configuration->name().trimmed();

@@ -108,7 +108,7 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static PrintableRecord printable(const MarriageWithSpouses &e) { return printable(e.marriage); }
   static PrintableRecord printable(const Marriage &m);
   static std::optional<QString> printRefusal(const MarriageNotifier::State &) { return std::nullopt; }
-  static QString listBookTitle() { return QStringLiteral("Księga Małżeństw"); }
+  static QString listBookTitle() { return QStringLiteral(QT_TRANSLATE_NOOP("PdfPreviewDialog", "Księga Małżeństw")); }
   static QStringList printHeaders();
   // A printed row of the list PDFs; `absent` stands in for an empty name, place or priest.
   static QStringList printedRow(const Marriage &m, const QString &absent);

@@ -22,13 +22,12 @@
 #include "core/registers/ui/record_collaboration.h"
 #include "core/utils/register_form_support.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/sync/sync_schema_mapper.h"
 #include "core/widgets/visuals/app_icons.h"
 #include "core/utils/test_environment.h"
 #include "core/utils/ui_language.h"
 #include "core/validation/form_validators.h"
 #include "core/widgets/feedback/sarvel_toast.h"
-#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/registers/new_record_parish.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "features/sacraments/marriages/domain/repositories/marriage_repository.h"
@@ -38,6 +37,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include "features/data_sync/domain/services/outgoing_row.h"
 #include <QCoreApplication>
 
 namespace sarvel {
@@ -102,11 +102,9 @@ std::optional<MinisterOption> MarriageEditDialog::matchPriestFuzzy(const std::ve
 }
 
 Json MarriageEditDialog::patchOf(const Marriage &m) {
-  // The row as the back end names its columns; bookkeeping, times and banns are not part of a patch.
-  Json row = SyncSchemaMapper::mapLocalToRemote(QStringLiteral("marriages"), MarriageLocalDatasourceImpl::outboxPayload(m));
-  for (const char *key : {"id", "parish_id", "is_deleted", "updated_at", "created_at", "banns_published_dates"})
-    row.erase(key);
-  return row;
+  // The banns are not the edit form's.
+  return sync::editPatchOf(QStringLiteral("marriages"), MarriageLocalDatasourceImpl::outboxPayload(m),
+                           {"banns_published_dates"});
 }
 
 TextEditingController *MarriageEditDialog::controller(const QString &key) const {
@@ -523,7 +521,7 @@ QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
   if (!isEdit_) {
     std::optional<QString> parishId = input_.parishId;
     if (!parishId && testSwitch_) parishId = QStringLiteral("test-parish-id");
-    if (!parishId) parishId = container->read(activeParishIdProvider);
+    if (!parishId) parishId = registers::newRecordParishId(*container);
     if (!parishId || parishId->isEmpty()) co_return marriageNoParish();
     Marriage fresh;
     fresh.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
