@@ -20,7 +20,7 @@
 #include "data/local/app_database_provider.h"
 #include "data/local/database_folders.h"
 #include "features/analytics/presentation/providers/analytics_providers.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"

@@ -8,7 +8,7 @@
 
 // First: the parish records' hash helpers look qHash up unqualified, which
 // the register entities' own qHash overloads would hide.
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "core/parish/providers/priest_list_notifier.h"
 
 #include <benchmark/benchmark.h>
 

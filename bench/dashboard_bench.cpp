@@ -15,10 +15,10 @@
 
 #include "app/baptism_data/local_database_fixture.h"
 #include "bench_loop.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/dashboard_data/presentation/providers/dashboard_count_providers.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "platform/sql/codec.h"
 #include "support/db_rows.h"
 

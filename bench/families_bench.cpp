@@ -94,7 +94,7 @@
 #include "features/families/presentation/pages/families_list_page.h"
 #include "features/families/presentation/pages/registered_parishioners_page.h"
 #include "features/families/presentation/providers/family_providers.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"

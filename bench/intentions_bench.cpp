@@ -6,7 +6,7 @@
 
 // First: the parish records' hash helpers look qHash up unqualified, which
 // the register entities' own qHash overloads would hide.
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "core/parish/providers/priest_list_notifier.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,8 @@
 #include <QTimer>
 
 #include "core/providers/repository_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "features/masses/mass_providers.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_folders.h"
@@ -26,7 +27,7 @@
 #include "features/intentions/presentation/pages/intentions_calendar_page.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/masses/data/repositories/mass_repository_impl.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "core/parish/providers/parish_hydration_provider.h"
 #include "features/masses/domain/usecases/get_masses.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"

@@ -23,7 +23,7 @@
 #include "features/marketing/data/marketing_backend_service.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
 #include "features/marketing/presentation/widgets/marketing_subscribers_tab.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 
 #include "bench_loop.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_folders.h"

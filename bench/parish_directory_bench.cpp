@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_loop.h"
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
 #include "platform/json/json.h"
 
 namespace {

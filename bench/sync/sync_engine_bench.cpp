@@ -22,7 +22,7 @@
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/providers/selected_parish_provider.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "support/local_backend_fixture.h"

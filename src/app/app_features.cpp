@@ -9,6 +9,7 @@
 #include "features/analytics/analytics_feature.h"
 #include "features/audit_logs/audit_logs_feature.h"
 #include "features/auth/auth_feature.h"
+#include "features/csv_import/csv_import_feature.h"
 #include "features/dashboard/dashboard_feature.h"
 #include "features/dashboard_home/dashboard_home_feature.h"
 #include "features/data_sync/data_sync_feature.h"
@@ -47,6 +48,7 @@ FeatureRegistry composeFeatures() {
   registerMonitoringFeature(registry);
   registerUpdatesFeature(registry);
   registerParishSetupFeature(registry);
+  registerCsvImportFeature(registry);
   registerCoreState(registry);
   registerPrintouts(registry);
   registerSettingsFeature(registry);

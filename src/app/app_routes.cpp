@@ -3,9 +3,9 @@
 #include <QPointer>
 
 #include "core/composition/feature_registry.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/placeholder_page.h"
+#include "core/widgets/pages/placeholder_page.h"
 #include "core/router/navigation_observers.h"
 #include "features/home/presentation/scaffold_with_navigation.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"

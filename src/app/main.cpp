@@ -5,7 +5,7 @@
 
 #include "core/composition/feature_registry.h"
 #include "core/startup/deep_link_receiver.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/startup/scheme_registration.h"
 #include "core/startup/startup.h"
 

@@ -8,7 +8,7 @@
 #include "app/intention_data/intention_fixture.h"
 #include "core/providers/repository_providers.h"
 #include "features/language_model/data/language_model_client.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "data/local/app_database_provider.h"
 #include "features/agent/application/agent_provider.h"

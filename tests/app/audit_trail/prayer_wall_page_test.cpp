@@ -11,9 +11,9 @@
 #include "support/widget_input.h"
 #include <QToolButton>
 
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/services/platform/platform_providers.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/parishioner/presentation/pages/community_prayer_wall_page.h"
 #include "features/parishioner/presentation/providers/community_prayer_notifier.h"

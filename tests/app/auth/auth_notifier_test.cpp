@@ -6,7 +6,7 @@
 #include "features/dashboard_home/presentation/dashboard_warm_up.h"
 #include "app.h"
 #include "auth_fixture.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
 #include "data/local/app_database_provider.h"
 #include <QUrlQuery>
@@ -14,10 +14,11 @@
 #include "features/auth/data/repositories/auth_repository_impl.h"
 #include "features/auth/presentation/providers/auth_repository_providers.h"
 #include "core/providers/repository_providers.h"
-#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/parish_providers.h"
+#include "core/parish/data/repositories/parish_configuration_repository_impl.h"
+#include "core/parish/providers/selected_parish_provider.h"
 #include "features/security/data/biometric_auth_service.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
+#include "core/parish/providers/logo_notifier.h"
 #include "platform/router/router.h"
 
 using namespace sarvel;

@@ -3,8 +3,8 @@
 
 #include "auth_fixture.h"
 #include "features/auth/data/repositories/auth_repository_impl.h"
-#include "features/parish_setup/domain/services/parish_service.h"
-#include "features/parish_setup/domain/utils/parish_utils.h"
+#include "core/parish/domain/services/parish_service.h"
+#include "core/parish/domain/utils/parish_utils.h"
 #include "l10n/generated/app_localizations.h"
 
 using namespace sarvel;

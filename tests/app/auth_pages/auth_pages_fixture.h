@@ -20,9 +20,9 @@
 
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/security/data/biometric_auth_service.h"
 #include "features/security/data/passkey_mailer.h"

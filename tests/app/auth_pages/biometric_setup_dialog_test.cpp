@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/motion/motion.h"
 #include "features/security/presentation/providers/session_email_provider.h"
 #include "features/security/presentation/widgets/biometric_account_setup_dialog.h"
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
-#include "core/widgets/motion.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/motion/motion.h"
+#include "core/parish/current_parish_provider.h"
 #include "features/auth/presentation/widgets/toggle_switch.h"
 #include "features/security/data/passkey_service.h"
 #include "features/security/data/two_factor_auth_service.h"

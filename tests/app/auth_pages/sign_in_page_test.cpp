@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/motion/motion.h"
 #include "features/auth/presentation/pages/sign_in_page.h"
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_text_field.h"

@@ -8,7 +8,7 @@
 
 #include "communion_screens_fixture.h"
 #include "core/registers/ui/record_sync_badge.h"
-#include "core/widgets/record_preview_section.h"
+#include "core/widgets/preview/record_preview_section.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_preview_dialog.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/dashboard/data_quality_fixture.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/composition/shell_hooks.h"
 #include "data/local/app_database_provider.h"
 #include "features/dashboard_data/presentation/providers/dashboard_count_providers.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
 #include "features/dashboard_home/dashboard_home_feature.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "support/db_rows.h"
 
 using namespace sarvel;

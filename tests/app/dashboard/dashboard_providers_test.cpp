@@ -7,11 +7,12 @@
 
 #include "app/dashboard/data_quality_fixture.h"
 #include "core/providers/repository_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "features/sacraments/sacrament_providers.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
 #include "features/dashboard_data/presentation/widgets/recent_sacrament_list_view.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
 
 using namespace sarvel;

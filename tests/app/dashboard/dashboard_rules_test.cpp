@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "features/updates/data/auto_update_service.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/dashboard_data/presentation/pages/realtime_sync_test_widget.h"
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
 #include "features/dashboard_home/presentation/widgets/app_health_status_dialog.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/notifications/notification_service.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/data_sync/application/realtime_providers.h"
 #include "platform/storage/preferences.h"
 #include "support/test_support.h"

@@ -11,16 +11,16 @@
 #include <QPushButton>
 
 #include "app/dashboard/data_quality_fixture.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/motion/motion.h"
 #include "features/backup/data/quick_backup_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_quality/presentation/providers/data_quality_providers.h"
 #include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "support/render_file.h"
 #include "support/widget_input.h"
 

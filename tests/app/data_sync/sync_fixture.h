@@ -21,7 +21,7 @@
 #include "data/remote/postgrest_api.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/providers/selected_parish_provider.h"
 #include "platform/sql/codec.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"

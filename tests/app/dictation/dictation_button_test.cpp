@@ -18,7 +18,7 @@
 #include "features/dictation/data/dictation_model_client.h"
 #include "features/dictation/domain/dictation_parser_service.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "support/render_file.h"
 #include "support/test_support.h"
 

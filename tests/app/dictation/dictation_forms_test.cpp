@@ -14,7 +14,7 @@
 #include "core/registers/ui/ai_field_highlight.h"
 #include "features/dictation/domain/dictation_parser_service.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/time_source.h"

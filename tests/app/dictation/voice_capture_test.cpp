@@ -20,7 +20,7 @@
 #include <QCoreApplication>
 #include "support/widget_input.h"
 #include "support/render_file.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;

@@ -12,7 +12,7 @@
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/data/services/family_audit_service.h"
 #include "features/families/presentation/providers/family_providers.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
 
 using namespace sarvel;

@@ -15,9 +15,9 @@
 #include <QToolButton>
 
 #include "app/fundraising/fundraising_screen_support.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/motion/motion.h"
 #include "features/fundraising/domain/services/fundraising_assistant_texts.h"
 #include "features/fundraising/presentation/widgets/fundraising_assistant_dialog.h"
 #include "support/render_file.h"

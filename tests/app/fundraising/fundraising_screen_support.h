@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "core/error/exceptions.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/fundraising/domain/repositories/fundraising_repository.h"
 #include "features/fundraising/presentation/providers/fundraising_providers.h"
 #include "platform/state/provider_container.h"

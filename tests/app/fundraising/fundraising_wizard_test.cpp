@@ -13,9 +13,9 @@
 #include <QPushButton>
 
 #include "app/fundraising/fundraising_screen_support.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/motion/motion.h"
 #include "features/fundraising/data/repositories/fundraising_repository_impl.h"
 #include "features/fundraising/presentation/widgets/fundraising_assistant_dialog.h"
 #include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"

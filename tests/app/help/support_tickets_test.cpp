@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/help/data/datasources/support_ticket_remote_datasource.h"

@@ -6,7 +6,8 @@
 #include "intention_fixture.h"
 
 #include "core/providers/repository_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "features/intentions/intention_providers.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/sync/outbox_writer.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database_provider.h"

@@ -1,7 +1,7 @@
 // The kinds of intention of a parish: the built-in kinds are added once,
 // a stored name with blanks counts, a typed kind is added once and found again.
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/services/intention_types.h"
 #include "features/intentions/presentation/providers/intention_providers.h"

@@ -8,7 +8,7 @@
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "features/masses/domain/usecases/get_masses.h"
 #include "intention_fixture.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/presentation/providers/intention_providers.h"
 

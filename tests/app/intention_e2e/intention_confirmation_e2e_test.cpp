@@ -15,6 +15,7 @@
 #include "features/intentions/data/services/intention_types.h"
 #include "features/intentions/domain/entities/intention.h"
 #include "core/providers/repository_providers.h"
+#include "features/intentions/intention_providers.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/notices/intention_notification_dialog.h"
 #include "platform/state/tasks.h"

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/widgets/undo_redo_bar.h"
+#include "core/widgets/buttons/undo_redo_bar.h"
 
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/data/services/intention_types.h"

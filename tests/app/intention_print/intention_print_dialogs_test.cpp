@@ -14,11 +14,11 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_system_print.h"
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/error/failures.h"
 #include "features/intentions/notices/intention_notification_dialog.h"
@@ -26,7 +26,7 @@
 #include "features/intentions/printouts/print_intention_receipt_dialog.h"
 #include "features/intentions/printouts/print_intentions_dialog.h"
 #include "features/intentions/printouts/zakrystia_intentions_pdf_generator.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "intention_print_support.h"
 #include "support/interface_language.h"
 #include "support/polish_texts.h"

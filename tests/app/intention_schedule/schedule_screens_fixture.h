@@ -12,15 +12,15 @@
 #include "support/widget_input.h"
 #include <deque>
 
-#include "core/widgets/modal_route.h"
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/masses/presentation/widgets/mass_time_picker.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_hydration_provider.h"
 #include "../intention_data/intention_fixture.h"
 #include "support/render_file.h"
 

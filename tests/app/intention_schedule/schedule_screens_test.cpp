@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "features/masses/presentation/dialogs/masses_management_dialog.h"
 #include "features/masses/presentation/pages/mass_form_page.h"

@@ -6,7 +6,7 @@
 
 // First: the parish records' hash helpers look qHash up unqualified, which
 // the register entities' own qHash overloads would hide.
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "core/parish/providers/priest_list_notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +22,22 @@
 #include "support/widget_input.h"
 
 #include "core/commands/command_history.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/motion/motion.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/providers/repository_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "features/masses/mass_providers.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/presentation/pages/intentions_calendar_page.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/intentions/presentation/widgets/intention_form_dialog.h"
 #include "features/masses/data/repositories/mass_repository_impl.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "core/parish/providers/parish_hydration_provider.h"
+#include "core/parish/providers/priest_list_notifier.h"
 #include "platform/system/time_source.h"
 #include "app/intention_data/intention_fixture.h"
 #include "support/render_file.h"

@@ -18,7 +18,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "core/widgets/elided_label.h"
+#include "core/widgets/buttons/elided_label.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
 #include "core/theme/app_theme.h"
 #include "l10n/generated/app_localizations.h"

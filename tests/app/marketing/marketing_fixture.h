@@ -11,7 +11,7 @@
 #include "features/mailing/data/listmonk_service.h"
 #include "core/services/platform/platform_providers.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"

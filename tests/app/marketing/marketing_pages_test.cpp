@@ -27,8 +27,8 @@
 
 #include "app/fundraising/fundraising_screen_support.h"
 #include "app/marketing/marketing_fixture.h"
-#include "core/widgets/motion.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/motion/motion.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/families/domain/entities/family.h"
 #include "features/marketing/data/curated_marketing_templates.h"
 #include "features/marketing/presentation/pages/marketing_hub_page.h"

@@ -8,12 +8,12 @@
 #include <QPushButton>
 
 #include "app/toolkit/baptism_import_fixture.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/record_collaboration.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/test_environment.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"

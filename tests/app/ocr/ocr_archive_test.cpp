@@ -15,12 +15,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "features/ocr/data/parish_ocr_import_history_service.h"
 #include "features/ocr/data/uploaded_scans_history_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/audit_logs/domain/repositories/audit_log_repository.h"
 #include "features/audit_logs/presentation/providers/audit_log_providers.h"
 #include "features/ocr/presentation/dialogs/scan_download_auth_dialog.h"

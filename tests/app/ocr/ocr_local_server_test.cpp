@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/utils/file_dialogs.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"
 #include "core/services/platform/platform_providers.h"
 #include "features/ocr/data/ocr_recognition_service.h"

@@ -22,7 +22,7 @@
 #include "features/ocr/presentation/dialogs/inline_edit_record_dialog.h"
 #include "features/ocr/data/parish_ocr_import_history_service.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"

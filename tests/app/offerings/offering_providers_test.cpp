@@ -5,7 +5,7 @@
 
 #include "app/offerings/offering_test_support.h"
 #include "core/commands/command_history.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"
 #include "features/offerings/presentation/providers/offering_providers.h"

@@ -6,8 +6,8 @@
 
 #include "features/offerings/domain/entities/payment_method.h"
 
-#include "core/widgets/records_data_menu_button.h"
-#include "core/widgets/records_menu_popup.h"
+#include "core/widgets/lists/records_data_menu_button.h"
+#include "core/widgets/lists/records_menu_popup.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,7 +21,7 @@
 
 #include "app/offerings/offering_test_support.h"
 #include "core/printouts/pdf_system_print.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"
 #include "features/offerings/presentation/pages/offerings_page.h"

@@ -1,7 +1,7 @@
 // The parish configuration in the local table: which row a read picks, what
 // a write stores and queues, and how reads and writes fail.
 
-#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
+#include "core/parish/data/datasources/parish_configuration_local_datasource.h"
 #include "parish_data_fixture.h"
 
 using namespace sarvel;

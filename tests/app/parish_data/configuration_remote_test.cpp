@@ -1,7 +1,7 @@
 // The parish configuration in the back end: reading a back-end row into the
 // record, the row an upsert sends, and both calls against the local back end.
 
-#include "features/parish_setup/data/datasources/parish_configuration_remote_datasource.h"
+#include "core/parish/data/datasources/parish_configuration_remote_datasource.h"
 #include "parish_data_fixture.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/client_fixture.h"

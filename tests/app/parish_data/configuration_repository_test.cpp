@@ -2,9 +2,9 @@
 // end: local first with a background reconciliation, the remote attempt after
 // a write, the push, and what reaches the caller when the local write fails.
 
-#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
-#include "features/parish_setup/data/datasources/parish_configuration_remote_datasource.h"
-#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
+#include "core/parish/data/datasources/parish_configuration_local_datasource.h"
+#include "core/parish/data/datasources/parish_configuration_remote_datasource.h"
+#include "core/parish/data/repositories/parish_configuration_repository_impl.h"
 #include "parish_data_fixture.h"
 #include "platform/backend/client_fixture.h"
 

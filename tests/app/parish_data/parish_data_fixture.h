@@ -11,8 +11,8 @@
 #include "data/local/tables/priests_table.h"
 #include "data/local/tables/sync_outbox_table.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/parish_setup/domain/entities/priest.h"
+#include "core/parish/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/priest.h"
 #include "platform/backend/session.h"
 #include "platform/backend/supabase_client.h"
 

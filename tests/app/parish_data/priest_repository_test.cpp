@@ -2,14 +2,14 @@
 // local back end: the listing's refresh, writes that return at once and
 // complete in the background within their limit, and local errors.
 
-#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
-#include "features/parish_setup/data/datasources/priests_local_datasource.h"
-#include "features/parish_setup/data/datasources/priests_remote_datasource.h"
-#include "features/parish_setup/data/repositories/priest_repository_impl.h"
-#include "features/parish_setup/domain/usecases/add_priest.h"
-#include "features/parish_setup/domain/usecases/delete_priest.h"
-#include "features/parish_setup/domain/usecases/list_priests.h"
-#include "features/parish_setup/domain/usecases/update_priest.h"
+#include "core/parish/data/datasources/parish_configuration_local_datasource.h"
+#include "core/parish/data/datasources/priests_local_datasource.h"
+#include "core/parish/data/datasources/priests_remote_datasource.h"
+#include "core/parish/data/repositories/priest_repository_impl.h"
+#include "core/parish/domain/usecases/add_priest.h"
+#include "core/parish/domain/usecases/delete_priest.h"
+#include "core/parish/domain/usecases/list_priests.h"
+#include "core/parish/domain/usecases/update_priest.h"
 #include "parish_data_fixture.h"
 #include "platform/backend/client_fixture.h"
 

@@ -1,8 +1,8 @@
 // Priests in the local table: upsert on add, what an update and a deletion
 // change, the listing's filter and the outbox entries of every write.
 
-#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
-#include "features/parish_setup/data/datasources/priests_local_datasource.h"
+#include "core/parish/data/datasources/parish_configuration_local_datasource.h"
+#include "core/parish/data/datasources/priests_local_datasource.h"
 #include "parish_data_fixture.h"
 
 using namespace sarvel;

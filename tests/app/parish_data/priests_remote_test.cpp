@@ -3,7 +3,7 @@
 // column, and the mark of a deletion.
 
 #include "core/error/exceptions.h"
-#include "features/parish_setup/data/datasources/priests_remote_datasource.h"
+#include "core/parish/data/datasources/priests_remote_datasource.h"
 #include "parish_data_fixture.h"
 #include "platform/backend/client_fixture.h"
 

@@ -12,8 +12,8 @@
 #include "features/data_sync/application/cross_device_sync_broadcast_service.h"
 #include "features/data_sync/application/realtime_gateway.h"
 #include "features/data_sync/application/realtime_providers.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
-#include "features/settings/presentation/providers/signature_notifier.h"
+#include "core/parish/providers/logo_notifier.h"
+#include "core/parish/providers/signature_notifier.h"
 
 using namespace sarvel;
 using namespace sarvel::test;

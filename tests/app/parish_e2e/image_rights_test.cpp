@@ -11,9 +11,10 @@
 #include "app/parish_e2e/parish_e2e_fixture.h"
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "data/local/app_database.h"
-#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
-#include "features/parish_setup/domain/utils/parish_utils.h"
+#include "core/parish/data/datasources/parish_configuration_local_datasource.h"
+#include "core/parish/domain/utils/parish_utils.h"
 #include "platform/backend/storage_client.h"
 
 using namespace sarvel;

@@ -7,8 +7,8 @@
 #include "../../platform/backend/client_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"
 #include "core/providers/supabase_provider.h"
-#include "core/services/parish/parish_asset_service.h"
-#include "features/settings/presentation/providers/parish_image_store.h"
+#include "core/parish/parish_asset_service.h"
+#include "core/parish/providers/parish_image_store.h"
 
 namespace sarvel::test {
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "features/parish_setup/domain/entities/priest.h"
-#include "features/parish_setup/domain/repositories/priest_repository.h"
+#include "core/parish/domain/entities/priest.h"
+#include "core/parish/domain/repositories/priest_repository.h"
 
 namespace sarvel::test {
 

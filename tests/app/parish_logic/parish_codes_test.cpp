@@ -2,10 +2,10 @@
 
 #include <QUuid>
 
-#include "features/parish_setup/domain/entities/polish_parish_directory_entry.h"
-#include "features/parish_setup/domain/services/parish_code_service.h"
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
-#include "features/parish_setup/domain/utils/parish_utils.h"
+#include "core/parish/domain/entities/polish_parish_directory_entry.h"
+#include "core/parish/domain/services/parish_code_service.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
+#include "core/parish/domain/utils/parish_utils.h"
 
 using namespace sarvel;
 

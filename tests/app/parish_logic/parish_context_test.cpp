@@ -1,10 +1,10 @@
 #include "app/parish_logic/parish_logic_fixture.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_hydration_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
+#include "core/parish/providers/selected_parish_provider.h"
 
 using namespace sarvel;
 using namespace sarvel::test;

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "features/parish_setup/domain/services/parish_code_service.h"
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "core/parish/domain/services/parish_code_service.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
 #include "support/test_support.h"
 
 using namespace sarvel;

@@ -1,13 +1,14 @@
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/providers/supabase_provider.h"
-#include "features/parish_setup/data/datasources/parish_configuration_remote_datasource.h"
-#include "features/parish_setup/domain/utils/parish_utils.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/data/datasources/parish_configuration_remote_datasource.h"
+#include "core/parish/domain/utils/parish_utils.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_setup_provider.h"
+#include "core/parish/providers/priest_list_notifier.h"
+#include "core/parish/providers/selected_parish_provider.h"
 
 using namespace sarvel;
 using namespace sarvel::test;

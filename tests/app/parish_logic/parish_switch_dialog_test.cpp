@@ -10,8 +10,8 @@
 #include "core/composition/shell_hooks.h"
 #include "features/parish_setup/presentation/dialogs/parish_switch_dialog.h"
 #include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "support/render_file.h"
 
 using namespace sarvel;

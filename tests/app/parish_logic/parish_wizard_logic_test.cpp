@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "features/parish_setup/domain/services/parish_code_service.h"
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "core/parish/domain/services/parish_code_service.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
 #include "features/parish_setup/presentation/wizard/parish_wizard_logic.h"
 
 using namespace sarvel;

@@ -1,8 +1,8 @@
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/memory_priests.h"
 #include "app/parish_logic/parish_logic_fixture.h"
-#include "features/parish_setup/presentation/providers/parish_usecase_providers.h"
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "core/parish/providers/parish_usecase_providers.h"
+#include "core/parish/providers/priest_list_notifier.h"
 
 using namespace sarvel;
 using namespace sarvel::test;

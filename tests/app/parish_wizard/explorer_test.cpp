@@ -7,7 +7,7 @@
 
 #include "app/parish_wizard/parish_wizard_fixture.h"
 #include "features/parish_setup/data/datasources/parish_directory_remote_datasource.h"
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
 #include "features/parish_setup/presentation/pages/explore_parishes_page.h"
 #include "support/render_file.h"
 #include "support/widget_input.h"

@@ -8,9 +8,10 @@
 #include "app/parish_wizard/parish_wizard_fixture.h"
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
-#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
-#include "features/parish_setup/domain/utils/parish_utils.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
+#include "core/parish/parish_providers.h"
+#include "core/parish/data/datasources/parish_configuration_local_datasource.h"
+#include "core/parish/domain/utils/parish_utils.h"
+#include "core/parish/providers/logo_notifier.h"
 #include "platform/storage/app_folders.h"
 
 using namespace sarvel;

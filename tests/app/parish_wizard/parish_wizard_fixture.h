@@ -12,13 +12,13 @@
 
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/providers/supabase_provider.h"
-#include "core/services/parish/parish_asset_service.h"
+#include "core/parish/parish_asset_service.h"
 #include "features/parish_setup/data/services/parish_claim_service.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/widgets/steps/masses_step.h"
-#include "features/settings/presentation/providers/parish_image_store.h"
+#include "core/parish/providers/parish_image_store.h"
 #include "support/render_file.h"
 
 namespace sarvel::test {

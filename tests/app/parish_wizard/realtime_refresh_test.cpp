@@ -6,9 +6,9 @@
 #include "features/data_sync/application/realtime_gateway.h"
 #include "features/data_sync/application/sync_engine_port.h"
 #include "features/parish_setup/application/parish_realtime_service.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
+#include "core/parish/providers/parish_setup_provider.h"
+#include "core/parish/providers/selected_parish_provider.h"
+#include "core/parish/providers/logo_notifier.h"
 
 using namespace sarvel;
 using namespace sarvel::test;

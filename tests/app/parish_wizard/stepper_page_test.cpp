@@ -7,7 +7,7 @@
 
 #include "app/parish_wizard/parish_wizard_fixture.h"
 #include "features/parish_setup/presentation/pages/parish_setup_stepper_page.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "support/render_file.h"
 
 using namespace sarvel;

@@ -11,7 +11,7 @@
 #include "core/providers/supabase_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/parishioner/presentation/pages/parishioner_dashboard_page.h"
 #include "features/parishioner/presentation/providers/community_prayer_notifier.h"

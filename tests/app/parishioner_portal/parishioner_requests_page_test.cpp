@@ -14,12 +14,12 @@
 #include <QTabWidget>
 #include "support/widget_input.h"
 
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "features/parishioner/presentation/pages/parishioner_intentions_and_sacraments_page.h"
 #include "features/parishioner/presentation/pages/parishioner_requests_office_page.h"
 #include "platform/backend/client_fixture.h"

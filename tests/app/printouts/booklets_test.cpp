@@ -9,7 +9,7 @@
 #include <QPdfDocument>
 #include <QRegularExpression>
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/pages/printouts_page_handlers.h"
 #include "features/printouts/presentation/services/marriage_announcements_booklet_generator.h"
 #include "features/printouts/presentation/services/memorials_booklet_generator.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/printouts/domain/first_communion_print_data.h"
 #include "features/printouts/presentation/utils/printout_standards.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"

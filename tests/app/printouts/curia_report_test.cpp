@@ -9,7 +9,7 @@
 #include <QPdfDocument>
 #include <QRegularExpression>
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/services/diocesan_annual_report_pdf_generator.h"
 #include "features/reports/domain/services/curia_annual_report_service.h"
 #include "features/reports/domain/services/diocesan_statistics_calculator.h"

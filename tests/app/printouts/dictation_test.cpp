@@ -12,8 +12,8 @@
 #include "features/dictation/domain/dictation_parser_service.h"
 #include "core/registers/ui/field_merge_report.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
-#include "core/widgets/text_editing_controller.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/forms/text_editing_controller.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "support/test_support.h"
 
 using namespace sarvel;

@@ -14,9 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/widgets/validated_date_field.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/widgets/forms/validated_date_field.h"
+#include "core/parish/domain/entities/parish_configuration.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/printouts/presentation/dialogs/first_communion_dialogs.h"
 #include "features/printouts/presentation/dialogs/record_picker.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"

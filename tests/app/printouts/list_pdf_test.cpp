@@ -18,7 +18,7 @@
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_progress_indicator.h"
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
 #include "platform/pdf/pdf_layout.h"
 #include "support/render_file.h"

@@ -17,7 +17,7 @@
 #include "core/composition/feature_registry.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/printouts_contribution.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"

@@ -15,15 +15,15 @@
 #include <QPdfSelection>
 #include <QWidget>
 
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_system_print.h"
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/printouts/sacrament_print_menu_button.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
 #include "features/printouts/presentation/dialogs/first_communion_dialogs.h"
 #include "features/printouts/presentation/dialogs/record_picker.h"

@@ -9,7 +9,7 @@
 #include <QImage>
 
 #include "core/printouts/pdf_style.h"
-#include "core/services/parish/parish_asset_service.h"
+#include "core/parish/parish_asset_service.h"
 #include "features/printouts/presentation/utils/printout_assets_loader.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 #include "features/printouts/presentation/utils/printout_standards.h"

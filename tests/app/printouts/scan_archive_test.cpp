@@ -10,11 +10,11 @@
 #include <QFile>
 #include <QWidget>
 
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "features/ocr/data/uploaded_scans_history_service.h"
 #include "core/utils/file_dialogs.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "platform/crypto/crypto.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"

@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <QWidget>
 
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "core/registers/parish_record_dto.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/utils/file_dialogs.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/intentions/domain/entities/intention.h"
 #include "features/offerings/domain/entities/offering.h"
 #include "features/sacraments/data/parish_record_mapper.h"

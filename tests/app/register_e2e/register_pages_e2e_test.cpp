@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"

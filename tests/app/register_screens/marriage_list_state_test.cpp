@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "core/widgets/records_data_menu_button.h"
+#include "core/widgets/lists/records_data_menu_button.h"
 
 #include <QLabel>
 
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 #include "core/providers/test_mode_provider.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/test_environment.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/parish/providers/parish_hydration_provider.h"
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "marriage_screens_fixture.h"

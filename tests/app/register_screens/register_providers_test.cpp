@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/parish/current_parish_provider.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "marriage_screens_fixture.h"

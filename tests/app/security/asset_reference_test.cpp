@@ -6,7 +6,7 @@
 
 #include "core/providers/supabase_provider.h"
 #include "platform/backend/supabase_client.h"
-#include "core/services/parish/parish_asset_service.h"
+#include "core/parish/parish_asset_service.h"
 #include "platform/storage/app_folders.h"
 #include "support/test_support.h"
 

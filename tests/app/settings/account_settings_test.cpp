@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/settings/presentation/dialogs/account_settings_content.h"
 #include "platform/backend/backend_error.h"
 #include "platform/state/tasks.h"

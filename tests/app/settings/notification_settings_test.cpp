@@ -6,7 +6,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/services/notifications/notification_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "features/settings/presentation/dialogs/notification_settings_dialog.h"
 #include "features/settings/presentation/providers/notification_settings_providers.h"

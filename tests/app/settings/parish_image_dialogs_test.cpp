@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 #include "app/parish_logic/parish_logic_fixture.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
-#include "features/settings/presentation/providers/parish_image_store.h"
-#include "features/settings/presentation/providers/signature_notifier.h"
+#include "core/parish/providers/logo_notifier.h"
+#include "core/parish/providers/parish_image_store.h"
+#include "core/parish/providers/signature_notifier.h"
 #include "features/settings/presentation/widgets/parish_logo_management_tile.h"
 #include "platform/state/tasks.h"
 #include "settings_test_support.h"

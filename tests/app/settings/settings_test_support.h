@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "core/widgets/modal_route.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/motion/motion.h"
 #include "features/mailing/data/listmonk_service.h"
 #include "support/render_file.h"
 #include "support/test_support.h"

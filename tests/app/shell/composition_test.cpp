@@ -13,8 +13,8 @@
 #include "features/auth/domain/services/user_session_reset_service.h"
 #include "features/dashboard/presentation/providers/dashboard_init_provider.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/selected_parish_provider.h"
 #include "platform/state/provider_container.h"
 #include "support/test_support.h"
 

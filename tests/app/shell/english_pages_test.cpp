@@ -15,8 +15,8 @@
 
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_dialog.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/motion/motion.h"
 #include "features/ocr/presentation/dialogs/batch_ocr_review_dialog.h"
 #include "features/ocr/presentation/dialogs/bulk_formula_dialog.h"
 #include "features/ocr/presentation/dialogs/inline_edit_record_dialog.h"

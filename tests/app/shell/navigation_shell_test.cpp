@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include "support/widget_input.h"
 
-#include "core/widgets/placeholder_page.h"
+#include "core/widgets/pages/placeholder_page.h"
 #include "core/services/session/session_recovery_manager.h"
 #include "core/window/app_window.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include "support/widget_input.h"
 
-#include "core/widgets/placeholder_page.h"
+#include "core/widgets/pages/placeholder_page.h"
 #include "l10n/generated/app_localizations.h"
 #include "shell_fixture.h"
 

@@ -13,10 +13,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "core/widgets/motion.h"
+#include "core/widgets/motion/motion.h"
 #include "core/theme/theme_providers.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/zizovoruz_toast_banner.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/widgets/feedback/zizovoruz_toast_banner.h"
 #include "data/local/app_database_provider.h"
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
 #include "features/dashboard_home/presentation/widgets/dashboard_sections.h"
@@ -25,8 +25,8 @@
 #include "features/offerings/domain/entities/payment_method.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
 #include "features/spotlight/presentation/widgets/spotlight_dialog.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "shell_fixture.h"

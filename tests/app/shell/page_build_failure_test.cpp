@@ -4,7 +4,7 @@
 
 #include "features/monitoring/data/monitoring_service.h"
 #include "core/composition/feature_registry.h"
-#include "core/widgets/placeholder_page.h"
+#include "core/widgets/pages/placeholder_page.h"
 #include "shell_fixture.h"
 
 using namespace sarvel;

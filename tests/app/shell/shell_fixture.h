@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
 #include "core/composition/feature_registry.h"
-#include "core/widgets/list_states.h"
-#include "core/widgets/placeholder_page.h"
+#include "core/widgets/lists/list_states.h"
+#include "core/widgets/pages/placeholder_page.h"
 #include "core/router/app_router.h"
 #include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"

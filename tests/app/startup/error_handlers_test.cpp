@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "features/monitoring/data/monitoring_service.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/startup/guarded_application.h"
 #include "platform/router/navigator_view.h"
 #include "support/test_support.h"

@@ -11,9 +11,9 @@
 #include <QPointer>
 #include <QTabWidget>
 
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/motion.h"
+#include "core/widgets/motion/motion.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/dialogs/assign_parishes_to_diocese_dialog.h"
 #include "features/superadmin/presentation/dialogs/confirm_restore_tenant_dialog.h"

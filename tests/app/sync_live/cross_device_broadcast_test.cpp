@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QWidget>
 
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/data_sync/application/cross_device_sync_broadcast_service.h"
 #include "features/data_sync/application/realtime_providers.h"
 #include "support/render_file.h"

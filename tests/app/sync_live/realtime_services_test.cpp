@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "features/data_sync/application/background_sync_controller.h"
 #include "features/data_sync/application/cross_device_sync_broadcast_service.h"
 #include "features/data_sync/application/global_realtime_service.h"

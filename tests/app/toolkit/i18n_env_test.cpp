@@ -5,8 +5,8 @@
 
 #include "toolkit_test_util.h"
 #include "core/utils/test_environment.h"
-#include "core/widgets/import_dialog_i18n.h"
-#include "core/widgets/universal_import_handler.h"
+#include "features/csv_import/import_dialog_i18n.h"
+#include "features/csv_import/universal_import_handler.h"
 #include "l10n/office_texts.h"
 #include "support/test_support.h"
 
@@ -113,7 +113,7 @@ TEST(TestEnvironment, BackgroundRunStartsAfterTheCurrentStepBeforeTimers) {
   EXPECT_EQ(order, (QStringList{"task", "timer"}));
 }
 
-#include "core/widgets/import_dialog_model.h"
+#include "features/csv_import/import_dialog_model.h"
 
 TEST(ImportDialogModel, PhasesPercentagesAndSummaryHead) {
   using P = ImportProgressView;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/widgets/universal_import_handler.h"
+#include "features/csv_import/universal_import_handler.h"
 
 using namespace sarvel;
 

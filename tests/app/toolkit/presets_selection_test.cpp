@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "toolkit_test_util.h"
-#include "core/widgets/records_selection.h"
-#include "core/widgets/saved_view_preset.h"
+#include "core/widgets/lists/records_selection.h"
+#include "core/widgets/lists/saved_view_preset.h"
 #include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"

@@ -10,7 +10,7 @@
 
 #include "core/commands/command_history.h"
 #include "core/commands/undo_redo_service.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "support/interface_language.h"
 #include "support/render_file.h"
 

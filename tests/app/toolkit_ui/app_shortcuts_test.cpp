@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/shell_fixture.h"
-#include "core/widgets/global_undo_redo_shortcuts.h"
+#include "core/widgets/buttons/global_undo_redo_shortcuts.h"
 #include "toolkit_ui_util.h"
 #include "support/widget_input.h"
 

@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "core/widgets/modal_route.h"
-#include "core/widgets/import_dialog_i18n.h"
-#include "core/widgets/import_error_dialog.h"
-#include "core/widgets/import_summary_dialog.h"
-#include "core/widgets/ui_icon.h"
-#include "core/widgets/unified_import_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "features/csv_import/import_dialog_i18n.h"
+#include "features/csv_import/import_error_dialog.h"
+#include "features/csv_import/import_summary_dialog.h"
+#include "core/widgets/visuals/ui_icon.h"
+#include "features/csv_import/unified_import_dialog.h"
 #include "toolkit_ui_util.h"
 #include "support/applied_theme.h"
 #include "support/render_file.h"

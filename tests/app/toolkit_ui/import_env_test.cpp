@@ -3,14 +3,14 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/composition/shell_hooks.h"
-#include "core/widgets/import_handler_ui_env.h"
-#include "core/widgets/import_feedback.h"
-#include "core/widgets/import_summary_dialog.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/unified_import_dialog.h"
+#include "features/csv_import/import_handler_ui_env.h"
+#include "features/csv_import/import_feedback.h"
+#include "features/csv_import/import_summary_dialog.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "features/csv_import/unified_import_dialog.h"
 #include "toolkit_ui_util.h"
 #include "support/widget_input.h"
 

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/widgets/modal_route.h"
-#include "core/widgets/elided_label.h"
-#include "core/widgets/record_preview_modal.h"
-#include "core/widgets/record_preview_section.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/buttons/elided_label.h"
+#include "core/widgets/preview/record_preview_modal.h"
+#include "core/widgets/preview/record_preview_section.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "l10n/generated/app_localizations.h"
 #include "toolkit_ui_util.h"
 #include "support/widget_input.h"

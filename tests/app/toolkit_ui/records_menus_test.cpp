@@ -5,10 +5,10 @@
 #include <QToolButton>
 
 #include "core/theme/app_theme.h"
-#include "core/widgets/import_export_menu_button.h"
-#include "core/widgets/records_data_menu_button.h"
-#include "core/widgets/records_menu_popup.h"
-#include "core/widgets/records_row_actions.h"
+#include "features/csv_import/import_export_menu_button.h"
+#include "core/widgets/lists/records_data_menu_button.h"
+#include "core/widgets/lists/records_menu_popup.h"
+#include "core/widgets/lists/records_row_actions.h"
 #include "l10n/generated/app_localizations.h"
 #include "toolkit_ui_util.h"
 #include "support/widget_input.h"

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "core/widgets/elided_label.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/zizovoruz_toast_banner.h"
+#include "core/widgets/buttons/elided_label.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/feedback/zizovoruz_toast_banner.h"
 #include "toolkit_ui_util.h"
 #include "support/widget_input.h"
 

@@ -5,8 +5,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/widgets/global_undo_redo_shortcuts.h"
-#include "core/widgets/undo_redo_bar.h"
+#include "core/widgets/buttons/global_undo_redo_shortcuts.h"
+#include "core/widgets/buttons/undo_redo_bar.h"
 #include "toolkit_ui_util.h"
 #include "support/widget_input.h"
 

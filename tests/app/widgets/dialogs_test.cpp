@@ -4,8 +4,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/app_dropdown.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/forms/app_dropdown.h"
 #include "core/theme/app_theme.h"
 #include "core/router/app_router.h"
 #include "platform/router/router.h"

@@ -8,15 +8,15 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
-#include "core/widgets/ihs_icon.h"
+#include "core/widgets/visuals/ihs_icon.h"
 #include "core/providers/supabase_provider.h"
 #include "platform/backend/supabase_client.h"
-#include "core/widgets/parish_logo_widget.h"
-#include "core/widgets/parish_placeholder.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/services/parish/parish_asset_service.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
+#include "core/widgets/visuals/parish_logo_widget.h"
+#include "core/widgets/pages/parish_placeholder.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/parish/parish_asset_service.h"
+#include "core/parish/providers/logo_notifier.h"
 #include "platform/storage/app_folders.h"
 #include "widgets_test_util.h"
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "core/widgets/outlined_card.h"
+#include "core/widgets/layout/outlined_card.h"
 
 namespace sarvel {
 namespace {

@@ -11,15 +11,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "core/widgets/entrance.h"
-#include "core/widgets/fade_scale_effect.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/liquid_search_field.h"
-#include "core/widgets/list_states.h"
-#include "core/widgets/pull_to_refresh.h"
-#include "core/widgets/shimmer_loading.h"
-#include "core/widgets/tap_scale.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/motion/entrance.h"
+#include "core/widgets/motion/fade_scale_effect.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_search_field.h"
+#include "core/widgets/lists/list_states.h"
+#include "core/widgets/lists/pull_to_refresh.h"
+#include "core/widgets/feedback/shimmer_loading.h"
+#include "core/widgets/motion/tap_scale.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "widgets_test_util.h"
 #include "support/widget_input.h"
 

@@ -1,8 +1,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "core/widgets/records_selection_widgets.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/lists/records_selection_widgets.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "widgets_test_util.h"
 #include "support/widget_input.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/commands/command_history.h"
 #include "core/error/exceptions.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 

@@ -16,8 +16,6 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/domain/role_columns.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/services/parish/print_parish.h"
 #include "platform/state/provider_container.h"
 
 class QWidget;
@@ -29,8 +27,21 @@ class Router;
 namespace sarvel {
 
 class AppWindow;
+class PostgrestApi;
+struct RegisterImportRun;
 class RecordRecognitionService;
 struct ParishRecordDto;
+
+// A change of the parish's configuration, logo or signature as the other
+// desks hear it; with an action, the extra payload names it (and the path
+// under pathKey when one is given).
+struct ParishChangeBroadcast {
+  QString title;
+  QString message;
+  QString action;
+  QString pathKey;
+  QString path;
+};
 
 // Where the parish set-up stands, as the full synchronisation waits on it.
 enum class ParishSetupProgress { loading, failed, noParish, parishKnown };
@@ -45,19 +56,26 @@ struct LayerHooks {
   std::function<std::shared_ptr<platform::router::Router>(const Ref &)> router;
   std::function<void(ProviderContainer &, AppWindow &)> runApp;
 
-  // The parish set-up's: the current parish, the chosen parish's id, the
-  // printouts' view of the parish and the steps of the synchronisation.
-  std::function<std::optional<CurrentParishInfo>(const Ref &)> currentParish;
+  // The parish set-up's: the chosen parish's id and the steps of the
+  // synchronisation that wait on the set-up.
   std::function<std::optional<QString>(ProviderContainer &)> selectedParishId;
-  std::function<PrintParishLoader(const Ref &)> printParish;
   std::function<ParishSetupProgress(ProviderContainer &)> parishSetupProgress;
   ContainerTask reloadParishSetup;
   // Reads the parish configuration afresh, then its logo and signature paths.
   ContainerTask refreshParishConfiguration;
   ContainerTask pushUnsyncedParishConfiguration;
 
-  // The settings': the stored logo reference and the images' reloads.
-  std::function<std::optional<QString>(const Ref &)> storedLogoPath;
+  // What the parish context (core/parish) needs from the account and the
+  // synchronisation: the signed-in user's id (watched through the Ref, or read),
+  // a full synchronisation started without waiting, the back end's tables and
+  // the broadcast of a parish change to the parish's other desks.
+  std::function<std::optional<QString>(const Ref &)> signedInUserId;
+  std::function<std::optional<QString>(ProviderContainer &)> readSignedInUserId;
+  std::function<void(ProviderContainer &)> startFullSynchronisation;
+  std::function<std::shared_ptr<PostgrestApi>(const Ref &)> postgrestApi;
+  std::function<void(ProviderContainer &, const ParishChangeBroadcast &)> broadcastParishChange;
+
+  // The settings': the images' reloads.
   ContainerTask reloadLogo;
   ContainerTask reloadSignature;
 
@@ -68,6 +86,9 @@ struct LayerHooks {
   std::function<QCoro::Task<>(QWidget *context, ProviderContainer &, ScannedRecords onRecords, QString parishId,
                               QString registerCode)>
       scanRecords;
+
+  // The CSV import's: one import of a register list, its progress, summary and errors.
+  std::function<QCoro::Task<>(RegisterImportRun)> importRegisterRecords;
 
   // The monitoring's and the updates': started once at launch.
   std::function<QCoro::Task<>()> startMonitoring;

@@ -13,7 +13,7 @@
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_worker.h"
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "core/printouts/print_text_look.h"
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "core/printouts/styled_list_document.h"

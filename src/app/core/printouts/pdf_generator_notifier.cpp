@@ -7,8 +7,8 @@
 
 #include "core/error/exceptions.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
-#include "core/services/parish/print_parish.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/print_parish.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/file_name_utils.h"

@@ -14,10 +14,10 @@
 #include <cmath>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/theme/app_theme.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <qcoro/qcorotask.h>
 
-#include "core/widgets/motion.h"
+#include "core/widgets/motion/motion.h"
 #include "platform/state/provider_container.h"
 
 class QBuffer;

@@ -20,11 +20,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_system_print.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/widgets/app_icons.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "core/composition/feedback.h"
 #include "core/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <exception>
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/theme/app_theme.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/visuals/app_icons.h"
 
 namespace sarvel {
 

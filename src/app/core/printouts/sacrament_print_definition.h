@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/printouts/print_document.h"
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 
 class QWidget;
 

@@ -6,8 +6,8 @@
 #include <QWidgetAction>
 
 #include "core/theme/app_theme.h"
-#include "core/widgets/outlined_tool_button.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/buttons/outlined_tool_button.h"
+#include "core/widgets/visuals/app_icons.h"
 
 namespace sarvel {
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "core/printouts/print_document.h"
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 
 namespace sarvel {

@@ -3,7 +3,7 @@
 #include "core/commands/command_history.h"
 #include "core/commands/undo_redo_service.h"
 #include "core/composition/feature_registry.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/services/security/user_scope_controller.h"
 #include "data/local/app_database_provider.h"
 

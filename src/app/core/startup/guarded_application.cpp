@@ -1,6 +1,6 @@
 #include "core/startup/guarded_application.h"
 
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 
 namespace sarvel {
 

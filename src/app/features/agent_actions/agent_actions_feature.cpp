@@ -7,6 +7,7 @@
 #include "core/composition/feature_registry.h"
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
+#include "features/intentions/intention_providers.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/baptisms_table.h"
 #include "data/local/tables/confirmations_table.h"

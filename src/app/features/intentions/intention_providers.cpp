@@ -1,12 +1,14 @@
+#include "features/intentions/intention_providers.h"
+
 #include "core/providers/repository_providers.h"
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/uuid_generator.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
-#include "features/parish_setup/setup_parish_listener.h"
+#include "core/parish/setup_parish_listener.h"
 
 namespace sarvel {
 

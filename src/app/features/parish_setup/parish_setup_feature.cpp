@@ -2,23 +2,31 @@
 
 #include "core/composition/feature_registry.h"
 #include "core/providers/repository_providers.h"
-#include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
-#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
+#include "core/parish/parish_providers.h"
+#include "core/parish/data/datasources/parish_configuration_local_datasource.h"
+#include "core/parish/data/repositories/parish_configuration_repository_impl.h"
 #include "core/composition/shell_hooks.h"
+#include "features/auth/presentation/providers/auth_providers.h"
+#include "features/data_sync/application/cross_device_sync_broadcast_service.h"
 #include "features/data_sync/application/realtime_providers.h"
+#include "features/data_sync/domain/services/sync_entry_points.h"
+#include "features/data_sync/presentation/providers/sync_providers.h"
+#include "platform/json/json.h"
+#include "platform/state/tasks.h"
+#include "platform/system/log.h"
 #include "features/parish_setup/application/parish_realtime_service.h"
 #include "features/parish_setup/presentation/dialogs/parish_switch_dialog.h"
 #include "features/parish_setup/presentation/pages/explore_parishes_page.h"
 #include "features/parish_setup/presentation/pages/parish_setup_stepper_page.h"
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
-#include "features/settings/presentation/providers/signature_notifier.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/providers/logo_notifier.h"
+#include "core/parish/providers/signature_notifier.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_hydration_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
+#include "core/parish/providers/priest_list_notifier.h"
+#include "core/parish/providers/selected_parish_provider.h"
 
 namespace sarvel {
 
@@ -32,51 +40,6 @@ namespace {
 QCoro::Task<> parishSetupShowWizard(ProviderContainer &container, QWidget *window) {
   auto showing = ParishSetupWizardDialog::present(container, window);
   co_await showing;
-}
-
-QString printParishAddress(const ParishConfiguration &c) {
-  const QString street = c.addressStreet().value_or(QString()).trimmed();
-  const QString city = (c.addressPostalCode().value_or(QString()).trimmed() + QLatin1Char(' ') +
-                        c.addressCity().value_or(QString()).trimmed())
-                           .trimmed();
-  if (street.isEmpty()) return city;
-  if (city.isEmpty()) return street;
-  return street + QStringLiteral(", ") + city;
-}
-
-// The printouts' view of the current parish, from its stored configuration.
-PrintParishLoader printParishLoader(const Ref &ref) {
-  auto &container = ref.container();
-  return [&container]() -> QCoro::Task<std::optional<PrintParish>> {
-    const auto parish = container.read(currentParishProvider);
-    if (!parish || parish->id.isEmpty()) co_return std::nullopt;
-    auto configurations = container.read(parishConfigurationRepositoryProvider);
-    auto reading = configurations->getParishConfiguration(parish->id);
-    const std::optional<ParishConfiguration> config = co_await reading;
-    if (!config) co_return std::nullopt;
-    PrintParish out;
-    out.id = config->id();
-    out.name = config->name();
-    out.address = printParishAddress(*config);
-    out.logoPath = config->logoPath();
-    out.signaturePath = config->signaturePath();
-    out.street = config->addressStreet();
-    out.postalCode = config->addressPostalCode();
-    out.city = config->addressCity();
-    out.phone = config->phoneNumber();
-    out.email = config->email();
-    out.website = config->website();
-    out.stylePreference = config->pdfStylePreference();
-    out.diocese = config->diocese();
-    co_return out;
-  };
-}
-
-// What the frame and the core widgets read of the current parish.
-std::optional<CurrentParishInfo> currentParishInfo(const Ref &ref) {
-  const auto c = ref.watch(currentParishNotifierProvider);
-  if (!c) return std::nullopt;
-  return CurrentParishInfo{c->id(), c->name(), c->shortName(), c->logoPath()};
 }
 
 ParishSetupProgress parishSetupProgress(ProviderContainer &c) {
@@ -113,17 +76,57 @@ QCoro::Task<> pushUnsyncedParishConfiguration(ProviderContainer &c) {
   co_await pushing;
 }
 
+// Parameters by value: the frame keeps the service alive until the run ends.
+QCoro::Task<> parishSetupSynchronize(std::shared_ptr<ImprovedSyncService> sync) {
+  auto run = sync->synchronizeAll();
+  co_await run;
+}
+
+void startFullSynchronisation(ProviderContainer &c) {
+  auto sync = c.read(improvedSyncServiceProvider);
+  if (sync) platform::state::detach(parishSetupSynchronize(sync));
+}
+
+void broadcastParishChange(ProviderContainer &container, const ParishChangeBroadcast &change) {
+  // Only the channel the shell opened; reading the provider here would start one.
+  if (container.lifetime().expired() || !container.exists(crossDeviceSyncBroadcastServiceProvider)) return;
+  std::optional<Json> extra;
+  if (!change.action.isEmpty()) {
+    extra = Json{{"action", change.action.toStdString()}};
+    if (!change.pathKey.isEmpty()) (*extra)[change.pathKey.toStdString()] = change.path.toStdString();
+  }
+  try {
+    if (auto service = container.read(crossDeviceSyncBroadcastServiceProvider))
+      service->broadcastChange(QStringLiteral("parish_configurations"), 1, change.message, change.title, extra);
+  } catch (const std::exception &e) {
+    platform::system::printLine(QStringLiteral("[CrossDeviceBroadcast] Błąd wysyłania rozgłoszenia: ") +
+                                QString::fromUtf8(e.what()));
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 void registerParishSetupFeature(FeatureRegistry &registry) {
   LayerHooks &hooks = registry.hooks();
-  hooks.currentParish = currentParishInfo;
   hooks.selectedParishId = [](ProviderContainer &c) { return c.read(selectedParishIdProvider); };
-  hooks.printParish = printParishLoader;
   hooks.parishSetupProgress = parishSetupProgress;
   hooks.reloadParishSetup = reloadParishSetup;
   hooks.refreshParishConfiguration = refreshParishConfiguration;
   hooks.pushUnsyncedParishConfiguration = pushUnsyncedParishConfiguration;
+  hooks.signedInUserId = [](const Ref &ref) -> std::optional<QString> {
+    const auto user = signedInUser(ref.watch(authNotifierProvider));
+    if (!user) return std::nullopt;
+    return user->id;
+  };
+  hooks.readSignedInUserId = [](ProviderContainer &c) -> std::optional<QString> {
+    const auto user = signedInUser(c.read(authNotifierProvider));
+    if (!user) return std::nullopt;
+    return user->id;
+  };
+  hooks.startFullSynchronisation = startFullSynchronisation;
+  hooks.postgrestApi = [](const Ref &ref) { return ref.watch(postgrestApiProvider); };
+  hooks.broadcastParishChange = broadcastParishChange;
 
   FeatureRegistry::Contribution parish;
   parish.feature = QStringLiteral("parish_setup");

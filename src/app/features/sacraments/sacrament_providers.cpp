@@ -1,8 +1,10 @@
+#include "features/sacraments/sacrament_providers.h"
+
 #include "core/providers/repository_providers.h"
 
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
-#include "features/parish_setup/setup_parish_listener.h"
+#include "core/parish/setup_parish_listener.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
 
 namespace sarvel {

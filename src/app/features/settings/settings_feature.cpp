@@ -2,8 +2,8 @@
 
 #include "core/composition/feature_registry.h"
 #include "features/settings/presentation/pages/settings_page.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
-#include "features/settings/presentation/providers/signature_notifier.h"
+#include "core/parish/providers/logo_notifier.h"
+#include "core/parish/providers/signature_notifier.h"
 
 namespace sarvel {
 
@@ -24,7 +24,6 @@ void registerSettingsFeature(FeatureRegistry &registry) {
   registry.add(std::move(settings));
   LayerHooks &hooks = registry.hooks();
   // The logo reference kept in the settings: the logo widget's fallback.
-  hooks.storedLogoPath = [](const platform::state::Ref &ref) { return ref.watch(logoNotifierProvider).logoPath; };
   hooks.reloadLogo = [](platform::state::ProviderContainer &c) -> QCoro::Task<> {
     auto loading = c.notifier(logoNotifierProvider).loadLogo();
     co_await loading;

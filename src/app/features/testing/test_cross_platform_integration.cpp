@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
 #include "platform/state/tasks.h"

@@ -1,6 +1,6 @@
 #include "core/registers/ui/act_number_proposal.h"
 
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/utils/sacrament_number_utils.h"
 #include "core/utils/typed_date.h"
 #include "platform/system/time_source.h"

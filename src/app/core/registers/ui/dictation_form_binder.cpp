@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/utils/register_form_support.h"
-#include "core/widgets/typed_by_user.h"
+#include "core/widgets/forms/typed_by_user.h"
 
 namespace sarvel {
 

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QPointer>
 
-#include "core/widgets/record_preview_section.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/preview/record_preview_section.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include <QCoreApplication>

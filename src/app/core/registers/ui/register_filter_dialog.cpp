@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/validated_date_field.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/validated_date_field.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"

@@ -12,7 +12,7 @@
 #include <vector>
 #include <qcoro/qcorotask.h>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 
 class QLineEdit;
 class QPushButton;

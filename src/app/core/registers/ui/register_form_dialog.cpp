@@ -16,14 +16,14 @@
 #include <QWheelEvent>
 
 #include "core/error/form_error_state.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/form_error_display.h"
-#include "core/widgets/form_status_widgets.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/validated_text_field.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/forms/form_error_display.h"
+#include "core/widgets/forms/form_status_widgets.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/validated_text_field.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include <QCoreApplication>

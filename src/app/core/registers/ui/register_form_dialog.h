@@ -16,7 +16,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 
 class QPushButton;
 class QScrollArea;

@@ -19,14 +19,13 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
-#include "core/widgets/saved_view_preset.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/lists/saved_view_preset.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/registers/ui/register_list_status.h"
 #include "core/registers/ui/register_record.h"
 #include "core/registers/parish_record_dto.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/universal_import_handler.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/widget_ref.h"
 
@@ -179,7 +178,8 @@ struct RegisterListDescription {
   std::function<QCoro::Task<RegisterRecords>(QString parish, QString text, std::shared_ptr<QStringList> rowErrors)>
       importCsv;
   bool listsRowErrors = false;
-  std::function<ImportHandlerEnv(ImportHandlerEnv, Container &)> importData;
+  // The import takes the office's parish, safety copy and synchronisation.
+  bool importsWithOfficeData = false;
 
   // The printouts: the menu's definitions, a row's documents, the entry as a document, the menu's refusal,
   // the list printout and the printout of the selected entries. No `printActions`: the plain menu below.

@@ -1,5 +1,8 @@
 #include "core/registers/ui/register_list_page.h"
 
+#include "core/composition/feature_registry.h"
+#include "core/registers/ui/register_import.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -16,13 +19,13 @@
 #include "core/commands/undo_redo_service.h"
 #include "core/composition/feature_registry.h"
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/liquid_search_field.h"
-#include "core/widgets/list_states.h"
-#include "core/widgets/parish_placeholder.h"
-#include "core/widgets/records_selection_widgets.h"
-#include "core/widgets/saved_views_filter_bar.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_search_field.h"
+#include "core/widgets/lists/list_states.h"
+#include "core/widgets/pages/parish_placeholder.h"
+#include "core/widgets/lists/records_selection_widgets.h"
+#include "core/widgets/lists/saved_views_filter_bar.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_actions_select.h"
 #include "core/printouts/sacrament_print_menu_button.h"
@@ -31,19 +34,17 @@
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/widgets/app_icons.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "core/composition/feedback.h"
-#include "core/widgets/responsive.h"
+#include "core/widgets/layout/responsive.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_dialogs.h"
-#include "core/widgets/import_handler_ui_env.h"
 #include "core/utils/test_environment.h"
 #include "core/utils/universal_file_reader.h"
-#include "core/widgets/import_summary_dialog.h"
-#include "core/widgets/records_data_menu_button.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/undo_redo_bar.h"
+#include "core/widgets/lists/records_data_menu_button.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/widgets/buttons/undo_redo_bar.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "l10n/catalogues.h"
@@ -497,20 +498,22 @@ QCoro::Task<> RegisterListPage::importCsv() {
   const QString parish = parishId();
   // The calls are copied out of the page for the same reason.
   const auto d = std::make_shared<const RegisterListDescription>(d_);
-  ImportHandlerEnv env;
-  env.mounted = [alive] { return *alive; };
-  const QString label = pickDescribed(d->importWord.value_or(d->pluralWord));
-  if (d->importData) env = d->importData(env, *container);
-  env = withImportHandlerUi(env, this, *container, label, [self]() -> QCoro::Task<> {
+  RegisterImportRun run;
+  run.page = this;
+  run.container = container;
+  run.mounted = [alive] { return *alive; };
+  run.label = pickDescribed(d->importWord.value_or(d->pluralWord));
+  run.withOfficeData = d->importsWithOfficeData;
+  run.downloadTemplate = [self]() -> QCoro::Task<> {
     if (!self) co_return;
     auto saving = self->downloadTemplate();
     co_await saving;
-  });
+  };
   // The rows the reading skipped reach the summary with their reasons, not only the log.
   auto rowErrors = std::make_shared<QStringList>();
-  if (d->listsRowErrors) env = withListedRowErrors(env, this, rowErrors);
+  if (d->listsRowErrors) run.rowErrors = rowErrors;
   const bool test = testMode();
-  std::function<QCoro::Task<RegisterRecords>()> load = [d, parish, container, containerLife, test,
+  run.load = [d, parish, container, containerLife, test,
                                                         rowErrors]() -> QCoro::Task<RegisterRecords> {
     if (d->testImportReadsNothing && test) co_return RegisterRecords{};
     // The test mode reads no file: its message line says so.
@@ -538,24 +541,21 @@ QCoro::Task<> RegisterListPage::importCsv() {
       throw FormatException(DatabaseErrorHandler::noRowImported(*rowErrors));
     co_return records;
   };
-  std::function<RegisterRecord(const RegisterRecord &, const QString &)> assign = [d](const RegisterRecord &e,
-                                                                                      const QString &p) {
-    return d->withParish(e, p);
-  };
-  std::function<QCoro::Task<ImportStats>(RegisterRecords, bool)> batch =
-      [d, container, containerLife](RegisterRecords records, bool overwrite) -> QCoro::Task<ImportStats> {
+  run.assignParish = [d](const RegisterRecord &e, const QString &p) { return d->withParish(e, p); };
+  run.storeBatch = [d, container, containerLife](RegisterRecords records, bool overwrite) -> QCoro::Task<ImportStats> {
     if (containerLife.expired()) co_return ImportStats{0, 0, int(records.size()), 0};
     auto storing = d->addWithStats(*container, std::move(records), overwrite);
     co_return co_await storing;
   };
   // The store names what it inserted and overwrote itself (the undo's ids); the records read give the count.
-  std::function<void(const RegisterRecords &, const RegisterRecords &)> after =
-      [d, container, containerLife](const RegisterRecords &records, const RegisterRecords &) {
+  run.afterImport = [d, container, containerLife](const RegisterRecords &records, const RegisterRecords &) {
     if (containerLife.expired()) return;
     d->registerUndoableImport(*container, records);
     platform::state::detach(d->reloadAsBefore(*container));
   };
-  auto importing = UniversalImportHandler::importData<RegisterRecord>(env, label, load, assign, batch, after);
+  const auto &importRecords = appFeatures().hooks().importRegisterRecords;
+  if (!importRecords) co_return;
+  auto importing = importRecords(std::move(run));
   co_await importing;
 }
 

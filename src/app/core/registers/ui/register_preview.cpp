@@ -1,6 +1,6 @@
 #include "core/registers/ui/register_preview.h"
 
-#include "core/widgets/toolkit_dialog_kit.h"
+#include "core/widgets/dialogs/toolkit_dialog_kit.h"
 
 namespace sarvel {
 

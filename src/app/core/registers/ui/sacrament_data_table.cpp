@@ -13,15 +13,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/widgets/records_selection.h"
-#include "core/widgets/records_selection_widgets.h"
+#include "core/widgets/lists/records_selection.h"
+#include "core/widgets/lists/records_selection_widgets.h"
 #include "core/theme/toolkit_metrics.h"
-#include "core/widgets/records_menu_popup.h"
-#include "core/widgets/records_row_actions.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/lists/records_menu_popup.h"
+#include "core/widgets/lists/records_row_actions.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/app_icons.h"
-#include "core/widgets/responsive.h"
+#include "core/widgets/visuals/app_icons.h"
+#include "core/widgets/layout/responsive.h"
 #include <QCoreApplication>
 
 namespace sarvel {

@@ -6,13 +6,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/widgets/wrap_layout.h"
+#include "core/widgets/layout/wrap_layout.h"
 #include "core/printouts/pdf_progress_indicator.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/glass_container.h"
-#include "core/widgets/responsive.h"
-#include "core/widgets/undo_redo_bar.h"
-#include "core/widgets/zizovoruz_toast_banner.h"
+#include "core/widgets/layout/glass_container.h"
+#include "core/widgets/layout/responsive.h"
+#include "core/widgets/buttons/undo_redo_bar.h"
+#include "core/widgets/feedback/zizovoruz_toast_banner.h"
 
 namespace sarvel {
 

@@ -3,7 +3,7 @@
 #include <QDebug>
 
 #include "core/providers/supabase_provider.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/services/security/user_scope_controller.h"
 #include "core/theme/theme_providers.h"

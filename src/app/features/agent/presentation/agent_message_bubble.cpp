@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/elided_button.h"
-#include "core/widgets/flow_layout.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/buttons/elided_button.h"
+#include "core/widgets/layout/flow_layout.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/agent/domain/agent_proposals.h"
 #include "features/agent/domain/agent_task_model.h"
 #include "features/agent/presentation/agent_markup_view.h"

@@ -16,15 +16,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "features/dictation/data/voice_dictation_service.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_providers.h"
 #include "core/router/app_router.h"
-#include "core/widgets/elided_button.h"
-#include "core/widgets/elided_label.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/buttons/elided_button.h"
+#include "core/widgets/buttons/elided_label.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/agent/application/agent_provider.h"
 #include "l10n/generated/app_localizations.h"
 #include "l10n/language_texts.h"

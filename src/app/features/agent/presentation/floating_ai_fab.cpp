@@ -6,12 +6,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_providers.h"
 #include "core/theme/shell_metrics.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "core/composition/shell_hooks.h"
 #include "features/agent/application/agent_provider.h"
 #include "l10n/language_texts.h"

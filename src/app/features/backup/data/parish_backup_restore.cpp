@@ -23,7 +23,7 @@
 #include "core/providers/supabase_provider.h"
 #include "features/backup/data/parish_backup_archive.h"
 #include "features/backup/data/parish_encrypted_backup.h"
-#include "core/services/parish/parish_asset_service.h"
+#include "core/parish/parish_asset_service.h"
 #include "core/sync/outbox_backfill.h"
 #include "core/sync/outbox_writer.h"
 #include "core/utils/iso8601_text.h"

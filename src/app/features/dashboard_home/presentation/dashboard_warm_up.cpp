@@ -4,7 +4,7 @@
 
 #include "features/dashboard_data/presentation/providers/dashboard_count_providers.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"

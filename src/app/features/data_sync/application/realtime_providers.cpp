@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 
 #include "core/services/network/network_resilience_service.h"
 #include "core/services/notifications/notification_service.h"
-#include "core/services/parish/parish_asset_service.h"
-#include "core/services/parish/parish_asset_url_cache.h"
+#include "core/parish/parish_asset_service.h"
+#include "core/parish/parish_asset_url_cache.h"
 #include "core/services/security/device_id_service.h"
 #include "core/services/security/security_providers.h"
 #include "features/data_sync/application/cross_device_sync_broadcast_service.h"

@@ -11,10 +11,10 @@
 
 #include "features/dictation/presentation/audio_waveform_visualizer.h"
 #include "features/dictation/domain/dictation_parser_service.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "features/dictation/data/voice_dictation_service.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "platform/system/log.h"
 #include "l10n/catalogues.h"
 

@@ -11,15 +11,15 @@
 #include <QScrollArea>
 #include <QStyle>
 
-#include "core/widgets/parish_logo_widget.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/visuals/parish_logo_widget.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/shell_metrics.h"
 #include "core/theme/theme_providers.h"
 #include "core/router/app_router.h"
 #include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
+#include "core/parish/providers/logo_notifier.h"
 #include "features/home/presentation/side_menu_item.h"
 #include "features/home/presentation/sync_status_indicator.h"
 #include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"

@@ -21,17 +21,17 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/flow_layout.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/layout/flow_layout.h"
 #include "features/intentions/domain/services/intention_series.h"
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "features/masses/domain/calendar/feast_days.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/priests_table.h"

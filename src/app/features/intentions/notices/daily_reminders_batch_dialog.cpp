@@ -10,14 +10,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/feedback.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/notices/daily_reminders.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 

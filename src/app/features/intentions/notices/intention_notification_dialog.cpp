@@ -11,14 +11,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/feedback.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/intentions/notices/intention_confirmation_sender.h"
 #include "features/intentions/printouts/intention_print_actions.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel {

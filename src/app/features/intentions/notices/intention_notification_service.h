@@ -10,7 +10,7 @@
 
 // The parish record first: the intention's namespace-level qHash would hide
 // the one its inline helpers call.
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/intentions/domain/entities/intention.h"
 
 namespace sarvel {

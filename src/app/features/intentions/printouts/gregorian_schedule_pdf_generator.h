@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "features/intentions/gregorian/gregorian_series_scheduler.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/utils/printout_standards.h"
 
 namespace sarvel::printouts {

@@ -7,10 +7,10 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/printouts/sacrament_print_definition.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/intentions/printouts/gregorian_schedule_pdf_generator.h"
 #include "features/intentions/printouts/intention_receipt_pdf_generator.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/printouts/presentation/utils/printout_standards.h"
 #include "platform/state/tasks.h"
 

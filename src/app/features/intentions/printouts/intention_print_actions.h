@@ -9,7 +9,7 @@
 #include "features/intentions/gregorian/gregorian_series_scheduler.h"
 
 #include "features/intentions/domain/entities/intention.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "platform/state/provider_container.h"
 
 class QWidget;

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "features/intentions/domain/entities/intention.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 
 namespace sarvel {
 

@@ -8,18 +8,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/app_icons.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/visuals/app_icons.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 

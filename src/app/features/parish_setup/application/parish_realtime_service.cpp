@@ -1,13 +1,13 @@
 #include "features/parish_setup/application/parish_realtime_service.h"
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/services/security/device_id_service.h"
 #include "core/services/security/security_providers.h"
 #include "features/data_sync/application/realtime_gateway.h"
 #include "features/data_sync/application/sync_engine_port.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
-#include "features/settings/presentation/providers/signature_notifier.h"
+#include "core/parish/providers/parish_setup_provider.h"
+#include "core/parish/providers/logo_notifier.h"
+#include "core/parish/providers/signature_notifier.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 

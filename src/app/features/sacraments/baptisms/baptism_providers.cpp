@@ -1,3 +1,5 @@
+#include "features/sacraments/baptisms/baptism_providers.h"
+
 #include "core/providers/repository_providers.h"
 
 #include "core/utils/uuid_generator.h"

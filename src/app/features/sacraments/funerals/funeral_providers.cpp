@@ -1,3 +1,5 @@
+#include "features/sacraments/funerals/funeral_providers.h"
+
 #include "core/providers/repository_providers.h"
 
 #include "data/local/app_database_provider.h"

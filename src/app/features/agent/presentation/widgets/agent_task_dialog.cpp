@@ -11,7 +11,7 @@
 
 #include "features/dictation/data/voice_dictation_service.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/agent/application/agent_task_provider.h"
 #include "features/agent/domain/agent_task_parser.h"
 #include "platform/router/router.h"

@@ -8,7 +8,7 @@
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/csv_sanitizer.h"
 #include "features/analytics/domain/services/analytics_pdf_generator_service.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {

@@ -7,7 +7,7 @@
 #include "features/analytics/domain/services/analytics_calculator_service.h"
 #include "features/data_sync/domain/services/sync_status.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "core/theme/app_theme.h"
-#include "core/widgets/sacrament_visuals.h"
+#include "core/widgets/visuals/sacrament_visuals.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
 #include <QtGlobal>

@@ -10,10 +10,10 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "core/widgets/entrance.h"
-#include "core/widgets/tap_scale.h"
-#include "core/widgets/app_icons.h"
-#include "core/widgets/glass_container.h"
+#include "core/widgets/motion/entrance.h"
+#include "core/widgets/motion/tap_scale.h"
+#include "core/widgets/visuals/app_icons.h"
+#include "core/widgets/layout/glass_container.h"
 #include "core/router/app_router.h"
 #include "features/analytics/presentation/widgets/analytics_charts.h"
 #include "platform/state/provider_container.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "features/analytics/domain/entities/analytics_models.h"
 
 class QLabel;

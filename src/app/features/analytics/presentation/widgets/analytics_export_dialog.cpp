@@ -9,14 +9,14 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/tap_scale.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/motion/tap_scale.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "features/analytics/domain/services/analytics_export_service.h"
 #include "features/analytics/presentation/providers/analytics_providers.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "core/widgets/tap_scale.h"
-#include "core/widgets/app_icons.h"
-#include "core/widgets/glass_container.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/motion/tap_scale.h"
+#include "core/widgets/visuals/app_icons.h"
+#include "core/widgets/layout/glass_container.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/analytics/presentation/providers/analytics_providers.h"
 #include "features/analytics/presentation/widgets/analytics_charts.h"
 #include "features/analytics/presentation/widgets/analytics_components.h"

@@ -10,13 +10,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/audit_logs/domain/services/record_rollback_service.h"
 #include "features/audit_logs/domain/utils/audit_field_translator.h"
 #include "features/audit_logs/presentation/providers/audit_log_providers.h"

@@ -1,11 +1,11 @@
 #include "features/audit_logs/presentation/providers/audit_log_providers.h"
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/audit_logs/data/repositories/audit_log_repository_impl.h"
 #include "features/audit_logs/domain/services/record_rollback_service.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 
 namespace sarvel {
 

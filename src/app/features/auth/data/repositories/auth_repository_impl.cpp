@@ -6,11 +6,11 @@
 #include <QUrlQuery>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/validation/input_validator.h"
 #include "l10n/generated/app_localizations.h"
 #include "features/auth/data/services/oauth_browser.h"
-#include "features/parish_setup/domain/services/parish_service.h"
+#include "core/parish/domain/services/parish_service.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/crypto/crypto.h"

@@ -3,7 +3,7 @@
 #include "core/composition/feature_registry.h"
 #include "core/services/security/user_scope_controller.h"
 #include "features/auth/presentation/providers/auth_providers.h"
-#include "core/services/parish/parish_asset_url_cache.h"
+#include "core/parish/parish_asset_url_cache.h"
 
 namespace sarvel {
 

@@ -3,7 +3,7 @@
 // Sends the password-recovery e-mail for an address; the confirmation shows
 // whatever the back end answers.
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "platform/state/provider_container.h"
 
 class QLineEdit;

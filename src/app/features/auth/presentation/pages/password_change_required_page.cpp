@@ -9,10 +9,10 @@
 
 #include "core/error/exceptions.h"
 #include "core/providers/supabase_provider.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/router/app_router.h"
 #include "core/validation/input_validator.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"

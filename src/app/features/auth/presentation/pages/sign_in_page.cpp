@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/theme/theme_providers.h"
 #include "core/router/app_router.h"
 #include "core/validation/input_validator.h"

@@ -11,12 +11,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/router/app_router.h"
 #include "core/utils/product_info.h"
 #include "core/validation/input_validator.h"
 #include "core/validation/validators.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_error_text.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"

@@ -7,7 +7,7 @@
 #include "features/auth/domain/usecases/sign_in.h"
 #include "features/auth/domain/usecases/sign_out.h"
 #include "features/auth/domain/usecases/sign_up.h"
-#include "features/parish_setup/domain/services/parish_service.h"
+#include "core/parish/domain/services/parish_service.h"
 
 namespace sarvel {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/theme/app_theme.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 
 class QLabel;
 class QFrame;

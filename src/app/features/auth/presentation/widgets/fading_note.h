@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "platform/system/time_source.h"
 
 class QGraphicsOpacityEffect;

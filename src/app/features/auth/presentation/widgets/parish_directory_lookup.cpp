@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel {

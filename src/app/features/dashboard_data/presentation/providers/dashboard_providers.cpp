@@ -4,12 +4,14 @@
 #include <QDateTime>
 
 #include "core/providers/repository_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "features/intentions/intention_providers.h"
+#include "features/sacraments/sacrament_providers.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/sync_status.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
 #include "platform/sql/codec.h"
 #include "platform/sql/connection.h"

@@ -9,15 +9,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/services/network/network_resilience_service.h"
 #include "core/services/network/ntp_drift_guard.h"
 #include "features/updates/data/auto_update_service.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
-#include "core/widgets/responsive.h"
+#include "core/widgets/layout/responsive.h"
 #include "core/composition/shell_hooks.h"
 #include "features/data_sync/application/app_health.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/widgets/motion.h"
+#include "core/widgets/motion/motion.h"
 #include "features/intentions/domain/entities/intention.h"
 #include "features/sacraments/domain/entities/sacrament_type.h"
 #include "platform/state/provider_container.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <cmath>
 
-#include "core/widgets/fade_scale_effect.h"
-#include "core/widgets/paint_helpers.h"
+#include "core/widgets/motion/fade_scale_effect.h"
+#include "core/widgets/visuals/paint_helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/theme/widget_metrics.h"

@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/widgets/motion.h"
+#include "core/widgets/motion/motion.h"
 
 class QLabel;
 

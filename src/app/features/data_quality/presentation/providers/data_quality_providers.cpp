@@ -6,11 +6,11 @@
 #include "features/language_model/data/language_model_client.h"
 #include "core/services/platform/platform_providers.h"
 #include "features/data_quality/data/open_router_data_quality_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/table_ticks.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include <QCoreApplication>

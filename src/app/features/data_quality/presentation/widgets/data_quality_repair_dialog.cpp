@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "features/data_quality/presentation/providers/data_quality_providers.h"
 #include "features/data_quality/presentation/widgets/data_quality_texts.h"
 #include "core/validation/form_validators.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/registers/register_field_roles.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QString>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "features/data_quality/domain/entities/data_quality_report.h"
 
 namespace sarvel {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/widgets/saved_view_preset.h"
+#include "core/widgets/lists/saved_view_preset.h"
 #include "features/families/domain/entities/family.h"
 
 namespace sarvel {

@@ -13,7 +13,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/widgets/saved_view_preset.h"
+#include "core/widgets/lists/saved_view_preset.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/presentation/pages/families_list_body.h"
 

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <cmath>
 
-#include "core/widgets/ui_icon.h"
-#include "core/widgets/app_icons.h"
-#include "core/widgets/responsive.h"
+#include "core/widgets/visuals/ui_icon.h"
+#include "core/widgets/visuals/app_icons.h"
+#include "core/widgets/layout/responsive.h"
 #include "features/families/presentation/providers/family_analytics_provider.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/charts/bar_chart_widget.h"

@@ -15,15 +15,15 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/validated_date_field.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/validated_date_field.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/product_info.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/zizovoruz_toast_banner.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/widgets/feedback/zizovoruz_toast_banner.h"
 #include "features/families/data/datasources/family_card_local_datasource.h"
 #include "features/families/data/services/koleda_storage_service.h"
 #include "features/families/presentation/providers/family_providers.h"

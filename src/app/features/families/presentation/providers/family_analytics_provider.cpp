@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "data/local/app_database_provider.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/state/provider_future.h"

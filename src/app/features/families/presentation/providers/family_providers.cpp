@@ -15,7 +15,7 @@
 #include "features/families/data/services/koleda_storage_service.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/data/services/family_audit_service.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 

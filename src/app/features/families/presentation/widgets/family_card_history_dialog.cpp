@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/family_card_couples_table.h"

@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/validated_date_field.h"
-#include "core/widgets/sacrament_visuals.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/validated_date_field.h"
+#include "core/widgets/visuals/sacrament_visuals.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/families/data/datasources/family_card_local_datasource.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/domain/services/family_card_rules.h"

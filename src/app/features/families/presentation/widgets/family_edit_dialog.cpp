@@ -1,7 +1,7 @@
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 
-#include "core/widgets/validated_date_field.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/forms/validated_date_field.h"
+#include "core/widgets/forms/text_editing_controller.h"
 
 #include <QPointer>
 #include <QCheckBox>
@@ -17,15 +17,15 @@
 
 #include "core/registers/ui/ai_field_highlight.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/utils/ui_language.h"
 #include "core/registers/ui/dictation_form_binder.h"
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/composition/feedback.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/families/data/repositories/family_repository_impl.h"
@@ -35,8 +35,8 @@
 #include "features/families/presentation/widgets/family_form_texts.h"
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
 #include "features/families/presentation/widgets/sacrament_link_dialog.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"

@@ -8,11 +8,11 @@
 #include <QWidget>
 
 #include "core/registers/ui/field_merge_report.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/utils/iso8601_text.h"
 #include "core/utils/typed_date.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include <QCoreApplication>
 
 namespace sarvel {

@@ -9,14 +9,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/record_preview_section.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/preview/record_preview_section.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_form_texts.h"

@@ -7,7 +7,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/domain/entities/family_member.h"
 #include "platform/state/provider_container.h"

@@ -8,11 +8,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/registers/register_field_roles.h"
-#include "core/widgets/sacrament_visuals.h"
+#include "core/widgets/visuals/sacrament_visuals.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/families/data/repositories/family_repository_impl.h"

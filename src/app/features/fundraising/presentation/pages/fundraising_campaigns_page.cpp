@@ -14,13 +14,13 @@
 #include <cmath>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/glass_container.h"
-#include "core/widgets/responsive.h"
+#include "core/widgets/layout/glass_container.h"
+#include "core/widgets/layout/responsive.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/fundraising/data/repositories/fundraising_repository_impl.h"
 #include "features/fundraising/presentation/pages/fundraising_detail_page.h"
 #include "features/fundraising/presentation/providers/fundraising_providers.h"

@@ -1,6 +1,6 @@
 #include "features/fundraising/presentation/providers/fundraising_providers.h"
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "core/providers/supabase_provider.h"
 #include "features/fundraising/data/datasources/fundraising_local_datasource.h"

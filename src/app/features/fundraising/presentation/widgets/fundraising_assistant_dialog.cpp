@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 
 #include "core/config/product_hosts.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/glass_container.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/layout/glass_container.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 
 namespace sarvel {
 

@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/wrap_layout.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/layout/wrap_layout.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/glass_container.h"
+#include "core/widgets/layout/glass_container.h"
 #include "features/fundraising/domain/services/fundraising_assistant_texts.h"
 #include "features/fundraising/presentation/widgets/fundraising_assistant_dialog.h"
 #include "platform/system/time_source.h"

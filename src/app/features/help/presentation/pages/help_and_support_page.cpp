@@ -15,12 +15,12 @@
 #include <QToolButton>
 #include <map>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/outlined_card.h"
-#include "core/widgets/text_editing_controller.h"
-#include "core/widgets/validated_text_field.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/layout/outlined_card.h"
+#include "core/widgets/forms/text_editing_controller.h"
+#include "core/widgets/forms/validated_text_field.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"

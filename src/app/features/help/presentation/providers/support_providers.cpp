@@ -2,7 +2,7 @@
 
 #include "core/config/settings.h"
 #include "core/error/exceptions.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "features/help/data/datasources/support_ticket_remote_datasource.h"

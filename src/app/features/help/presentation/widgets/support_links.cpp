@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "core/widgets/outlined_card.h"
-#include "core/widgets/tap_scale.h"
+#include "core/widgets/layout/outlined_card.h"
+#include "core/widgets/motion/tap_scale.h"
 #include "core/theme/app_theme.h"
 #include "features/auth/presentation/widgets/external_url_opener.h"
 #include "features/help/presentation/providers/support_providers.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 
 namespace sarvel {
 

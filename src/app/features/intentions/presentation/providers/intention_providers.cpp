@@ -1,7 +1,8 @@
 #include "features/intentions/presentation/providers/intention_providers.h"
 
 #include "core/providers/repository_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "features/masses/mass_providers.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/data/services/intention_collision_detector.h"

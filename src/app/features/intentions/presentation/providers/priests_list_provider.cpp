@@ -1,6 +1,6 @@
 #include "features/intentions/presentation/providers/priests_list_provider.h"
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/priests_table.h"

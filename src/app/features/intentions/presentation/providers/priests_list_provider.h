@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "features/parish_setup/domain/entities/priest.h"
+#include "core/parish/domain/entities/priest.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {

@@ -4,8 +4,8 @@
 
 #include "core/commands/command_history.h"
 #include "core/error/exceptions.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
 #include "features/intentions/presentation/providers/intention_providers.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"

@@ -14,8 +14,8 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
-#include "core/widgets/wrap_layout.h"
-#include "core/widgets/elided_label.h"
+#include "core/widgets/layout/wrap_layout.h"
+#include "core/widgets/buttons/elided_label.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
 

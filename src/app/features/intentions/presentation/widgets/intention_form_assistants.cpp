@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "features/dictation/domain/dictation_parser_service.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "features/intentions/domain/services/ai_intention_parser_service.h"
 #include "platform/system/time_source.h"
 #include <QCoreApplication>

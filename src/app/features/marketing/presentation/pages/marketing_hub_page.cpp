@@ -9,8 +9,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/responsive.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/layout/responsive.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
 #include "features/marketing/presentation/widgets/marketing_ai_chat_panel.h"
 #include "features/marketing/presentation/widgets/marketing_campaigns_tab.h"

@@ -13,12 +13,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/wrap_layout.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/glass_container.h"
-#include "core/widgets/responsive.h"
+#include "core/widgets/layout/wrap_layout.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/layout/glass_container.h"
+#include "core/widgets/layout/responsive.h"
 #include "features/marketing/data/marketing_backend_service.h"
 #include "features/marketing/domain/entities/marketing_campaign.h"
 #include "features/marketing/domain/services/announcements_ai_service.h"

@@ -10,7 +10,7 @@
 #include "features/marketing/data/curated_marketing_templates.h"
 #include "features/marketing/data/marketing_backend_service.h"
 #include "features/marketing/data/newsletter_agent_service.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"

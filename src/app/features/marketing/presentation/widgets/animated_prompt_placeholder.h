@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/widgets/elided_label.h"
+#include "core/widgets/buttons/elided_label.h"
 #include "platform/system/time_source.h"
 
 class QLabel;

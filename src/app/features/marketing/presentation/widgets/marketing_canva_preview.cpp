@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "features/marketing/data/marketing_backend_service.h"

@@ -19,11 +19,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/list_states.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/lists/list_states.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/utils/csv_sanitizer.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "core/theme/sarvel_tokens.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "core/utils/ui_language.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 
 namespace sarvel::marketing_ui {
 

@@ -9,11 +9,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
 #include "features/marketing/presentation/widgets/animated_prompt_placeholder.h"
-#include "core/widgets/flow_layout.h"
+#include "core/widgets/layout/flow_layout.h"
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
 #include "platform/state/tasks.h"

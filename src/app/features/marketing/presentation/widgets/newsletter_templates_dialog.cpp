@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/widgets/elided_label.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/responsive.h"
-#include "core/widgets/ihs_icon.h"
+#include "core/widgets/buttons/elided_label.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/layout/responsive.h"
+#include "core/widgets/visuals/ihs_icon.h"
 #include "features/marketing/data/curated_marketing_templates.h"
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "l10n/generated/app_localizations.h"

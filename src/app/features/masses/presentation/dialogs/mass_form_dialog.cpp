@@ -9,12 +9,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/validated_date_field.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/forms/validated_date_field.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/masses/presentation/state/mass_schedule_draft.h"
 #include "features/masses/presentation/widgets/mass_time_picker.h"
 #include "platform/state/tasks.h"

@@ -9,11 +9,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/widgets/validated_date_field.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/forms/validated_date_field.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "features/masses/presentation/state/mass_schedule_draft.h"
 #include "features/masses/presentation/widgets/mass_time_picker.h"

@@ -9,20 +9,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/list_states.h"
-#include "core/widgets/parish_placeholder.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/lists/list_states.h"
+#include "core/widgets/pages/parish_placeholder.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/zizovoruz_toast_banner.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/widgets/feedback/zizovoruz_toast_banner.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/masses/data/services/mass_schedule_store.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "features/masses/presentation/dialogs/masses_management_dialog.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_hydration_provider.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
 

@@ -24,16 +24,16 @@
 #include <exception>
 #include <functional>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/utils/register_form_support.h"
 #include "features/ocr/presentation/dialogs/inline_edit_record_dialog.h"
 #include "features/ocr/data/parish_ocr_import_history_service.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/csv_sanitizer.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
 #include "platform/system/time_source.h"

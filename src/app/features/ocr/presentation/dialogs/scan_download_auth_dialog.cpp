@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "features/security/data/biometric_auth_service.h"

@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/audit_logs/domain/repositories/audit_log_repository.h"
 #include "features/audit_logs/presentation/providers/audit_log_providers.h"
 #include "features/ocr/presentation/widgets/scan_card.h"

@@ -16,14 +16,14 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "features/ocr/data/uploaded_scans_history_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "features/ocr/presentation/providers/parish_record_process_notifier.h"
 #include "platform/state/tasks.h"
-#include "core/widgets/flow_layout.h"
+#include "core/widgets/layout/flow_layout.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
 

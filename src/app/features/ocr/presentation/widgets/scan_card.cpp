@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

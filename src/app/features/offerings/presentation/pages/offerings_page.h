@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/widgets/records_data_menu_button.h"
+#include "core/widgets/lists/records_data_menu_button.h"
 #include "features/offerings/domain/entities/offering.h"
 
 class QComboBox;

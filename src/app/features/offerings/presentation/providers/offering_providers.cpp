@@ -3,13 +3,13 @@
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
 #include "core/providers/repository_providers.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "features/offerings/data/datasources/offering_local_datasource.h"
 #include "features/offerings/data/datasources/offering_remote_datasource.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"
-#include "features/parish_setup/setup_parish_listener.h"
+#include "core/parish/setup_parish_listener.h"
 #include "platform/state/tasks.h"
 #include <QCoreApplication>
 

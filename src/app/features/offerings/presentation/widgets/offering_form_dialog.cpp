@@ -13,16 +13,16 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/widgets/validated_date_field.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/forms/validated_date_field.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/registers/ui/ai_field_highlight.h"
 #include "core/registers/ui/dictation_form_binder.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/offerings/domain/entities/payment_method.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "features/offerings/presentation/providers/offering_providers.h"

@@ -2,7 +2,7 @@
 
 #include "core/error/exceptions.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
 #include "platform/backend/postgrest_query.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/system/log.h"

@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "features/parish_setup/domain/entities/polish_parish_directory_entry.h"
+#include "core/parish/domain/entities/polish_parish_directory_entry.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {

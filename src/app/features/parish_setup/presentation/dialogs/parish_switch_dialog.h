@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "platform/state/widget_ref.h"
 
 class QLineEdit;

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/parish_setup/data/datasources/parish_directory_remote_datasource.h"
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
 #include "platform/state/tasks.h"
 

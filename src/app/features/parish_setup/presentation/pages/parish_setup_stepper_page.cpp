@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/widgets/sarvel_toast.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "features/parish_setup/presentation/widgets/steps/masses_step.h"
 #include "features/parish_setup/presentation/widgets/steps/parish_details_step.h"
 #include "features/parish_setup/presentation/widgets/steps/priests_step.h"

@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_providers.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "core/composition/shell_hooks.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/providers/supabase_provider.h"
 #include "core/services/account/account_provisioning_service.h"
 #include "core/services/platform/platform_providers.h"
@@ -13,10 +14,10 @@
 #include "features/data_sync/application/background_sync_controller.h"
 #include "features/data_sync/application/realtime_providers.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"
-#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_usecase_providers.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/data/repositories/parish_configuration_repository_impl.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_usecase_providers.h"
+#include "core/parish/providers/selected_parish_provider.h"
 #include "features/parish_setup/presentation/widgets/parish_guard_logic.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "platform/backend/supabase_client.h"

@@ -1,7 +1,7 @@
 #include "features/parish_setup/presentation/widgets/parish_guard_logic.h"
 
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/selected_parish_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/selected_parish_provider.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/domain/entities/parish_configuration.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "platform/state/async_value.h"
 #include "platform/system/time_source.h"
 

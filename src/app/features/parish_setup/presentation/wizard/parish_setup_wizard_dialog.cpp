@@ -14,12 +14,12 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_setup_provider.h"
+#include "core/parish/providers/priest_list_notifier.h"
 #include "features/parish_setup/presentation/widgets/steps/masses_step.h"
 #include "features/parish_setup/presentation/widgets/steps/parish_details_step.h"
 #include "features/parish_setup/presentation/widgets/steps/parish_image_steps.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <set>
 
-#include "features/parish_setup/domain/services/parish_code_service.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/domain/services/parish_code_service.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/parish_setup/domain/entities/polish_parish_directory_entry.h"
+#include "core/parish/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/polish_parish_directory_entry.h"
 
 namespace sarvel {
 

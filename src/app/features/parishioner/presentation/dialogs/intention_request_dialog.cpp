@@ -9,10 +9,10 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "core/widgets/date_pickers.h"
+#include "core/widgets/forms/date_pickers.h"
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
 #include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"

@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/outlined_card.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/layout/outlined_card.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"

@@ -10,14 +10,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/outlined_card.h"
-#include "core/widgets/tap_scale.h"
+#include "core/widgets/layout/outlined_card.h"
+#include "core/widgets/motion/tap_scale.h"
 #include "core/providers/supabase_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/router/app_router.h"
 #include "core/composition/shell_hooks.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/elided_label.h"
+#include "core/widgets/buttons/elided_label.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "features/parishioner/domain/services/daily_liturgy_service.h"

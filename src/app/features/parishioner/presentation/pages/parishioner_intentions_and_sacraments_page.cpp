@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/outlined_card.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/layout/outlined_card.h"
 #include "core/providers/supabase_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
-#include "core/widgets/elided_label.h"
+#include "core/widgets/buttons/elided_label.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/parishioner/domain/services/parishioner_request_service.h"
 #include "features/parishioner/presentation/dialogs/intention_request_dialog.h"

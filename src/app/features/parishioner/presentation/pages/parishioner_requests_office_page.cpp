@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/outlined_card.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/layout/outlined_card.h"
 #include "core/providers/supabase_provider.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
 #include "platform/state/tasks.h"

@@ -1,6 +1,6 @@
 #include "features/printouts/domain/entities/register_book_inputs.h"
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 
 namespace sarvel {
 

@@ -14,16 +14,16 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/ihs_icon.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/validated_date_field.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/visuals/ihs_icon.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/forms/validated_date_field.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/utils/ui_language.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/domain/entities/parish_configuration.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/printouts/presentation/dialogs/record_picker.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"

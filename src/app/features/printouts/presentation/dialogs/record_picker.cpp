@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "platform/state/widget_ref.h"
 
 class QComboBox;

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <memory>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/utils/ui_language.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"

@@ -17,15 +17,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/liquid_search_field.h"
-#include "core/widgets/parish_placeholder.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_search_field.h"
+#include "core/widgets/pages/parish_placeholder.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_providers.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/domain/entities/parish_configuration.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/printouts/presentation/pages/printouts_page_handlers.h"
 #include "platform/state/tasks.h"
 #include "l10n/catalogues.h"

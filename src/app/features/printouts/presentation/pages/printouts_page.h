@@ -11,8 +11,8 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/widgets/motion.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/motion/motion.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/utils/ui_language.h"
 #include "platform/state/provider_container.h"
 

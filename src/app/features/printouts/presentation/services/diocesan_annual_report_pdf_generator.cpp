@@ -1,6 +1,6 @@
 #include "features/printouts/presentation/services/diocesan_annual_report_pdf_generator.h"
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/reports/domain/services/curia_annual_report_service.h"
 #include "l10n/office_texts.h"
 #include "platform/system/time_source.h"

@@ -1,6 +1,6 @@
 #include "features/printouts/presentation/services/first_communion_consent_generator.h"
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/printouts/domain/first_communion_print_data.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 

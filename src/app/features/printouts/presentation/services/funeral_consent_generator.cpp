@@ -1,6 +1,6 @@
 #include "features/printouts/presentation/services/funeral_consent_generator.h"
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 #include "core/registers/register_field_roles.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"

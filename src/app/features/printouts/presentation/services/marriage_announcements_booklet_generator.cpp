@@ -1,6 +1,6 @@
 #include "features/printouts/presentation/services/marriage_announcements_booklet_generator.h"
 
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/services/booklet_frame.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 #include "features/printouts/presentation/utils/printout_standards.h"

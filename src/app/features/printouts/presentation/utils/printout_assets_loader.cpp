@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <exception>
 
-#include "core/services/parish/parish_asset_service.h"
+#include "core/parish/parish_asset_service.h"
 
 namespace sarvel {
 

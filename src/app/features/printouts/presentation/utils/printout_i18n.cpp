@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/utils/product_info.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 
 namespace sarvel {
 

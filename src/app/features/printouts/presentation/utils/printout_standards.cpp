@@ -1,7 +1,7 @@
 #include "features/printouts/presentation/utils/printout_standards.h"
 
 #include "core/printouts/print_text_look.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
 #include "platform/system/time_source.h"
 

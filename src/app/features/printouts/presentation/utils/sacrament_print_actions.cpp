@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/widgets/app_icons.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/widgets/visuals/app_icons.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/printouts/domain/first_communion_print_data.h"
 #include "features/printouts/presentation/dialogs/first_communion_dialogs.h"
 #include "features/printouts/presentation/dialogs/select_record_dialogs.h"

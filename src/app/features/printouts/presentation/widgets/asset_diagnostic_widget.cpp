@@ -6,7 +6,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/printouts/presentation/utils/printout_assets_loader.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"

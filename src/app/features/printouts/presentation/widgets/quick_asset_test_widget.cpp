@@ -9,12 +9,12 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
-#include "features/settings/presentation/providers/parish_image_store.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_image_store.h"
 #include "platform/state/tasks.h"
 #include <QCoreApplication>
 

@@ -1,13 +1,14 @@
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 
 #include "core/providers/repository_providers.h"
+#include "core/parish/parish_providers.h"
 #include "core/providers/test_mode_provider.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/sacrament_number_utils.h"
 #include "core/utils/test_environment.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
-#include "features/parish_setup/data/repositories/priest_repository_impl.h"
+#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/parish/data/repositories/parish_configuration_repository_impl.h"
+#include "core/parish/data/repositories/priest_repository_impl.h"
 
 namespace sarvel {
 

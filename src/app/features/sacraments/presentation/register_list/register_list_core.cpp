@@ -12,7 +12,7 @@
 #include "core/sync/local_record_marks.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database_provider.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel {

@@ -52,7 +52,7 @@
 #include "core/registers/ui/register_list_status.h"
 #include "core/sync/local_record_marks.h"
 #include "core/utils/test_environment.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_core.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/stream.h"

@@ -34,7 +34,7 @@
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/registers/ui/register_list_page.h"
 #include "core/registers/parish_record_dto.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "features/sacraments/presentation/register_list/register_list_dialogs.h"
 #include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
 #include "platform/state/provider_container.h"

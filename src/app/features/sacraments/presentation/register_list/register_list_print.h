@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/printouts/sacrament_print_definition.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "core/utils/ui_language.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "l10n/generated/app_localizations.h"

@@ -6,11 +6,10 @@
 #include "core/theme/app_theme.h"
 #include "core/utils/ui_language.h"
 #include "features/auth/presentation/widgets/progress_ring.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/parish/providers/parish_hydration_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_dialogs.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
-#include "features/parish_setup/application/import_handler_data_env.h"
 
 namespace sarvel::register_list_description {
 
@@ -71,7 +70,7 @@ void describeSharedState(RegisterListDescription &d, RegisterListCore &(*core)(p
   d.activeParish = [](Container &c) { return c.read(activeParishIdProvider); };
   d.watchHydrating = [](platform::state::WidgetRef &ref) { return bool(ref.watch(isZizovoruzHydratingProvider)); };
   d.hydrating = [](Container &c) { return bool(c.read(isZizovoruzHydratingProvider)); };
-  d.importData = [](ImportHandlerEnv env, Container &c) { return withImportHandlerData(std::move(env), c); };
+  d.importsWithOfficeData = true;
 }
 
 void describePresets(RegisterListDescription &d, RecordText notesOf, RecordText actOf,

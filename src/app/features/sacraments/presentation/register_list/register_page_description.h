@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/widgets/saved_view_preset.h"
+#include "core/widgets/lists/saved_view_preset.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/registers/ui/register_list_description.h"
 #include "features/sacraments/presentation/register_list/register_list_core.h"

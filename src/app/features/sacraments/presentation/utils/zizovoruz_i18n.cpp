@@ -1,6 +1,6 @@
 #include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
 
-#include "core/widgets/saved_view_preset.h"
+#include "core/widgets/lists/saved_view_preset.h"
 #include "core/utils/ui_language.h"
 #include "l10n/catalogues.h"
 #include <QtGlobal>

@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/widgets/app_dialog.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/providers/supabase_provider.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
 #include "features/auth/presentation/widgets/auth_ui.h"

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/providers/supabase_provider.h"
-#include "core/widgets/error_handlers.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/error_handlers.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "core/theme/theme_providers.h"
 #include "core/router/app_router.h"
 #include "features/auth/presentation/providers/auth_providers.h"

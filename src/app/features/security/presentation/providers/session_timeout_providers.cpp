@@ -6,10 +6,10 @@
 #include <QEvent>
 
 #include "core/services/platform/platform_providers.h"
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/window/app_window.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"

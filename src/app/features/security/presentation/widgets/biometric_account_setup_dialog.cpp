@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/error_handlers.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/error_handlers.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
 #include "features/auth/presentation/widgets/auth_ui.h"

@@ -7,7 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/utils/ui_language.h"
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "platform/state/provider_container.h"
 
 class QLineEdit;

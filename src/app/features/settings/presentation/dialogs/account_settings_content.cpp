@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/http_client.h"

@@ -13,10 +13,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/printouts/safe_pdf_font_helper.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "platform/pdf/pdf_layout.h"
 #include "l10n/catalogues.h"
 #include <QtGlobal>

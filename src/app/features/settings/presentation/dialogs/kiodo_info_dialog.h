@@ -12,7 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/utils/ui_language.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 
 class QWidget;
 

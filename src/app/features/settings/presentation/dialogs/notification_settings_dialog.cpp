@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/coalesced_rebuild.h"
-#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/binding/coalesced_rebuild.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "features/mailing/data/listmonk_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/composition/feedback.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/settings/presentation/providers/notification_settings_providers.h"
 #include "platform/state/tasks.h"
 #include <QtGlobal>

@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/coalesced_rebuild.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/binding/coalesced_rebuild.h"
 #include "features/mailing/data/listmonk_service.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/priest_list_notifier.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/priest_list_notifier.h"
 #include "features/security/presentation/providers/session_email_provider.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "features/parish_setup/domain/entities/priest.h"
+#include "core/parish/domain/entities/priest.h"
 #include "core/utils/ui_language.h"
 #include "platform/json/json.h"
 #include "platform/state/widget_ref.h"

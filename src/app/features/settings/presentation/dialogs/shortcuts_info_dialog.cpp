@@ -12,10 +12,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/printouts/safe_pdf_font_helper.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/ui_language.h"
 #include "platform/pdf/pdf_layout.h"
 #include "l10n/catalogues.h"

@@ -16,16 +16,16 @@
 #include <map>
 #include <vector>
 
-#include "core/widgets/app_dialog.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
 #include "core/composition/shell_hooks.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/database_folders.h"
 #include "features/masses/presentation/dialogs/masses_management_dialog.h"
 #include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/settings/presentation/dialogs/account_settings_content.h"
 #include "features/settings/presentation/dialogs/kiodo_info_dialog.h"
 #include "core/services/notifications/notification_service.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <qcoro/qcorotask.h>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/utils/ui_language.h"
 #include "platform/state/widget_ref.h"
 

@@ -12,14 +12,14 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/providers/supabase_provider.h"
 #include "features/backup/data/parish_backup_archive.h"
 #include "features/backup/data/parish_encrypted_backup.h"
 #include "features/mailing/data/listmonk_service.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"
 #include <QtGlobal>

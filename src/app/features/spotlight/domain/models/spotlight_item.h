@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 
 class QWidget;
 

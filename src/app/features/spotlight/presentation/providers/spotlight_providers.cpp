@@ -1,8 +1,8 @@
 #include "features/spotlight/presentation/providers/spotlight_providers.h"
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "data/local/app_database_provider.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/spotlight/data/spotlight_search_service.h"
 
 namespace sarvel {

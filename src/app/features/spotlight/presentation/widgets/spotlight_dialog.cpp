@@ -1,6 +1,6 @@
 #include "features/spotlight/presentation/widgets/spotlight_dialog.h"
 #include "l10n/generated/app_localizations.h"
-#include "core/widgets/wrap_layout.h"
+#include "core/widgets/layout/wrap_layout.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,12 +16,12 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "core/widgets/modal_route.h"
-#include "core/widgets/sarvel_circle_logo.h"
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/visuals/sarvel_circle_logo.h"
+#include "core/widgets/visuals/ui_icon.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "features/spotlight/presentation/providers/spotlight_providers.h"
 #include "platform/state/widget_ref.h"
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

@@ -12,9 +12,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/error_handlers.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/feedback/error_handlers.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"

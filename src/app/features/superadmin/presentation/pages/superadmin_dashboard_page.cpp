@@ -21,12 +21,12 @@
 #include <algorithm>
 
 #include "core/config/product_hosts.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/wrap_layout.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/layout/wrap_layout.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/dialogs/assign_parishes_to_diocese_dialog.h"
 #include "features/superadmin/presentation/dialogs/manual_account_creation_dialog.h"

@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/error_handlers.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/feedback/error_handlers.h"
 #include "core/router/app_router.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/dialogs/confirm_restore_tenant_dialog.h"
 #include "features/superadmin/presentation/dialogs/edit_parish_details_dialog.h"

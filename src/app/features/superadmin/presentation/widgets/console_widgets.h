@@ -7,7 +7,7 @@
 #include <QString>
 #include <exception>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 
 class QWidget;
 class QLabel;

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/config/environment.h"
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
 #include "features/dashboard_data/presentation/pages/realtime_sync_test_widget.h"

@@ -6,10 +6,11 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
+#include "core/widgets/dialogs/app_dialog.h"
 #include "core/providers/repository_providers.h"
+#include "features/sacraments/marriages/marriage_providers.h"
 #include "core/theme/app_theme.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"

@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/sync/outbox_writer.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
 #include "features/parish_setup/presentation/widgets/steps/summary_step.h"
 #include "features/parish_setup/presentation/wizard/parish_wizard_logic.h"

@@ -24,12 +24,12 @@
 #include <QVBoxLayout>
 
 #include "core/config/settings.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
-#include "core/widgets/sarvel_toast.h"
-#include "features/parish_setup/domain/services/parish_polish_directory.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/parish/domain/services/parish_polish_directory.h"
+#include "core/parish/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
 #include "platform/backend/supabase_client.h"
 #include "l10n/generated/app_localizations.h"

@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/services/parish/parish_asset_service.h"
+#include "core/parish/parish_asset_service.h"
 #include "platform/state/tasks.h"
 #include <QCoreApplication>
 

@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/parish/providers/parish_setup_provider.h"
 #include "features/parish_setup/presentation/widgets/steps/parish_image_preview.h"
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
-#include "features/settings/presentation/providers/logo_notifier.h"
-#include "features/settings/presentation/providers/signature_notifier.h"
+#include "core/parish/providers/logo_notifier.h"
+#include "core/parish/providers/signature_notifier.h"
 #include "platform/state/tasks.h"
 #include <QCoreApplication>
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "features/parish_setup/domain/entities/priest.h"
+#include "core/parish/domain/entities/priest.h"
 #include "platform/state/widget_ref.h"
 
 class QCheckBox;

@@ -5,7 +5,7 @@
 #include <QLayout>
 #include <QVBoxLayout>
 
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 
 namespace sarvel::setup_ui {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/widgets/ui_icon.h"
+#include "core/widgets/visuals/ui_icon.h"
 
 class QFrame;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
 #include <QCoreApplication>
 

@@ -3,8 +3,7 @@
 #include "platform/system/log.h"
 #include <QUuid>
 
-#include "core/services/parish/current_parish_provider.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/registers/new_record_parish.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "platform/system/time_source.h"
 
@@ -21,8 +20,7 @@ BaptismFields BaptismFormNotifier::build() {
 BaptismFields BaptismFormNotifier::newForm() const {
   const QDateTime now = platform::system::nowUtc().toLocalTime();
   BaptismFields f;
-  const auto parish = ref().container().read(currentParishProvider);
-  f.parishId = parish ? parish->id : QString();
+  f.parishId = registers::newRecordParishId(ref().container()).value_or(QString());
   f.baptismDate = now;
   f.priest = baptisms::Priest(std::nullopt, QString(), QString());
   f.father = Parent(QString(), QString(), std::nullopt, std::nullopt, QString(), QString());
@@ -62,7 +60,7 @@ QCoro::Task<Result<Unit>> BaptismFormNotifier::saveBaptism(std::optional<QString
   }
   if (!parishId) {
     if (!current.parishId.isEmpty()) parishId = current.parishId;
-    else parishId = ref().container().read(activeParishIdProvider);
+    else parishId = registers::newRecordParishId(ref().container());
   }
   if (!parishId || parishId->isEmpty()) {
     platform::system::printLine(QStringLiteral("[BaptismForm] no parish for a new baptism"));

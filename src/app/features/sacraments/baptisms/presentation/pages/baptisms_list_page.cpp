@@ -2,7 +2,7 @@
 #include "features/sacraments/baptisms/presentation/pages/baptism_printable.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "l10n/catalogues.h"
 
 

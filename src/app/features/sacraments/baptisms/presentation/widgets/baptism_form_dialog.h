@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/registers/ui/dictation_form_binder.h"
-#include "core/widgets/validated_dropdown_field.h"
+#include "core/widgets/forms/validated_dropdown_field.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"

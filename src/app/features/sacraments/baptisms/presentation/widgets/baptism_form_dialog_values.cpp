@@ -13,11 +13,11 @@
 #include "core/registers/ui/ai_field_highlight.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/utils/register_form_support.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/text_editing_controller.h"
-#include "core/widgets/validated_text_field.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/widgets/forms/text_editing_controller.h"
+#include "core/widgets/forms/validated_text_field.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/registers/new_record_parish.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/baptisms/presentation/notifiers/baptism_form_notifier.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
@@ -120,7 +120,7 @@ QCoro::Task<std::optional<QString>> BaptismFormDialog::store() {
   auto *container = &this->container();
   std::optional<QString> parishId = input_.parishId;
   if (!parishId && isEdit_) parishId = input_.record->parishId();
-  if (!parishId) parishId = container->read(activeParishIdProvider);
+  if (!parishId) parishId = registers::newRecordParishId(*container);
   auto &form = container->notifier(baptismFormNotifierProvider);
   // The back end takes the edit's patch first; the local save follows whatever it answers.
   if (isEdit_) {

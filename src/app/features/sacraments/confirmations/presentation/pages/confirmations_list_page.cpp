@@ -4,10 +4,10 @@
 
 #include <QRegularExpression>
 
-#include "core/services/parish/print_parish.h"
+#include "core/parish/print_parish.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "l10n/office_texts.h"
 #include "l10n/catalogues.h"
 

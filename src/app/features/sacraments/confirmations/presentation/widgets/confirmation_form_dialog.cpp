@@ -5,24 +5,25 @@
 #include <QPushButton>
 #include <QUuid>
 
+#include "core/registers/new_record_parish.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "core/registers/ui/act_number_proposal.h"
 #include "core/registers/ui/ai_field_highlight.h"
 #include "core/registers/ui/dictation_form_binder.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
-#include "core/widgets/text_editing_controller.h"
-#include "core/widgets/validated_text_field.h"
-#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/forms/text_editing_controller.h"
+#include "core/widgets/forms/validated_text_field.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/sarvel_toast.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/parish/providers/parish_context_providers.h"
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/field_styles.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/forms/field_styles.h"
 #include "core/registers/ui/record_collaboration.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/widgets/app_icons.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
@@ -255,7 +256,7 @@ QString ConfirmationFormDialog::parishForSave() const {
   // An edit keeps the entry's own parish, wherever the dialog was opened from.
   if (isEdit() && !input_.entry->parishId.isEmpty()) return input_.entry->parishId;
   if (input_.parishId) return *input_.parishId;
-  return container().read(activeParishIdProvider).value_or(QString());
+  return registers::newRecordParishId(container()).value_or(QString());
 }
 
 std::optional<QString> ConfirmationFormDialog::checkBeforeSave() {

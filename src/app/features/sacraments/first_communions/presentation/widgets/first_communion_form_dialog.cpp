@@ -1,5 +1,6 @@
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
 
+#include "core/registers/new_record_parish.h"
 #include "core/registers/ui/ai_field_highlight.h"
 #include <QPushButton>
 #include <QUuid>
@@ -8,14 +9,14 @@
 #include "core/registers/ui/act_number_proposal.h"
 #include "core/registers/ui/dictation_form_binder.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/utils/register_form_support.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/feedback/sarvel_toast.h"
 #include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
 #include "l10n/generated/app_localizations.h"
@@ -66,7 +67,7 @@ QString FirstCommunionFormDialog::parishForSave() const {
   // An edit keeps the entry's own parish, wherever the dialog was opened from.
   if (isEdit() && !input_.entry->parishId.isEmpty()) return input_.entry->parishId;
   if (input_.parishId && !input_.parishId->isEmpty()) return *input_.parishId;
-  return container().read(activeParishIdProvider).value_or(QString());
+  return registers::newRecordParishId(container()).value_or(QString());
 }
 
 QCoro::Task<> FirstCommunionFormDialog::complete() {

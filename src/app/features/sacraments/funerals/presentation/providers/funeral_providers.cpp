@@ -3,10 +3,11 @@
 #include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
 #include "core/providers/repository_providers.h"
+#include "features/sacraments/funerals/funeral_providers.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/register_field_roles.h"
 #include "core/registers/register_local_store.h"
-#include "core/services/parish/current_parish_provider.h"
+#include "core/parish/current_parish_provider.h"
 #include "core/utils/sacrament_number_utils.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database_provider.h"

@@ -1,7 +1,7 @@
 #include "features/sacraments/funerals/presentation/widgets/funeral_filter_dialog.h"
 
 #include "core/registers/ui/register_filter_dialog.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include <QtGlobal>
 
 namespace sarvel {

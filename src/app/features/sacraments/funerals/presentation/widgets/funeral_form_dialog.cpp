@@ -11,17 +11,17 @@
 #include "features/dictation/presentation/inline_dictation_button.h"
 #include "core/error/exceptions.h"
 #include "core/error/form_error_state.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/text_editing_controller.h"
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "core/utils/iso8601_text.h"
-#include "core/widgets/sarvel_toast.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/registers/new_record_parish.h"
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_input.h"
@@ -152,7 +152,7 @@ QCoro::Task<> FuneralFormDialog::complete() {
 std::optional<QString> FuneralFormDialog::resolveParish() const {
   if (input_.parishId && !input_.parishId->isEmpty()) return input_.parishId;
   if (isEdit_ && !input_.funeral->parishId.isEmpty()) return input_.funeral->parishId;
-  return container().read(activeParishIdProvider);
+  return registers::newRecordParishId(container());
 }
 
 Funeral FuneralFormDialog::buildEntry() const {

@@ -3,16 +3,16 @@
 #include <QHBoxLayout>
 #include <QPointer>
 
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_field_rows.h"
 #include "core/registers/ui/register_preview.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/widgets/app_icons.h"
-#include "core/widgets/record_preview_modal.h"
-#include "core/widgets/record_preview_section.h"
-#include "core/widgets/sarvel_toast.h"
-#include "core/widgets/toolkit_dialog_kit.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/widgets/visuals/app_icons.h"
+#include "core/widgets/preview/record_preview_modal.h"
+#include "core/widgets/preview/record_preview_section.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/widgets/dialogs/toolkit_dialog_kit.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "l10n/generated/app_localizations.h"

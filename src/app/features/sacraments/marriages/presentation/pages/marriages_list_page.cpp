@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
-#include "core/services/parish/print_parish.h"
-#include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "core/parish/print_parish.h"
+#include "core/parish/providers/parish_context_providers.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/marriages/data/datasources/marriage_csv_datasource.h"
 #include "l10n/office_texts.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/printouts/sacrament_print_definition.h"
-#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "core/parish/domain/entities/parish_configuration.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_filter_dialog.h"

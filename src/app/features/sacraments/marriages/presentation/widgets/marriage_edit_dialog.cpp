@@ -12,22 +12,22 @@
 #include "core/registers/ui/ai_field_highlight.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
-#include "core/widgets/app_dialog.h"
-#include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/modal_route.h"
-#include "core/widgets/text_editing_controller.h"
-#include "core/widgets/validated_date_field.h"
-#include "core/widgets/validated_religion_select_field.h"
-#include "core/widgets/validated_text_field.h"
+#include "core/widgets/dialogs/app_dialog.h"
+#include "core/widgets/buttons/liquid_hover_expand_button.h"
+#include "core/widgets/dialogs/modal_route.h"
+#include "core/widgets/forms/text_editing_controller.h"
+#include "core/widgets/forms/validated_date_field.h"
+#include "core/widgets/forms/validated_religion_select_field.h"
+#include "core/widgets/forms/validated_text_field.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/utils/register_form_support.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/widgets/app_icons.h"
+#include "core/widgets/visuals/app_icons.h"
 #include "core/utils/test_environment.h"
 #include "core/utils/ui_language.h"
 #include "core/validation/form_validators.h"
-#include "core/widgets/sarvel_toast.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "core/widgets/feedback/sarvel_toast.h"
+#include "core/registers/new_record_parish.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
 #include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "features/sacraments/marriages/domain/repositories/marriage_repository.h"
@@ -521,7 +521,7 @@ QCoro::Task<std::optional<QString>> MarriageEditDialog::store() {
   if (!isEdit_) {
     std::optional<QString> parishId = input_.parishId;
     if (!parishId && testSwitch_) parishId = QStringLiteral("test-parish-id");
-    if (!parishId) parishId = container->read(activeParishIdProvider);
+    if (!parishId) parishId = registers::newRecordParishId(*container);
     if (!parishId || parishId->isEmpty()) co_return marriageNoParish();
     Marriage fresh;
     fresh.id = QUuid::createUuid().toString(QUuid::WithoutBraces);

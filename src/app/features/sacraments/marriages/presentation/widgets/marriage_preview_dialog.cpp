@@ -2,14 +2,14 @@
 
 #include <QPointer>
 
-#include "core/widgets/modal_route.h"
+#include "core/widgets/dialogs/modal_route.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "core/registers/ui/register_preview.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/widgets/app_icons.h"
-#include "core/widgets/record_preview_modal.h"
-#include "core/widgets/record_preview_section.h"
-#include "core/widgets/toolkit_dialog_kit.h"
+#include "core/parish/current_parish_provider.h"
+#include "core/widgets/visuals/app_icons.h"
+#include "core/widgets/preview/record_preview_modal.h"
+#include "core/widgets/preview/record_preview_section.h"
+#include "core/widgets/dialogs/toolkit_dialog_kit.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
