@@ -66,6 +66,42 @@ LANGUAGE sql IMMUTABLE AS $$
    ORDER BY k LIMIT 1
 $$;
 
+-- Dates that belong to the intention's own words, after a death or a birth
+-- ("zm. 12.03.2020", "zmarłego 3 marca 2020", "born 1950"): they never name
+-- the Mass's day, and stay in the text. Set aside as marks no pattern reads,
+-- and put back.
+CREATE OR REPLACE FUNCTION public._agent_own_dates_aside(p_text text, OUT marked text, OUT aside text[])
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  own text := '(?:(?<![[:alpha:]])(?:zm\.|zmarł[[:alpha:]]*|zmarl[[:alpha:]]*|ur\.|urodz[[:alpha:]]*|died|born|d\.|b\.)|†|\*)'
+              '\s*(?:dnia\s+|on\s+|in\s+)?(?:\d{4}-\d{1,2}-\d{1,2}|\d{1,2}\.\d{1,2}\.\d{4}|\d{1,2}\.?\s+'
+              '(?:stycznia|lutego|marca|kwietnia|maja|czerwca|lipca|sierpnia|września|wrzesnia|października|pazdziernika|listopada|grudnia|january|february|march|april|may|june|july|august|september|october|november|december)(?:\s+\d{4})?|\d{4})(?!\d)';
+  m text[];
+BEGIN
+  marked := coalesce(p_text, '');
+  aside := ARRAY[]::text[];
+  LOOP
+    m := regexp_match(marked, '(' || own || ')', 'i');
+    EXIT WHEN m IS NULL OR cardinality(aside) >= 32;
+    aside := aside || m[1];
+    -- The first match only: each mark is the place of its own date.
+    marked := regexp_replace(marked, own, chr(57344 + cardinality(aside) - 1), 'i');
+  END LOOP;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION public._agent_own_dates_back(p_text text, p_aside text[]) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  s text := p_text;
+BEGIN
+  FOR i IN 1 .. coalesce(cardinality(p_aside), 0) LOOP
+    s := replace(s, chr(57344 + i - 1), p_aside[i]);
+  END LOOP;
+  RETURN s;
+END
+$$;
+
 -- A day named in the text: a written date first (ISO, dd.mm.yyyy, "3
 -- stycznia 2027", "3 January 2027", "January 3, 2027"), then "dziś",
 -- "pojutrze", "jutro" and their English, then a weekday, which is the next
@@ -74,7 +110,7 @@ $$;
 CREATE OR REPLACE FUNCTION public._agent_named_day(p_text text) RETURNS date
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-  t text := lower(p_text);
+  t text := lower((public._agent_own_dates_aside(p_text)).marked);
   m text[];
   mon integer;
   y integer;
@@ -126,12 +162,13 @@ $$;
 CREATE OR REPLACE FUNCTION public._agent_named_time(p_text text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
+  t text := (public._agent_own_dates_aside(p_text)).marked;
   m text[];
 BEGIN
-  m := regexp_match(lower(p_text), '(?:godz\.?|godzinie|\mo|\mat)\s*(\d{1,2})[:.](\d{2})\M');
-  IF m IS NULL THEN m := regexp_match(p_text, '(?:^|[^\d.:])(\d{1,2}):(\d{2})(?:$|[^\d])'); END IF;
+  m := regexp_match(lower(t), '(?:godz\.?|godzinie|\mo|\mat)\s*(\d{1,2})[:.](\d{2})\M');
+  IF m IS NULL THEN m := regexp_match(t, '(?:^|[^\d.:])(\d{1,2}):(\d{2})(?:$|[^\d])'); END IF;
   IF m IS NULL THEN
-    m := regexp_match(lower(p_text), '(?:^|\s)(?:o|o godz\.?|o godzinie)\s+([6-9]|1[0-9]|2[01])(?![\d:.])');
+    m := regexp_match(lower(t), '(?:^|\s)(?:o|o godz\.?|o godzinie)\s+([6-9]|1[0-9]|2[01])(?![\d:.])');
     IF m IS NOT NULL THEN m := ARRAY[m[1], '00']; END IF;
   END IF;
   IF m IS NULL OR m[1]::int > 23 OR m[2]::int > 59 THEN RETURN NULL; END IF;
@@ -144,7 +181,8 @@ $$;
 CREATE OR REPLACE FUNCTION public._agent_without_day_and_time(p_text text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
-  s text := p_text;
+  own record := public._agent_own_dates_aside(p_text);
+  s text := own.marked;
   lead text := '(^|\s)(?:(?:w|we|na|dnia|w dniu|on|for)\s+)?(?:(?:najbliższ[[:alpha:]]*|przyszł[[:alpha:]]*|next|this)\s+)?';
   tail text := '(?=$|[\s,.;:!?])';
   months text := '(?:stycznia|lutego|marca|kwietnia|maja|czerwca|lipca|sierpnia|września|wrzesnia|października|'
@@ -164,7 +202,7 @@ BEGIN
                               'sobot[aęy]|niedziel[aęy]|monday|tuesday|wednesday|thursday|friday|saturday|sunday)' || tail,
                       '\1', 'gi');
   s := regexp_replace(s, '(^|\s)(?:dzisiaj|dziś|jutro|pojutrze|today|tomorrow|the day after tomorrow)' || tail, '\1', 'gi');
-  RETURN btrim(regexp_replace(s, '\s{2,}', ' ', 'g'));
+  RETURN btrim(public._agent_own_dates_back(regexp_replace(s, '\s{2,}', ' ', 'g'), own.aside));
 END
 $$;
 
@@ -253,6 +291,7 @@ DECLARE
   m text[];
   wanted_day date := public._agent_named_day(p_text);
   wanted_time text := public._agent_named_time(p_text);
+  plain record;
   wanted integer := 1;
   what text;
   who text;
@@ -273,12 +312,14 @@ BEGIN
   IF m IS NOT NULL AND btrim(m[1]) <> '' THEN who := btrim(m[1]); END IF;
   -- The intention's text: the command without its day and hour, from its
   -- opening words to the first word that starts the orderer or the offering.
-  m := regexp_match(public._agent_without_day_and_time(p_text),
+  plain := public._agent_own_dates_aside(public._agent_without_day_and_time(p_text));
+  m := regexp_match(plain.marked,
                     '(?:^|\s)((?:za|for|o zdrowie|w intencji|dziękczynna|in thanksgiving)\s.*)$', 'i');
   IF m IS NOT NULL THEN
     what := btrim(regexp_replace(m[1],
       '(\s+(on|at|na|dnia|w dniu|o godz|godz|o godzinie|ordered|requested|zamawia|zamawiający|zamawiająca|ofiarodawca|offering|ofiara)(\s|\.|:)|\s+\d{1,2}[.:]\d|[,;\n]).*$',
       '', 'i'));
+    what := public._agent_own_dates_back(what, plain.aside);
     IF char_length(what) > 4 THEN what := upper(left(what, 1)) || substr(what, 2); ELSE what := NULL; END IF;
   END IF;
 
@@ -398,8 +439,10 @@ END
 $$;
 
 REVOKE ALL ON FUNCTION public._agent_free_answer(text, text, text), public._agent_named_weekday(text),
+  public._agent_own_dates_aside(text), public._agent_own_dates_back(text, text[]),
   public._agent_without_day_and_time(text), public._agent_schedule_weekday(date), public._agent_easter(integer)
   FROM PUBLIC, anon;
 GRANT EXECUTE ON FUNCTION public._agent_free_answer(text, text, text), public._agent_named_weekday(text),
+  public._agent_own_dates_aside(text), public._agent_own_dates_back(text, text[]),
   public._agent_without_day_and_time(text), public._agent_schedule_weekday(date), public._agent_easter(integer)
   TO authenticated, service_role;

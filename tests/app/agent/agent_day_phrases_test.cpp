@@ -47,6 +47,14 @@ TEST(AgentDayPhrases, DaysHoursAndTheTextLeft) {
       // A numbered list holds no day.
       {"1. Za śp. Jana, 2. O zdrowie", tuesday, QDate(), "", "1. Za śp. Jana, 2. O zdrowie"},
       {"31.02.2027 za Jana", tuesday, QDate(), "", "za Jana"},
+      // A death's or a birth's date is the intention's own, never the Mass's day.
+      {"W 5. rocznicę śmierci śp. Jana Kowalskiego (zm. 12.03.2020) w piątek o 18", tuesday, friday, "18:00",
+       "W 5. rocznicę śmierci śp. Jana Kowalskiego (zm. 12.03.2020)"},
+      {"za śp. Annę zmarłą 3 marca 2021, 8.01.2027 o 7", tuesday, QDate(2027, 1, 8), "07:00",
+       "za śp. Annę zmarłą 3 marca 2021,"},
+      {"for the late John Smith (died 2019) on Friday at 18:00", tuesday, friday, "18:00",
+       "for the late John Smith (died 2019)"},
+      {"za śp. Jana († 12.03.2020)", tuesday, QDate(), "", "za śp. Jana († 12.03.2020)"},
   };
   for (const Case &c : cases) {
     const QString text = QString::fromUtf8(c.text);

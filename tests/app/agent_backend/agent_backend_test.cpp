@@ -230,6 +230,13 @@ TEST_F(AgentAnswersTest, TheDayAndHourOfACommandAreReadAndTakenOutOfItsText) {
       {"en", QStringLiteral("add an intention for the late Helena Wójcik on %1 at 18:00, ordered by Stanisław Wójcik")
                  .arg(spelled(QStringLiteral("en"), plainFriday)),
        plainFriday, QStringLiteral("18:00"), helenaEn},
+      // A death's date is the intention's own words, not a past day to refuse.
+      {"pl", QStringLiteral("Dodaj intencję za śp. Helenę Wójcik (zm. 12.03.2020) %1 o godz. 18.00, zamawia Stanisław Wójcik")
+                 .arg(numeric),
+       plainFriday, QStringLiteral("18:00"), QStringLiteral("Za śp. Helenę Wójcik (zm. 12.03.2020)")},
+      {"en", QStringLiteral("add an intention for the late Helena Wójcik (died 2019) on %1 at 18:00, ordered by Stanisław Wójcik")
+                 .arg(spelled(QStringLiteral("en"), plainFriday)),
+       plainFriday, QStringLiteral("18:00"), QStringLiteral("For the late Helena Wójcik (died 2019)")},
   };
   for (const Case &c : cases) {
     const AgentResponse reply = ask(QLatin1String(c.language), c.command);

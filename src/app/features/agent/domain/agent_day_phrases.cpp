@@ -39,6 +39,35 @@ const std::pair<const char *, int> kWeekdays[] = {
     {"czwartek|thursday", 4},                 {"piątek|piatek|friday", 5},     {"sobot|saturday", 6},
     {"niedziel|sunday", 7}};
 
+// Dates that belong to the intention's own words, after a death or a birth
+// ("zm. 12.03.2020", "zmarłego 3 marca 2020", "born 1950"): they never name
+// the Mass's day, and stay in the text.
+const RE &ownDates() {
+  static const RE own = [] {
+    const QString date = QStringLiteral("(?:\\d{4}-\\d{1,2}-\\d{1,2}|\\d{1,2}\\.\\d{1,2}\\.\\d{4}|\\d{1,2}\\.?\\s+") + monthWords() +
+                         QStringLiteral("(?:\\s+\\d{4})?|\\d{4})");
+    return re(QStringLiteral("(?:(?<!\\p{L})(?:zm\\.|zmarł\\p{L}*|zmarl\\p{L}*|ur\\.|urodz\\p{L}*|"
+                             "died|born|d\\.|b\\.)|†|\\*)\\s*(?:dnia\\s+|on\\s+|in\\s+)?") +
+              date + QStringLiteral("(?!\\d)"));
+  }();
+  return own;
+}
+
+// The text with those dates set aside as marks no pattern reads, and the
+// dates in their order.
+QString withOwnDatesAside(const QString &text, QStringList *aside) {
+  QString s;
+  qsizetype last = 0;
+  for (auto it = ownDates().globalMatch(text); it.hasNext();) {
+    const auto m = it.next();
+    s += text.mid(last, m.capturedStart() - last);
+    s += QChar(0xE000 + int(aside->size()));
+    aside->append(m.captured());
+    last = m.capturedEnd();
+  }
+  return s + text.mid(last);
+}
+
 std::optional<QDate> dated(int year, int month, int day, bool yearGiven, const QDate &today) {
   QDate d(year, month, day);
   if (!d.isValid()) return std::nullopt;
@@ -48,7 +77,9 @@ std::optional<QDate> dated(int year, int month, int day, bool yearGiven, const Q
 
 }  // namespace
 
-std::optional<QDate> namedDay(const QString &text, const QDate &today) {
+std::optional<QDate> namedDay(const QString &typed, const QDate &today) {
+  QStringList aside;
+  const QString text = withOwnDatesAside(typed, &aside);
   static const RE iso = re(QStringLiteral("(\\d{4})-(\\d{1,2})-(\\d{1,2})"));
   static const RE numeric = re(QStringLiteral("(?<![\\d.])(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})(?!\\d)"));
   static const RE dayMonth = re(QStringLiteral("(?<!\\d)(\\d{1,2})(?:st|nd|rd|th)?\\.?\\s+(\\p{L}+)(?:\\s+(\\d{4}))?"));
@@ -83,7 +114,9 @@ std::optional<QDate> namedDay(const QString &text, const QDate &today) {
   return std::nullopt;
 }
 
-std::optional<QString> namedTime(const QString &text) {
+std::optional<QString> namedTime(const QString &typed) {
+  QStringList aside;
+  const QString text = withOwnDatesAside(typed, &aside);
   static const RE led = re(QStringLiteral("(?:godz\\.?|godzinie|(?<!\\p{L})o|(?<!\\p{L})at)\\s*(\\d{1,2})[:.](\\d{2})(?!\\d)"));
   static const RE colon = re(QStringLiteral("(?<![\\d.:])(\\d{1,2}):(\\d{2})(?!\\d)"));
   static const RE bare = re(QStringLiteral("(?<!\\p{L})o(?:\\s+godz\\.?|\\s+godzinie)?\\s+([6-9]|1[0-9]|2[01])(?![\\d:.])"));
@@ -96,7 +129,9 @@ std::optional<QString> namedTime(const QString &text) {
   return hour.rightJustified(2, QLatin1Char('0')) + QLatin1Char(':') + minute;
 }
 
-QString withoutDayAndTime(const QString &text) {
+QString withoutDayAndTime(const QString &typed) {
+  QStringList aside;
+  const QString text = withOwnDatesAside(typed, &aside);
   static const QString lead = QStringLiteral(
       "(?<!\\S)(?:(?:w|we|na|dnia|w dniu|on|for)\\s+)?(?:(?:najbliższ\\p{L}*|przyszł\\p{L}*|next|this)\\s+)?");
   static const QString tail = QStringLiteral("(?=$|[\\s,.;:!?])");
@@ -120,6 +155,7 @@ QString withoutDayAndTime(const QString &text) {
   static const RE beforeMark(QStringLiteral("[ \\t]+(?=[,.;:!?])"));
   s.replace(spaces, QStringLiteral(" "));
   s.replace(beforeMark, QString());
+  for (int i = 0; i < aside.size(); ++i) s.replace(QChar(0xE000 + i), aside[i]);
   return s.trimmed();
 }
 
