@@ -68,6 +68,9 @@ SarvelApp::SarvelApp(platform::state::ProviderContainer &container, QWidget *par
   ref_.watch(themeNotifierProvider);
   ref_.watch(localeNotifierProvider);
   ref_.watch(fontScaleNotifierProvider);
+  // The stored language is read a step after the first read; taken now, the
+  // first pages are built in it once instead of in the system's and again.
+  container_.drainDeferred();
 
   auto *stack = new QStackedLayout(this);
   stack->setStackingMode(QStackedLayout::StackAll);

@@ -41,6 +41,9 @@
 #include "support/polish_texts.h"
 #include "support/render_file.h"
 #include "support/interface_language.h"
+#include "core/theme/theme_providers.h"
+#include "features/masses/domain/calendar/feast_days.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel {
 namespace {
@@ -657,6 +660,68 @@ TEST_F(AgentPanelTest, AQuestionTypedInThePanelIsAnsweredWithTheParishsCount) {
   EXPECT_EQ(state().messages.back().actions[0].target, QStringLiteral("/baptisms"));
   test::processEventsUntil([] { return false; }, 100);
   shot(window.get(), QStringLiteral("record_count_en"));
+}
+
+}  // namespace
+}  // namespace sarvel
+
+namespace sarvel {
+namespace {
+
+// The panel made in Polish, then the interface switched to English while it
+// is open: its own texts follow, and a question and a command about "Friday"
+// are answered for the next Friday alone, on the Mass times its schedule has
+// (18:00 daily, and 08:00 and 10:30 on Sundays and the holy days that keep
+// the Sunday order).
+TEST_F(AgentPanelTest, AnOpenPanelFollowsEnglishAndBooksTheNamedWeekdayOnItsSchedule) {
+  const auto schedule = [&](const char *id, const char *time, const char *days) {
+    test::insertRow(*db, "mass_schedules",
+                    {{"id", id}, {"parish_id", "p1"}, {"time", time}, {"days_of_week", days},
+                     {"valid_from", qint64(1577836800)}, {"is_enabled", qint64(1)},
+                     {"created_at", qint64(1577836800)}, {"updated_at", qint64(1577836800)}});
+  };
+  schedule("ms-18", "18:00", "[0,1,2,3,4,5,6]");
+  schedule("ms-8", "08:00", "[6]");
+  schedule("ms-1030", "10:30", "[6]");
+  test::InterfaceLanguage english(QStringLiteral("en"));
+  container->notifier(appliedAppearanceProvider).update([](const int &n) { return n + 1; });
+  const QStringList names = {QStringLiteral("Helena"), QStringLiteral("Wójcik"), QStringLiteral("Stanisław")};
+  ASSERT_TRUE(test::processEventsUntil([&] { return test::polishTextsIn(sheet, names).isEmpty(); }, 3000))
+      << test::polishTextsIn(sheet, names).join(QLatin1Char('\n')).toStdString();
+  ASSERT_NE(find<QWidget>(QStringLiteral("agentTitle")), nullptr);
+  shot(window.get(), QStringLiteral("followed_english_empty"));
+
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  const QDate friday = today.addDays((Qt::Friday - today.dayOfWeek() + 6) % 7 + 1);
+  const QStringList fridayTimes = feast_days::scheduleWeekday(friday) == Qt::Sunday
+                                      ? QStringList{QStringLiteral("08:00"), QStringLiteral("10:30"), QStringLiteral("18:00")}
+                                      : QStringList{QStringLiteral("18:00")};
+  sheet->input()->setPlainText(QStringLiteral("Which Mass times are free on Friday?"));
+  key(Qt::Key_Return);
+  waitIdle(2);
+  EXPECT_EQ(state().messages.back().content,
+            QStringLiteral("Free Mass times on %1 (Friday): %2")
+                .arg(friday.toString(QStringLiteral("dd.MM.yyyy")), fridayTimes.join(QStringLiteral(", "))));
+
+  sheet->input()->setPlainText(QStringLiteral("Add an intention for the late Helena Wójcik on Friday, ordered by Stanisław Wójcik"));
+  key(Qt::Key_Return);
+  waitIdle(4);
+  test::processEventsUntil([&] { return find<QPushButton>(QStringLiteral("agentProposalSave")) != nullptr; }, 3000);
+  auto *save = find<QPushButton>(QStringLiteral("agentProposalSave"));
+  ASSERT_NE(save, nullptr) << state().messages.back().content.toStdString();
+  EXPECT_EQ(test::polishTextsIn(sheet, names), QStringList{});
+  shot(window.get(), QStringLiteral("followed_english_friday"));
+  save->click();
+  test::processEventsUntil([&] { return find<QWidget>(QStringLiteral("agentProposalDone")) != nullptr; }, 5000);
+  ASSERT_EQ(written(), 1);
+  EXPECT_EQ(column(QStringLiteral("SELECT description FROM intentions WHERE is_deleted = 0")),
+            QStringList{QStringLiteral("For the late Helena Wójcik")});
+  EXPECT_EQ(column(QStringLiteral("SELECT time FROM intentions WHERE is_deleted = 0")), QStringList{fridayTimes.first()});
+  const QDateTime booked = QDateTime::fromSecsSinceEpoch(
+      column(QStringLiteral("SELECT intention_date FROM intentions WHERE is_deleted = 0")).at(0).toLongLong());
+  EXPECT_EQ(booked.toLocalTime().date(), friday);
+  EXPECT_EQ(test::polishTextsIn(sheet, names), QStringList{});
+  shot(window.get(), QStringLiteral("followed_english_saved"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/backend/backend_error.h"
 #include "platform/backend/functions_client.h"
 #include "features/agent/domain/agent_proposals.h"
+#include "features/masses/domain/calendar/feast_days.h"
 #include "support/interface_language.h"
 #include <QLocale>
 
@@ -89,6 +90,16 @@ class AgentAnswersTest : public AgentBackendTest {
     if (language == QLatin1String("pl"))
       return QStringLiteral("%1 %2 %3").arg(d.day()).arg(QString::fromUtf8(genitive[d.month() - 1])).arg(d.year());
     return QLocale(QLocale::English).toString(d, QStringLiteral("d MMMM yyyy"));
+  }
+
+  // The fixture's free times of a day: the Sunday order on Sundays and on the
+  // holy days that keep it, 18:00 on the other days, less next Sunday's taken ones.
+  QStringList freeTimes(const QDate &d) const {
+    QStringList times = feast_days::scheduleWeekday(d) == Qt::Sunday
+                            ? QStringList{QStringLiteral("08:00"), QStringLiteral("10:00"), QStringLiteral("12:00")}
+                            : QStringList{QStringLiteral("18:00")};
+    if (d == sunday) times = QStringList{QStringLiteral("10:00")};
+    return times;
   }
 
   static const AgentAction *proposal(const AgentResponse &r) {
@@ -179,12 +190,107 @@ TEST_F(AgentAnswersTest, AnIntentionIsProposedOnlyOnAFreeTimeTheScheduleHas) {
   for (const Json &e : action->params->at("intentions")) {
     const QDate d = QDate::fromString(QString::fromStdString(e.value("date", std::string())), Qt::ISODate);
     const std::string time = e.value("time", std::string());
-    EXPECT_TRUE(d.dayOfWeek() == 7 ? time == "10:00" || (d != sunday && (time == "08:00" || time == "12:00"))
-                                   : time == "18:00")
-        << e.dump();
+    EXPECT_TRUE(freeTimes(d).contains(QString::fromStdString(time))) << e.dump();
   }
   EXPECT_EQ(action->params->at("intentions").size(), 3u);
   EXPECT_EQ(action->label, QStringLiteral("Save 3 intentions in the book"));
+}
+
+// The day and the hour as the office writes them: the intention's text is the
+// intention alone, a weekday is the next such day, and the hour is one the
+// schedule has on that day.
+TEST_F(AgentAnswersTest, TheDayAndHourOfACommandAreReadAndTakenOutOfItsText) {
+  const QDate today = QDate::currentDate();
+  const QDate nextFriday = today.addDays((Qt::Friday - today.dayOfWeek() + 6) % 7 + 1);
+  // A Friday with its 18:00 Mass (not a holy day with the Sunday order).
+  QDate plainFriday = nextFriday;
+  while (feast_days::scheduleWeekday(plainFriday) != Qt::Friday) plainFriday = plainFriday.addDays(7);
+  const QString numeric = plainFriday.toString(QStringLiteral("d.MM.yyyy"));
+  struct Case {
+    const char *language;
+    QString command;
+    QDate day;
+    QString time;
+    QString text;
+  };
+  const QString helena = QStringLiteral("Za śp. Helenę Wójcik");
+  const QString helenaEn = QStringLiteral("For the late Helena Wójcik");
+  const std::vector<Case> cases = {
+      {"pl", QStringLiteral("Dodaj intencję za śp. Helenę Wójcik w piątek %1 o 18:00, zamawia Stanisław Wójcik")
+                 .arg(spelled(QStringLiteral("pl"), plainFriday)),
+       plainFriday, QStringLiteral("18:00"), helena},
+      {"pl", QStringLiteral("Dodaj intencję za śp. Helenę Wójcik %1 o godz. 18.00, zamawia Stanisław Wójcik").arg(numeric),
+       plainFriday, QStringLiteral("18:00"), helena},
+      {"pl", QStringLiteral("Dodaj intencję: w piątek za śp. Helenę Wójcik, zamawia Stanisław Wójcik"), nextFriday,
+       freeTimes(nextFriday).first(), helena},
+      {"pl", QStringLiteral("Dodaj intencję za śp. Helenę Wójcik jutro, zamawia Stanisław Wójcik"), today.addDays(1),
+       freeTimes(today.addDays(1)).first(), helena},
+      {"en", QStringLiteral("add an intention for the late Helena Wójcik on Friday, ordered by Stanisław Wójcik"), nextFriday,
+       freeTimes(nextFriday).first(), helenaEn},
+      {"en", QStringLiteral("add an intention for the late Helena Wójcik on %1 at 18:00, ordered by Stanisław Wójcik")
+                 .arg(spelled(QStringLiteral("en"), plainFriday)),
+       plainFriday, QStringLiteral("18:00"), helenaEn},
+  };
+  for (const Case &c : cases) {
+    const AgentResponse reply = ask(QLatin1String(c.language), c.command);
+    const AgentAction *action = proposal(reply);
+    ASSERT_NE(action, nullptr) << c.command.toStdString() << "\n" << reply.content.toStdString();
+    const Json entries = action->params->at("intentions");
+    ASSERT_EQ(entries.size(), 1u) << entries.dump();
+    EXPECT_EQ(QString::fromStdString(entries[0].value("description", std::string())), c.text) << c.command.toStdString();
+    EXPECT_EQ(entries[0].value("date", std::string()), c.day.toString(Qt::ISODate).toStdString()) << c.command.toStdString();
+    EXPECT_EQ(QString::fromStdString(entries[0].value("time", std::string())), c.time) << c.command.toStdString();
+    EXPECT_TRUE(reply.content.contains(QStringLiteral("**") + c.text + QStringLiteral("**\n"))) << reply.content.toStdString();
+  }
+  // "jutro o 7": no 07:00 Mass in the schedule, so nothing is proposed.
+  const AgentResponse seven = ask(QStringLiteral("pl"), QStringLiteral("Dodaj intencję za śp. Helenę Wójcik jutro o 7"));
+  EXPECT_EQ(proposal(seven), nullptr) << seven.content.toStdString();
+  EXPECT_TRUE(seven.content.contains(QStringLiteral("O godz. 07:00"))) << seven.content.toStdString();
+}
+
+// Free times come from the day's own schedule (a holy day on a weekday keeps
+// the Sunday order), and a weekday asked about is that day alone.
+TEST_F(AgentAnswersTest, FreeTimesFollowTheDaysScheduleAndTheNamedWeekday) {
+  const QDate today = QDate::currentDate();
+  QDate newYear(today.year() + 1, 1, 1);
+  if (newYear.dayOfWeek() == Qt::Sunday) newYear = newYear.addYears(1);
+  const AgentResponse feast =
+      ask(QStringLiteral("pl"), QStringLiteral("Jakie są wolne terminy Mszy %1?").arg(newYear.toString(QStringLiteral("dd.MM.yyyy"))));
+  EXPECT_TRUE(feast.content.contains(QStringLiteral("08:00, 10:00, 12:00"))) << feast.content.toStdString();
+  EXPECT_FALSE(feast.content.contains(QStringLiteral("18:00"))) << feast.content.toStdString();
+  const AgentResponse week = ask(QStringLiteral("en"), QStringLiteral("Which Mass times are free?"));
+  for (int k = 0; k < 7; ++k) {
+    const QDate d = today.addDays(k);
+    EXPECT_TRUE(week.content.contains(d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") +
+                                      QLocale(QLocale::English).dayName(d.dayOfWeek()) + QStringLiteral("): ") +
+                                      freeTimes(d).join(QStringLiteral(", ")) + (k < 6 ? QStringLiteral("\n") : QString())))
+        << d.toString(Qt::ISODate).toStdString() << "\n" << week.content.toStdString();
+  }
+  const QDate nextFriday = today.addDays((Qt::Friday - today.dayOfWeek() + 6) % 7 + 1);
+  for (const auto &[language, question] : {std::pair{"pl", "Jakie są wolne terminy w piątek?"},
+                                           std::pair{"en", "Which Mass times are free on Friday?"}}) {
+    const AgentResponse friday = ask(QLatin1String(language), QString::fromUtf8(question));
+    EXPECT_TRUE(friday.content.contains(nextFriday.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (")))
+        << friday.content.toStdString();
+    EXPECT_TRUE(friday.content.endsWith(freeTimes(nextFriday).join(QStringLiteral(", ")))) << friday.content.toStdString();
+    for (int k = 0; k < 7; ++k)
+      if (today.addDays(k) != nextFriday) {
+        EXPECT_FALSE(friday.content.contains(today.addDays(k).toString(QStringLiteral("dd.MM.yyyy"))))
+            << friday.content.toStdString();
+      }
+  }
+}
+
+// The coming intentions carry their text, under either name a desk stores it
+// (a synchronised row holds it as "content").
+TEST_F(AgentAnswersTest, ComingIntentionsAreListedWithTheirText) {
+  backend().sql(QStringLiteral("INSERT INTO public.intentions (parish_id, intention_date, \"time\", content, ordered_by) "
+                               "VALUES ('p-agent', '%1 00:00 Europe/Warsaw', '18:00', 'O zdrowie dla Anny', 'Rodzina')")
+                    .arg(QDate::currentDate().addDays(1).toString(Qt::ISODate)));
+  const AgentResponse reply = ask(QStringLiteral("pl"), QStringLiteral("Jakie są najbliższe intencje?"));
+  EXPECT_TRUE(reply.content.contains(QStringLiteral(", 18:00: O zdrowie dla Anny"))) << reply.content.toStdString();
+  EXPECT_TRUE(reply.content.contains(QStringLiteral(", 08:00: Za śp. Jana"))) << reply.content.toStdString();
+  EXPECT_FALSE(reply.content.contains(QStringLiteral(": \n"))) << reply.content.toStdString();
 }
 
 TEST_F(AgentAnswersTest, OtherQuestionsAndLanguagesGoToTheBuiltInRules) {

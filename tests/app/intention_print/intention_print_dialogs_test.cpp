@@ -31,6 +31,8 @@
 #include "support/interface_language.h"
 #include "support/polish_texts.h"
 #include "support/render_file.h"
+#include "support/shown_texts.h"
+#include "support/widget_bounds.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -283,6 +285,31 @@ TEST_F(PrintDialogsWithoutParish, TheReceiptSpeaksTheInterfaceLanguage) {
   receipt->findChild<QPlainTextEdit *>(QStringLiteral("receiptContent"))->setPlainText(QStringLiteral("Za zmarłych"));
   receipt->findChild<QPushButton *>(QStringLiteral("receiptGenerate"))->click();
   ASSERT_TRUE(processEventsUntil([&] { return toast() == QStringLiteral("No parish is set up."); })) << toast().toStdString();
+}
+
+// The receipt form at its own size over an office screen, in Polish and in
+// English, with its messages shown: every part lies inside the dialog and the
+// panels it sits in, the right edge included.
+TEST_F(PrintDialogs, EveryPartOfTheReceiptLiesInsideItsDialog) {
+  window.resize(1366, 768);
+  for (const char *code : sarvel::test::kTestedLanguages) {
+    SCOPED_TRACE(code);
+    const sarvel::test::InterfaceLanguage shown(QString::fromLatin1(code));
+    auto *receipt = openReceipt();
+    ASSERT_NE(receipt, nullptr);
+    if (ModalRoute *route = ModalRoute::of(receipt)) processEventsUntil([&] { return route->progress() >= 1.0; }, 3000);
+    receipt->findChild<QPushButton *>(QStringLiteral("receiptGenerate"))->click();
+    settleEvents();
+    const QStringList out = sarvel::test::widgetsOutOf(receipt);
+    EXPECT_TRUE(out.isEmpty()) << out.join(QLatin1Char('\n')).toStdString();
+    const QStringList cut = sarvel::test::cutTextsIn(receipt);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(receipt->width(), window.width());
+    render(receipt, QStringLiteral("receipt_bounds_%1.png").arg(QLatin1String(code)));
+    for (auto *route : window.findChildren<ModalRoute *>()) route->pop();
+    settleEvents();
+    ASSERT_TRUE(processDeletionsUntil([&] { return window.findChild<PrintIntentionReceiptDialog *>() == nullptr; }));
+  }
 }
 
 class PrintDialogsFailingRead : public PrintDialogs {

@@ -209,7 +209,12 @@ TEST_F(ScheduleScreensTest, ManagementFiltersSuspendsReactivatesAndDeletesAfterA
     return out;
   };
   EXPECT_EQ(ids(), (QStringList{"b", "c", "d", "a"}));  // ordered by time
-  EXPECT_EQ(label("massCardTitle", waitFor<QWidget>("massCard_a")), "Msza niedzielna");
+  // The daily 18:00 is a weekday Mass that also falls on Sunday: the Sunday
+  // title is for the Mass held on Sunday alone.
+  EXPECT_EQ(label("massCardTitle", waitFor<QWidget>("massCard_a")), "Msza św. powszednia");
+  EXPECT_NE(waitFor<QWidget>("massCard_a")->findChild<QLabel *>("massCardSundayBadge"), nullptr);
+  EXPECT_EQ(label("massCardTitle", waitFor<QWidget>("massCard_b")), "Msza niedzielna");
+  EXPECT_EQ(label("massCardTitle", waitFor<QWidget>("massCard_c")), "Msza św. powszednia");
   EXPECT_EQ(label("massCardDays", waitFor<QWidget>("massCard_a")), "Codziennie");
   EXPECT_EQ(label("massCardDays", waitFor<QWidget>("massCard_c")), "Dni powszednie (Pon–Sob)");
   EXPECT_EQ(label("massCardTitle", waitFor<QWidget>("massCard_d")), "Msza św. powszednia");

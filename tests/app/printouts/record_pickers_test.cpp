@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "support/widget_input.h"
 #include <stdexcept>
 
+#include "core/theme/app_theme.h"
 #include "features/printouts/presentation/dialogs/select_record_dialogs.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
@@ -175,6 +177,32 @@ TEST_F(RecordPickersTest, TheBaptismPickerLoadsSearchesAndGivesTheTappedRecord) 
   ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->id(), "b2");
+}
+
+// The application's font is sized in pixels; the rows once took its point
+// size (-1) and painted with a size below zero, a warning for each row at each
+// paint.
+TEST_F(RecordPickersTest, TheRowsPaintInTheApplicationsPixelSizedFontWithoutFontWarnings) {
+  const QFont before = QApplication::font();
+  QApplication::setFont(appFont(currentTheme().bodyMedium));
+  platform::state::detach([](QWidget *w, ProviderContainer *c) -> QCoro::Task<> {
+    auto showing = SelectBaptismDialog::show(w, *c);
+    co_await showing;
+  }(&window, container.get()));
+  ASSERT_TRUE(st::processEventsUntil([&] { return picker() != nullptr && shows("recordPickerList"); }));
+  static int fontWarnings = 0;
+  fontWarnings = 0;
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+    if (m.contains(QStringLiteral("Point size <= 0"))) ++fontWarnings;
+  });
+  const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/select_baptism_app_font.png");
+  QDir().mkpath(QFileInfo(out).path());
+  const bool saved = sarvel::test::saveWidgetRender(&window, out);
+  qInstallMessageHandler(previous);
+  QApplication::setFont(before);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(fontWarnings, 0);
+  picker()->findChild<QAbstractButton *>("recordPickerClose")->click();
 }
 
 TEST_F(RecordPickersTest, AnEmptyRegisterAFailedOneAndAClose) {

@@ -13,6 +13,9 @@
 #include "features/settings/presentation/dialogs/priests_management_dialog.h"
 #include "platform/state/tasks.h"
 #include "settings_test_support.h"
+#include "support/interface_language.h"
+#include "support/shown_texts.h"
+#include "support/widget_bounds.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -25,6 +28,8 @@ struct PriestsDialogTest : ParishLogicFixture {
   std::optional<QString> email = QStringLiteral("kancelaria@parafia.pl");
   std::unique_ptr<DialogWindow> w;
   PriestsManagementDialog *dialog = nullptr;
+  // The interface's language when not Polish.
+  QString language;
 
   void open() {
     start(std::nullopt,
@@ -39,6 +44,7 @@ struct PriestsDialogTest : ParishLogicFixture {
            }),
            listmonkServiceProvider.overrideWithValue(std::static_pointer_cast<ListmonkService>(mailer))});
     w = std::make_unique<DialogWindow>();
+    if (!language.isEmpty()) QLocale::setDefault(QLocale(language));
     platform::state::detach(PriestsManagementDialog::present(&w->window, *container));
     dialog = w->waitFor<PriestsManagementDialog>("priestsManagementDialog");
     ASSERT_NE(dialog, nullptr);
@@ -197,4 +203,41 @@ TEST_F(PriestsDialogTest, DroppingACardMovesItAndNoSignedInAddressSendsNothing) 
   submit();
   EXPECT_EQ(repo->rows.size(), 4u);
   EXPECT_TRUE(mailer->sent.empty());
+}
+
+// The dialog at its own size over an office screen, its list holding a pastor
+// and a vicar with a long name and title being edited, in Polish and in
+// English: nothing stands out of the dialog or the panel it sits in, no text
+// is cut, and the chosen role and title, drawn bold, keep room for it.
+TEST_F(PriestsDialogTest, EveryPartLiesInsideTheDialogAtItsOwnSize) {
+  for (const char *code : {"pl", "en"}) {
+    SCOPED_TRACE(code);
+    language = QString::fromLatin1(code);
+    InterfaceLanguage shown{language};
+    repo->rows = {test::priest(QStringLiteral("A"), QStringLiteral("p1"), QStringLiteral("Stary"), true),
+                  Priest({.id = QStringLiteral("B"), .parishId = QStringLiteral("p1"),
+                          .firstName = QStringLiteral("Maksymilian"), .lastName = QStringLiteral("Wiśniewski-Zakrzewski"),
+                          .title = QStringLiteral("ks. kanonik"), .createdAt = test::kCreated,
+                          .updatedAt = test::kCreated})};
+    open();
+    w->window.resize(1366, 768);
+    settle();
+    dialog->editPriest(repo->rows[1]);
+    settle();
+    const QStringList out = widgetsOutOf(dialog);
+    EXPECT_TRUE(out.isEmpty()) << out.join(QLatin1Char('\n')).toStdString();
+    const QStringList cut = cutTextsIn(dialog);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    for (const QPushButton *b : dialog->findChildren<QPushButton *>()) {
+      if (!b->isChecked() || !b->isVisible()) continue;
+      QFont bold = b->font();
+      bold.setWeight(QFont::ExtraBold);
+      const int text = QFontMetrics(bold).horizontalAdvance(b->text()) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+      EXPECT_GE(b->contentsRect().width(), text + 16) << b->text().toStdString() << " has no room for its bold text";
+    }
+    EXPECT_LE(dialog->width(), w->window.width());
+    renderSettings(dialog, QStringLiteral("priests_dialog_bounds_%1").arg(language));
+    w.reset();
+    TearDown();
+  }
 }

@@ -19,6 +19,7 @@
 #include "core/widgets/zizovoruz_toast_banner.h"
 #include "data/local/app_database_provider.h"
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
+#include "features/dashboard_home/presentation/widgets/dashboard_sections.h"
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
 #include "features/offerings/domain/entities/payment_method.h"
@@ -118,6 +119,18 @@ void seedParish(ProviderContainer &c) {
                                            {"address_city", QStringLiteral("Kraków")},
                                            {"created_at", today}, {"updated_at", today}});
 }
+
+// The harness's database outlives a case: a case that seeds the parish
+// leaves the next ones (of other rooms) the tables as it found them, empty.
+struct SeededUntilTheEnd {
+  ProviderContainer &container;
+  ~SeededUntilTheEnd() {
+    auto db = container.read(appDatabaseProvider);
+    for (const char *table : {"offerings", "intentions", "intention_types", "family_members", "families",
+                              "mass_schedules", "baptisms", "parish_configurations"})
+      await(db->customStatement(QStringLiteral("DELETE FROM ") + QLatin1String(table)));
+  }
+};
 
 // The office's routed pages (the operator's, the developer's and the
 // parishioner's portal are not the office's).
@@ -346,6 +359,7 @@ TEST(OfficeWalk, AToastOverTheFamiliesMovesNeitherTheToolbarNorTheRows) {
   ShellHarness h(o);
   SarvelApp &app = h.start(kScreens[0]);
   seedParish(h.container());
+  const SeededUntilTheEnd emptied{h.container()};
   h.router().go(QStringLiteral("/families"));
   h.settle();
   auto *add = h.find<QWidget>(QStringLiteral("familiesAdd"));
@@ -388,5 +402,76 @@ TEST(OfficeWalk, QtsOwnTextsFollowTheInterfaceLanguage) {
     h.settle();
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(c.lookIn));
     EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"), QString::fromUtf8(c.printToFile));
+  }
+}
+
+// The dashboard once the book holds intentions as the office writes them:
+// long, with long names and an address that has no place to break. The window keeps
+// the office screen's width; the texts break or end with an ellipsis.
+TEST(OfficeWalk, TheDashboardWithLongIntentionsFitsBothOfficeScreens) {
+  ReducedMotionScope still;
+  ShellOptions o;
+  o.drawOnceSettled = true;
+  ShellHarness h(o);
+  SarvelApp &app = h.start(kScreens[0]);
+  seedParish(h.container());
+  auto db = h.container().read(appDatabaseProvider);
+  await(db->customStatement(QStringLiteral("DELETE FROM intentions")));
+  const QDateTime today(platform::system::nowUtc().toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
+  const QString texts[] = {
+      QStringLiteral("Za śp. Stanisława Nowaka w 10. rocznicę śmierci, za zmarłych z rodzin Nowaków, Kowalczyków i "
+                     "Wiśniewskich oraz o łaskę zdrowia i Boże błogosławieństwo dla żyjących członków tych rodzin"),
+      QStringLiteral("Dziękczynna w 50. rocznicę ślubu, zamówiona przez "
+                     "zamowienia.intencji.parafii.sw.jana.chrzciciela.w.krakowie@archidiecezja.krakow.pl"),
+      QStringLiteral("O zdrowie i potrzebne łaski dla Zofii Wiśniewskiej-Kowalczyk z okazji urodzin, od córki z rodziną "
+                     "oraz od wnuków, z prośbą o opiekę Matki Bożej Nieustającej Pomocy")};
+  // The harness's database outlives the case: the next ones do not meet these rows.
+  const SeededUntilTheEnd emptied{h.container()};
+  int n = 0;
+  for (const QString &text : texts) {
+    insertRow(*db, "intentions", {{"id", QStringLiteral("long%1").arg(n)}, {"intention_type_id", "t1"}, {"parish_id", "p1"},
+                                  {"intention_date", today.addDays(n + 1).addSecs(7 * 3600)}, {"time", "18:00"},
+                                  {"description", text},
+                                  {"ordered_by", QStringLiteral("Rodzina Wiśniewskich-Kowalczyków z ul. Floriańskiej w Krakowie")},
+                                  {"amount", 100.0}});
+    ++n;
+  }
+  for (const QSize &screen : kScreens) {
+    const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    SCOPED_TRACE(size.toStdString());
+    app.resize(screen);
+    h.router().go(QStringLiteral("/intentions"));
+    h.settle();
+    h.router().go(QStringLiteral("/"));
+    h.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget *shown = h.router().currentPage();
+    ASSERT_NE(shown, nullptr);
+    auto *home = shown->findChild<DashboardHomePage *>();
+    if (!home) home = qobject_cast<DashboardHomePage *>(shown);
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return home->viewKey() != "loading"; }, 5000));
+    ASSERT_TRUE(processEventsUntil([&] { return app.findChild<QWidget *>(QStringLiteral("upcomingRow_long0")) != nullptr; }, 5000));
+    h.settle();
+    EXPECT_EQ(app.width(), screen.width());
+    EXPECT_LE(app.minimumSizeHint().width(), screen.width()) << "the window would grow past the screen";
+    EXPECT_LE(app.minimumWidth(), screen.width());
+    const QStringList wide = tooWideIn(shown, &app);
+    EXPECT_TRUE(wide.isEmpty()) << "too wide:\n" << wide.join(QLatin1Char('\n')).toStdString();
+    // The lower section's two columns share its width equally, whatever the texts.
+    auto *chart = app.findChild<SacramentsAnalyticsLiveChart *>();
+    auto *upcoming = app.findChild<UpcomingIntentionsList *>();
+    ASSERT_TRUE(chart && upcoming);
+    EXPECT_NEAR(chart->width(), upcoming->width(), 1) << "a long text took room from the chart";
+    auto *health = app.findChild<DatabaseHealthCard *>();
+    auto *recent = app.findChild<RecentActivityTabs *>();
+    ASSERT_TRUE(health && recent);
+    EXPECT_NEAR(health->width(), recent->width(), 1) << "a long stored value took room from the recent entries";
+    for (const char *row : {"upcomingRow_long0", "upcomingRow_long1", "upcomingRow_long2"}) {
+      auto *r = app.findChild<QWidget *>(QString::fromLatin1(row));
+      ASSERT_NE(r, nullptr) << row;
+      EXPECT_LE(r->mapTo(&app, QPoint(r->width(), 0)).x(), app.width()) << row << " runs out of the window";
+    }
+    renderTo(&app, QStringLiteral("dashboard_long_intentions_%1").arg(size));
   }
 }

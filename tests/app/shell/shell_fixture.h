@@ -91,6 +91,8 @@ struct ShellOptions {
   std::optional<AppHealth> health;
   // See ShellHarness::settle; for cases that read and draw what a page shows.
   bool drawOnceSettled = false;
+  // Further stand-ins of the case, after the harness's own.
+  std::vector<platform::state::Override> overrides;
 };
 
 class ShellHarness {
@@ -135,6 +137,8 @@ class ShellHarness {
         localeStoreProvider.overrideWithValue(store),
     };
     if (options_.health) overrides.push_back(appHealthProvider.overrideWithValue(*options_.health));
+    for (auto &o : options_.overrides) overrides.push_back(std::move(o));
+    options_.overrides.clear();
     // There is no back end here to ask: an account with the operators' role
     // stands for one that the back end confirmed in a session at aal2.
     if (user && user->role == QLatin1String("superadmin"))

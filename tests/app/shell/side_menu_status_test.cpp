@@ -98,3 +98,47 @@ TEST(SideMenuStatus, TheParishNameIsShownWholeAfterSignIn) {
     h.render(QStringLiteral("side_menu_signed_in_%1").arg(size.width()));
   }
 }
+
+// The line comes and goes with the synchronisation; the entries under it stay
+// where the pointer found them, so that a click lands on the register aimed at.
+TEST(SideMenuStatus, TheEntriesKeepTheirPlaceWhileTheLineComesAndGoes) {
+  static const platform::state::StateProvider<AppHealth> health("sideMenuTestHealth",
+                                                                  menuHealth(true, HealthLevel::ok, 0, 0));
+  ShellOptions o;
+  o.overrides.push_back(appHealthProvider.overrideWith([](const platform::state::Ref &ref) { return ref.watch(health); }));
+  ShellHarness h(o);
+  h.start(QSize(1366, 768));
+  h.router().go(QStringLiteral("/baptisms"));
+  h.settle();
+  const auto placeOf = [&](const char *entry) {
+    auto *item = h.find<QWidget>(QString::fromLatin1(entry));
+    EXPECT_NE(item, nullptr) << entry;
+    return item ? item->mapTo(h.find<QWidget>(QStringLiteral("sideMenu")), QPoint(0, 0)).y() : -1;
+  };
+  const int dashboard = placeOf("side_menu_dashboard");
+  const int marriages = placeOf("side_menu_marriages");
+  auto *indicator = h.find<SyncStatusIndicator>(QStringLiteral("syncStatusIndicator"));
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_FALSE(indicator->isVisible());
+  const AppHealth states[] = {menuHealth(false, HealthLevel::warning, 0, 0), menuHealth(true, HealthLevel::syncing, 0, 0),
+                              menuHealth(false, HealthLevel::warning, 12, 0), menuHealth(true, HealthLevel::error, 4, 2),
+                              menuHealth(true, HealthLevel::ok, 0, 0)};
+  int step = 0;
+  for (const AppHealth &state : states) {
+    SCOPED_TRACE(step++);
+    h.container().notifier(health).set(state);
+    h.settle();
+    EXPECT_EQ(indicator->isVisible(), !SyncStatusIndicator::textFor(state).isEmpty());
+    EXPECT_EQ(placeOf("side_menu_dashboard"), dashboard);
+    EXPECT_EQ(placeOf("side_menu_marriages"), marriages);
+    if (indicator->isVisible()) {
+      auto *text = indicator->findChild<QLabel *>(QStringLiteral("syncStatusText"));
+      EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "cut";
+      EXPECT_TRUE(indicator->parentWidget()->rect().contains(indicator->geometry())) << "out of its place";
+    }
+  }
+  h.container().notifier(health).set(menuHealth(false, HealthLevel::warning, 0, 0));
+  h.render(QStringLiteral("side_menu_offline_reserved_1366"));
+  h.container().notifier(health).set(menuHealth(true, HealthLevel::ok, 0, 0));
+  h.render(QStringLiteral("side_menu_in_step_reserved_1366"));
+}

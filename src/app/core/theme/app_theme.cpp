@@ -188,6 +188,28 @@ QFont appFont(double pixelSize, int weight) {
 
 QFont appFont(const TextStyle &style) { return appFont(style.size, style.weight); }
 
+namespace {
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+}
+
+QFont resizedFont(QFont font, double points, double minimumPoints) {
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(qMax(minimumPoints, font.pointSizeF() + points));
+  } else if (font.pixelSize() > 0) {
+    font.setPixelSize(qMax(qRound(minimumPoints * kPixelsPerPoint), qRound(font.pixelSize() + points * kPixelsPerPoint)));
+  }
+  return font;
+}
+
+QFont scaledFont(QFont font, double factor) {
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(qMax(1.0, font.pointSizeF() * factor));
+  } else if (font.pixelSize() > 0) {
+    font.setPixelSize(qMax(1, qRound(font.pixelSize() * factor)));
+  }
+  return font;
+}
+
 QPalette paletteFor(const AppTheme &t) {
   QPalette p;
   const auto &s = t.scheme;

@@ -79,6 +79,11 @@ QColor brandInk();
 QString appFontFamily();
 QFont appFont(double pixelSize, int weight);
 QFont appFont(const TextStyle &style);
+// A font some points larger (smaller when negative), or scaled, whether it is
+// sized in points or, as the style sheet sizes it, in pixels (where its point
+// size reads -1 and a point size taken from it would be below zero).
+QFont resizedFont(QFont font, double points, double minimumPoints = 1);
+QFont scaledFont(QFont font, double factor);
 
 QPalette paletteFor(const AppTheme &theme);
 // The one style sheet of the application for a theme.

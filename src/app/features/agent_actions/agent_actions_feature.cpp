@@ -198,12 +198,16 @@ QCoro::Task<AgentWriteOutcome> writeAgentOfferings(ProviderContainer &container,
   co_return written(int(records.size()));
 }
 
-QCoro::Task<std::vector<FreeMassSlot>> freeAgentMassSlots(ProviderContainer &container, QString parishId, int count) {
+QCoro::Task<std::vector<FreeMassSlot>> freeAgentMassSlots(ProviderContainer &container, QString parishId, int count,
+                                                          std::optional<QDate> only) {
   std::vector<FreeMassSlot> out;
   auto database = container.read(appDatabaseProvider);
   if (!database) co_return out;
   const QDate today = platform::system::nowUtc().toLocalTime().date();
-  for (int d = 1; d <= 60 && int(out.size()) < count; ++d) {
+  if (only && *only < today) co_return out;
+  const int first = only ? int(today.daysTo(*only)) : 1;
+  const int last = only ? first : 60;
+  for (int d = first; d <= last && int(out.size()) < count; ++d) {
     const QDateTime day(today.addDays(d), QTime(0, 0), Qt::LocalTime);
     auto times = combinedMassTimesForDate(database, parishId, day);
     const QStringList scheduled = co_await times;
@@ -238,7 +242,10 @@ QCoro::Task<RecordFacts> agentRecordFacts(ProviderContainer &container, QString 
   const QDate today = platform::system::nowUtc().toLocalTime().date();
   const QDateTime startOfToday(today, QTime(0, 0), Qt::LocalTime);
   if (question.kind == RecordQuestion::Kind::free) {
-    for (int d = 0; d < LocalAssistantEngine::kFreeDays; ++d) {
+    // The day asked about alone, else the next seven.
+    const int first = question.from.isValid() ? int(today.daysTo(question.from)) : 0;
+    const int last = question.from.isValid() ? first : LocalAssistantEngine::kFreeDays - 1;
+    for (int d = first; d <= last; ++d) {
       const QDateTime day(today.addDays(d), QTime(0, 0), Qt::LocalTime);
       auto times = combinedMassTimesForDate(database, parishId, day);
       const QStringList scheduled = co_await times;

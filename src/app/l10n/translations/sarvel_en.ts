@@ -574,6 +574,10 @@
         <source>Zatrzymaj dyktowanie</source>
         <translation>Stop dictation</translation>
     </message>
+    <message>
+        <source>Zamknij asystenta</source>
+        <translation>Close the assistant</translation>
+    </message>
 </context>
 <context>
     <name>AgentTaskDialog</name>
@@ -13417,6 +13421,26 @@ You can ask me about:
     <message>
         <source>⏳ Do zapisu</source>
         <translation>⏳ To be saved</translation>
+    </message>
+    <message>
+        <source>Dzień %1 już minął: intencji nie można na nim zapisać.</source>
+        <translation>The day %1 has passed: no intention can be booked on it.</translation>
+    </message>
+    <message>
+        <source>W grafiku parafii nie ma wolnej Mszy w dniu %1 o godz. %2.</source>
+        <translation>The parish schedule has no free Mass on %1 at %2.</translation>
+    </message>
+    <message>
+        <source>W grafiku parafii nie ma wolnej godziny Mszy w dniu %1.</source>
+        <translation>The parish schedule has no free Mass time on %1.</translation>
+    </message>
+    <message>
+        <source>W grafiku parafii nie ma wolnej godziny Mszy w najbliższych dniach.</source>
+        <translation>The parish schedule has no free Mass time in the coming days.</translation>
+    </message>
+    <message>
+        <source>Wolne godziny Mszy w dniu %1: %2</source>
+        <translation>Free Mass times on %1: %2</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@
         <source>Zatrzymaj dyktowanie</source>
         <translation>Arrêter la dictée</translation>
     </message>
+    <message>
+        <source>Zamknij asystenta</source>
+        <translation>Fermer l&apos;assistant</translation>
+    </message>
 </context>
 <context>
     <name>AgentTaskDialog</name>
@@ -13417,6 +13421,26 @@ Vous pouvez m&apos;interroger sur :
     <message>
         <source>⏳ Do zapisu</source>
         <translation>⏳ À enregistrer</translation>
+    </message>
+    <message>
+        <source>Dzień %1 już minął: intencji nie można na nim zapisać.</source>
+        <translation>Le jour %1 est passé : aucune intention ne peut y être inscrite.</translation>
+    </message>
+    <message>
+        <source>W grafiku parafii nie ma wolnej Mszy w dniu %1 o godz. %2.</source>
+        <translation>L&apos;horaire de la paroisse n&apos;a aucune messe libre le %1 à %2.</translation>
+    </message>
+    <message>
+        <source>W grafiku parafii nie ma wolnej godziny Mszy w dniu %1.</source>
+        <translation>L&apos;horaire de la paroisse n&apos;a aucune heure de messe libre le %1.</translation>
+    </message>
+    <message>
+        <source>W grafiku parafii nie ma wolnej godziny Mszy w najbliższych dniach.</source>
+        <translation>L&apos;horaire de la paroisse n&apos;a aucune heure de messe libre dans les prochains jours.</translation>
+    </message>
+    <message>
+        <source>Wolne godziny Mszy w dniu %1: %2</source>
+        <translation>Heures de messe libres le %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@
         <source>Zatrzymaj dyktowanie</source>
         <translation>Interrompi dettatura</translation>
     </message>
+    <message>
+        <source>Zamknij asystenta</source>
+        <translation>Chiudi l&apos;assistente</translation>
+    </message>
 </context>
 <context>
     <name>AgentTaskDialog</name>
@@ -13417,6 +13421,26 @@ Puoi chiedermi di:
     <message>
         <source>⏳ Do zapisu</source>
         <translation>⏳ Da salvare</translation>
+    </message>
+    <message>
+        <source>Dzień %1 już minął: intencji nie można na nim zapisać.</source>
+        <translation>Il giorno %1 è passato: non vi si può registrare alcuna intenzione.</translation>
+    </message>
+    <message>
+        <source>W grafiku parafii nie ma wolnej Mszy w dniu %1 o godz. %2.</source>
+        <translation>L&apos;orario della parrocchia non ha alcuna Messa libera il %1 alle %2.</translation>
+    </message>
+    <message>
+        <source>W grafiku parafii nie ma wolnej godziny Mszy w dniu %1.</source>
+        <translation>L&apos;orario della parrocchia non ha orari di Messa liberi il %1.</translation>
+    </message>
+    <message>
+        <source>W grafiku parafii nie ma wolnej godziny Mszy w najbliższych dniach.</source>
+        <translation>L&apos;orario della parrocchia non ha orari di Messa liberi nei prossimi giorni.</translation>
+    </message>
+    <message>
+        <source>Wolne godziny Mszy w dniu %1: %2</source>
+        <translation>Orari di Messa liberi il %1: %2</translation>
     </message>
 </context>
 <context>

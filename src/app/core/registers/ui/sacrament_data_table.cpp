@@ -95,8 +95,7 @@ class DataTableDelegate : public QStyledItemDelegate {
           p->setFont(bold);
           const QRect top(r.left(), r.center().y() - fm.height(), r.width(), fm.height());
           p->drawText(top, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(bold).elidedText(lines[0], Qt::ElideRight, r.width()));
-          QFont small = f;
-          small.setPointSizeF(std::max(7.0, f.pointSizeF() - 2));
+          const QFont small = resizedFont(f, -2, 7);
           p->setFont(small);
           p->setPen(s.primary);
           const QRect bottom(r.left(), r.center().y(), r.width(), fm.height());

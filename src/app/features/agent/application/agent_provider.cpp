@@ -10,6 +10,7 @@
 #include "features/agent/application/agent_task_provider.h"
 #include "features/agent/application/agent_write_hooks.h"
 #include "features/agent/data/agent_service.h"
+#include "features/agent/domain/agent_day_phrases.h"
 #include "features/agent/domain/agent_proposals.h"
 #include "features/agent/domain/agent_task_parser.h"
 #include "l10n/generated/app_localizations.h"
@@ -326,17 +327,28 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
   if (!self) co_return;
   Json context = Json::object();
   context["languageCode"] = languageCode(self->ref().container());
-  // The built-in rules propose intentions on the schedule's free times.
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  // The built-in rules propose intentions on the schedule's free times, of the day the message names when it names one.
+  std::vector<FreeMassSlot> offered;
+  bool slotsRead = false;
   if (const auto &reader = agentWriteHooks().freeMassSlots) {
     try {
       const std::optional<CurrentParishInfo> parish = self->ref().read(currentParishProvider);
       if (parish && !parish->id.trimmed().isEmpty()) {
-        auto reading = reader(self->ref().container(), parish->id, LocalAssistantEngine::kMaxProposedIntentions);
-        const std::vector<FreeMassSlot> offered = co_await reading;
+        const std::optional<QDate> named = agent_day_phrases::namedDay(trimmed, today);
+        auto reading = reader(self->ref().container(), parish->id, LocalAssistantEngine::kMaxProposedIntentions, named);
+        offered = co_await reading;
+        // A parish without any schedule yet is proposed the next days at 18:00; one with a schedule only its free times.
+        slotsRead = !offered.empty();
+        if (!slotsRead && named) {
+          auto probing = reader(self->ref().container(), parish->id, 1, std::nullopt);
+          slotsRead = !(co_await probing).empty();
+        }
         Json list = Json::array();
         for (const auto &slot : offered)
           list.push_back(Json{{"date", slot.date.toString(Qt::ISODate).toStdString()}, {"time", slot.time.toStdString()}});
         if (!list.empty()) context["freeMassSlots"] = list;
+        if (slotsRead) context["freeMassSlotsRead"] = true;
       }
     } catch (...) {
       // Without the schedule the rules propose as they always did.
@@ -345,7 +357,6 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
     if (!self) co_return;
   }
   // A question about the records is answered from the parish's own book, never by a model guessing.
-  const QDate today = platform::system::nowUtc().toLocalTime().date();
   std::optional<AgentResponse> recordAnswer;
   if (const auto question = LocalAssistantEngine::recordQuestionOf(trimmed, today)) {
     context["recordQuestion"] = true;
@@ -377,7 +388,7 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
     co_return;
   }
   // Past the chain's budget the built-in engine answers, so the panel never stays waiting.
-  AgentResponse answer = outcome.value() ? std::move(*outcome.value()) : LocalAssistantEngine().processQuery(trimmed);
+  AgentResponse answer = outcome.value() ? std::move(*outcome.value()) : LocalAssistantEngine().processQuery(trimmed, offered, slotsRead);
 
   // Tasks named in the user's own words become a proposal too.
   const QString lower = trimmed.toLower();

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -32,9 +33,10 @@ struct AgentWriteHooks {
   std::function<QCoro::Task<AgentWriteOutcome>(platform::state::ProviderContainer &, QString parishId,
                                                std::vector<ProposedOffering>)>
       writeOfferings;
-  // The parish's free Mass times from tomorrow on (at most `count`), from
-  // its schedule and stored masses without an intention.
-  std::function<QCoro::Task<std::vector<FreeMassSlot>>(platform::state::ProviderContainer &, QString parishId, int count)>
+  // The parish's free Mass times from tomorrow on (at most `count`), or of
+  // the one day given, from its schedule and stored masses without an intention.
+  std::function<QCoro::Task<std::vector<FreeMassSlot>>(platform::state::ProviderContainer &, QString parishId, int count,
+                                                       std::optional<QDate> day)>
       freeMassSlots;
   // What the parish's own book says to a record question (read on this device).
   std::function<QCoro::Task<RecordFacts>(platform::state::ProviderContainer &, QString parishId, RecordQuestion)>

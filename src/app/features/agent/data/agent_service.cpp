@@ -254,7 +254,7 @@ QCoro::Task<AgentResponse> AgentService::sendMessage(QString message, Json conte
       const QString time = json::stringOr(slot, "time");
       if (date.isValid() && !time.isEmpty()) offered.push_back({date, time});
     }
-  co_return engine_.processQuery(message, offered);
+  co_return engine_.processQuery(message, offered, context.is_object() && context.value("freeMassSlotsRead", false));
 }
 
 }  // namespace sarvel

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/config/environment.h"
+#include "features/agent/domain/agent_day_phrases.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
 #include <QCoreApplication>
@@ -161,6 +162,33 @@ QStringList descriptionsFrom(const QString &typed) {
   return out;
 }
 
+// One intention's text in a command without a numbered list: from its opening words ("za śp.", "o zdrowie",
+// "for the late"...) to the orderer or the offering.
+QString singleDescriptionFrom(const QString &typed) {
+  static const QRegularExpression opening(
+      QStringLiteral("(?<!\\p{L})((?:za|o zdrowie|w intencji|dziękczynna|for the late|for|in thanksgiving)\\s.*)$"),
+      kUnicodeCaseless | Options::DotMatchesEverythingOption);
+  static const QRegularExpression rest(
+      QStringLiteral("(\\s+(?:zamawia|zamawiający|zamawiająca|ofiarodawca|ordered by|requested by|ofiara|offering)"
+                     "(?!\\p{L})|[,;\\n]).*$"),
+      kUnicodeCaseless | Options::DotMatchesEverythingOption);
+  static const QRegularExpression trailing(QStringLiteral("[\\s.]+$"));
+  // The offering is no part of the text ("po 50,5 zł", "100 pln", "po 80").
+  static const QRegularExpression offering(
+      QStringLiteral("(?<!\\S)(?:(?:każda\\s+)?po\\s+)?\\d+(?:[.,]\\d+)?\\s*(?:zł|pln|złotych)(?!\\p{L})|"
+                     "(?<!\\S)(?:każda\\s+)?po\\s+\\d+(?:[.,]\\d+)?(?!\\S)"),
+      kUnicodeCaseless);
+  const auto m = opening.match(typed);
+  if (!m.hasMatch()) return {};
+  QString what = m.captured(1);
+  what.remove(offering);
+  what.remove(rest);
+  what.remove(trailing);
+  what = what.trimmed();
+  if (what.size() <= 4) return {};
+  return what.left(1).toUpper() + what.mid(1);
+}
+
 // "Wszystkie N intencje: za zmarłych..." and its counterparts: every
 // intention of the command for the departed (or the parishioners).
 bool allForTheDeparted(const QString &t) {
@@ -199,22 +227,26 @@ QString proposedDayWord(int k) {
 }  // namespace
 
 std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(const QString &typed, const QString &t,
-                                                                               const std::vector<FreeMassSlot> &freeSlots) {
+                                                                               const std::vector<FreeMassSlot> &offered,
+                                                                               bool scheduleRead) {
   const bool command = (hasAny(t, {"dodaj", "wpisz", "zarejestruj", "zapisz", "nowe intencje", "nowa intencja",
                                    "zamów intencj", "przyjmij intencj"}) &&
                         hasAny(t, {"intencj", "msz"})) ||
                        (hasAny(t, {"add ", "register", "aggiungi", "registra", "inserisci", "prenota", "ajoute",
                                    "enregistre", "inscri"}) &&
                         hasAny(t, {"intention", "intenzion", "mass", "messa", "messe"}));
-  const bool details = (t.contains(QStringLiteral("1.")) && hasAny(t, {"2.", "za śp", "o zdrowie"})) ||
-                       (t.contains(u8("za śp")) && hasAny(t, {"terminy", "zamawia", "godz", "ofiara"})) ||
-                       allForTheDeparted(t);
+  // The day and the hour are read apart; the rest is the intentions' own words ("8.01.2027" is no "1." of a list).
+  const QString plainTyped = agent_day_phrases::withoutDayAndTime(typed);
+  const QString pt = plainTyped.toLower();
+  const bool details = (pt.contains(QStringLiteral("1.")) && hasAny(pt, {"2.", "za śp", "o zdrowie"})) ||
+                       (pt.contains(u8("za śp")) && hasAny(t, {"terminy", "zamawia", "godz", "ofiara"})) ||
+                       allForTheDeparted(pt);
   if (!command && !details) return std::nullopt;
 
   const bool gregorian = hasAny(t, {"gregoriań", "gregorian", "grégorien"});
-  int n = countFrom(t);
-  const double amount = amountFrom(t);
-  bool complete = (t.contains(QStringLiteral("1.")) && t.contains(QStringLiteral("2."))) ||
+  int n = countFrom(pt);
+  const double amount = amountFrom(pt);
+  bool complete = (pt.contains(QStringLiteral("1.")) && pt.contains(QStringLiteral("2."))) ||
                   hasAny(t, {"za śp.", "za sp.", "o zdrowie i", "dziękczynna za"}) ||
                   // The same "for the late ..." in the other interface languages: without it an English request
                   // counted as complete only when a date in it happened to hold "1." and "2.".
@@ -223,24 +255,53 @@ std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(c
                   (t.contains(QStringLiteral("all ")) && t.contains(QStringLiteral("for the deceased"))) ||
                   (t.contains(QStringLiteral("toutes")) && t.contains(u8("pour les défunts"))) ||
                   (t.contains(QStringLiteral("tutte")) && t.contains(QStringLiteral("per i defunti")));
-  if (!complete && t.contains(QStringLiteral("zamawia"))) complete = hasAny(t, {"za ", "o "});
+  if (!complete && t.contains(QStringLiteral("zamawia"))) complete = hasAny(pt, {"za ", "o "});
   const QDateTime now = platform::system::nowUtc().toLocalTime();
+  const std::optional<QDate> wantedDay = agent_day_phrases::namedDay(typed, now.date());
+  const std::optional<QString> wantedTime = agent_day_phrases::namedTime(typed);
+  if (wantedDay && *wantedDay < now.date())
+    return answer(QCoreApplication::translate("LocalAssistantEngine", "Dzień %1 już minął: intencji nie można na nim zapisać.")
+                      .arg(dayText(*wantedDay)),
+                  {navAction("nav_intentions", openIntentionsBook(), kIntentionsNav, "calendar")}, 25, 60, 20);
+  // Only the schedule's free times on the day and at the hour named.
+  std::vector<FreeMassSlot> freeSlots;
+  for (const FreeMassSlot &slot : offered)
+    if ((!wantedDay || slot.date == *wantedDay) && (!wantedTime || slot.time == *wantedTime)) freeSlots.push_back(slot);
+  if (scheduleRead && freeSlots.empty()) {
+    QString none;
+    if (wantedDay && wantedTime)
+      none = QCoreApplication::translate("LocalAssistantEngine", "W grafiku parafii nie ma wolnej Mszy w dniu %1 o godz. %2.")
+                 .arg(dayText(*wantedDay), *wantedTime);
+    else if (wantedDay)
+      none = QCoreApplication::translate("LocalAssistantEngine", "W grafiku parafii nie ma wolnej godziny Mszy w dniu %1.")
+                 .arg(dayText(*wantedDay));
+    else
+      none = QCoreApplication::translate("LocalAssistantEngine", "W grafiku parafii nie ma wolnej godziny Mszy w najbliższych dniach.");
+    return answer(none,
+                  {navAction("nav_intentions", QCoreApplication::translate("LocalAssistantEngine", "Zobacz grafik mszy"),
+                             kIntentionsNav, "calendar")},
+                  25, 60, 20);
+  }
   constexpr qint64 day = 24LL * 3600 * 1000;
   // A proposal stays a size a person can check before saving it.
   const int limit = gregorian ? kGregorianSeries : kMaxProposedIntentions;
   const QString zl = currency();
-  // The k-th proposed Mass: the schedule's k-th free time, else the k-th next day at 18:00.
+  // The k-th proposed Mass: the schedule's k-th free time; without the schedule the k-th day from the one
+  // named (else from tomorrow) at the hour named (else 18:00).
   const auto slotDate = [&](int k) {
-    return k <= int(freeSlots.size()) ? freeSlots[size_t(k - 1)].date : now.addMSecs(k * day).date();
+    if (k <= int(freeSlots.size())) return freeSlots[size_t(k - 1)].date;
+    return wantedDay ? wantedDay->addDays(k - 1) : now.addMSecs(k * day).date();
   };
   const auto slotTime = [&](int k) {
-    return k <= int(freeSlots.size()) ? freeSlots[size_t(k - 1)].time : QStringLiteral("18:00");
+    return k <= int(freeSlots.size()) ? freeSlots[size_t(k - 1)].time : wantedTime.value_or(QStringLiteral("18:00"));
   };
   const int available = freeSlots.empty() ? limit : std::min(limit, int(freeSlots.size()));
 
   if (complete) {
     const QString orderer = ordererFrom(typed);
-    QStringList descriptions = descriptionsFrom(typed);
+    QStringList descriptions = descriptionsFrom(plainTyped);
+    if (descriptions.isEmpty() && n == 1 && !allForTheDeparted(pt))
+      if (const QString one = singleDescriptionFrom(plainTyped); !one.isEmpty()) descriptions << one;
     if (descriptions.size() > n) n = int(descriptions.size());
     n = std::clamp(n, 1, available);
     while (descriptions.size() > n) descriptions.removeLast();
@@ -778,10 +839,11 @@ AgentResponse LocalAssistantEngine::buildGeneralAssistantResponse() {
       20, 200, 40);
 }
 
-AgentResponse LocalAssistantEngine::processQuery(const QString &message, const std::vector<FreeMassSlot> &freeSlots) const {
+AgentResponse LocalAssistantEngine::processQuery(const QString &message, const std::vector<FreeMassSlot> &freeSlots,
+                                                 bool scheduleRead) const {
   const QString t = message.trimmed().toLower();
   if (auto r = matchOffTopic(t)) return *r;
-  if (auto r = matchIntentionActionCommand(message, t, freeSlots)) return *r;
+  if (auto r = matchIntentionActionCommand(message, t, freeSlots, scheduleRead)) return *r;
   if (auto r = matchNavigationShortcuts(t)) return *r;
   if (auto r = matchAppGuide(t)) return *r;
   if (auto r = matchRegistryProcedures(t)) return *r;
@@ -859,6 +921,8 @@ std::optional<RecordQuestion> LocalAssistantEngine::recordQuestionOf(const QStri
   if (matches(t, "(woln|free|available|dostępn|libre|disponible|liber|disponibil)") &&
       matches(t, "(termin|godzin|msz|mass|time|slot|messe|heure|messa|orari)")) {
     q.kind = RecordQuestion::Kind::free;
+    // "w piątek", "jutro", "8.01.2027": that day alone.
+    if (const auto day = agent_day_phrases::namedDay(t, today); day && *day >= today) q.from = *day;
     return q;
   }
   if (matches(t, "(intencj|intention|intenzion)") &&
@@ -896,6 +960,18 @@ std::optional<RecordQuestion> LocalAssistantEngine::recordQuestionOf(const QStri
 }
 
 AgentResponse LocalAssistantEngine::recordAnswer(const RecordQuestion &q, const RecordFacts &facts) {
+  if (q.kind == RecordQuestion::Kind::free && q.from.isValid()) {
+    QStringList times;
+    for (const auto &day : facts.freeDays)
+      if (day.date == q.from) times << day.times;
+    const QString content =
+        times.isEmpty()
+            ? QCoreApplication::translate("LocalAssistantEngine", "W grafiku parafii nie ma wolnej godziny Mszy w dniu %1.")
+                  .arg(recordDayText(q.from))
+            : QCoreApplication::translate("LocalAssistantEngine", "Wolne godziny Mszy w dniu %1: %2")
+                  .arg(recordDayText(q.from), times.join(QStringLiteral(", ")));
+    return answer(content, {intentionsNav(QCoreApplication::translate("LocalAssistantEngine", "Księga Intencji"))}, 0, 0, 0);
+  }
   if (q.kind == RecordQuestion::Kind::free) {
     QString lines;
     for (const auto &day : facts.freeDays)

@@ -27,6 +27,7 @@ struct RecordQuestion {
   Kind kind = Kind::count;
   // count: baptisms, confirmations, first_communions, marriages, funerals,
   // intentions or families; the counted days [from, to), none for all.
+  // free: from is the one day asked about, none for the next days.
   QString book;
   QString period = QStringLiteral("all");  // all, this_year, last_year, this_month
   QDate from;
@@ -57,14 +58,18 @@ class LocalAssistantEngine {
   static constexpr int kMaxProposedIntentions = 50;
   static constexpr int kGregorianSeries = 30;
 
-  // freeSlots: the schedule's free Mass times from tomorrow on, in order;
-  // without them a proposal takes the next days at 18:00.
-  AgentResponse processQuery(const QString &message, const std::vector<FreeMassSlot> &freeSlots = {}) const;
+  // freeSlots: the schedule's free Mass times from tomorrow on (or of the day
+  // the message names), in order; scheduleRead: they were read from the
+  // parish's schedule, so none means no free Mass. Without the schedule a
+  // proposal takes the named day (else the next days) at 18:00.
+  AgentResponse processQuery(const QString &message, const std::vector<FreeMassSlot> &freeSlots = {},
+                             bool scheduleRead = false) const;
 
   // The matchers, each given the normalised text (trimmed, lower case).
   static std::optional<AgentResponse> matchOffTopic(const QString &t);
   static std::optional<AgentResponse> matchIntentionActionCommand(const QString &typed, const QString &t,
-                                                                  const std::vector<FreeMassSlot> &freeSlots = {});
+                                                                  const std::vector<FreeMassSlot> &freeSlots = {},
+                                                                  bool scheduleRead = false);
   static std::optional<AgentResponse> matchNavigationShortcuts(const QString &t);
   static std::optional<AgentResponse> matchAppGuide(const QString &t);
   static std::optional<AgentResponse> matchRegistryProcedures(const QString &t);

@@ -20,11 +20,13 @@
 #include "features/dictation/data/voice_dictation_service.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/theme_providers.h"
 #include "core/router/app_router.h"
 #include "core/widgets/elided_button.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/agent/application/agent_provider.h"
+#include "l10n/generated/app_localizations.h"
 #include "l10n/language_texts.h"
 #include "features/agent/presentation/agent_conversation_view.h"
 #include "features/agent/presentation/agent_message_bubble.h"
@@ -185,9 +187,13 @@ AgentSheet::AgentSheet(ProviderContainer &container, bool docked, std::function<
   setObjectName(docked ? QStringLiteral("agentSheetDocked") : QStringLiteral("agentSheet"));
   setProperty("role", QStringLiteral("agentPanel"));
   setAttribute(Qt::WA_StyledBackground, true);
+  builtLanguage_ = shownLanguage();
   build();
   ref_.watch(agentProvider);
   ref_.watch(agentPanelWidthProvider);
+  // A language chosen while the panel is open: its texts follow it.
+  ref_.watch(localeNotifierProvider);
+  ref_.watch(appliedAppearanceProvider);
   refresh();
   // After the first frame: open the state, clear the unread count, focus the field.
   std::weak_ptr<bool> alive = alive_;
@@ -212,6 +218,40 @@ AgentSheet::~AgentSheet() {
 }
 
 QString AgentSheet::lang() const { return AgentNotifier::languageCode(container_); }
+
+// The panel's own texts read the chosen language, its bubbles the installed catalogue: both must have changed.
+QString AgentSheet::shownLanguage() const { return lang() + QLatin1Char('|') + l10n().localeName(); }
+
+void AgentSheet::rebuildInLanguage() {
+  const QString typed = input_ ? input_->toPlainText() : QString();
+  if (QWidget *w = window(); w && w != this) w->removeEventFilter(this);
+  delete layout();
+  for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) delete child;
+  statusLine_ = nullptr;
+  title_ = nullptr;
+  badge_ = nullptr;
+  avatarDot_ = nullptr;
+  clearButton_ = nullptr;
+  categoryBar_ = nullptr;
+  scroll_ = nullptr;
+  listBox_ = nullptr;
+  list_ = nullptr;
+  emptyState_ = nullptr;
+  templates_ = nullptr;
+  templatesShown_ = false;
+  suggestions_ = nullptr;
+  typing_ = nullptr;
+  errorBanner_ = nullptr;
+  input_ = nullptr;
+  mic_ = nullptr;
+  sendButton_ = nullptr;
+  handle_ = nullptr;
+  conversation_ = nullptr;
+  shownCount_ = 0;
+  build();
+  input_->setPlainText(typed);
+  if (handle_) handle_->setGeometry(0, 0, 10, height());
+}
 
 double AgentSheet::windowWidth() const {
   const QWidget *w = window();
@@ -540,6 +580,14 @@ void AgentSheet::refreshMessages(const AgentState &s) {
 
 void AgentSheet::refresh() {
   if (!statusLine_) return;
+  if (const QString shown = shownLanguage(); shown != builtLanguage_) {
+    builtLanguage_ = shown;
+    // After the event that told of it: a refresh may come from one of the widgets the rebuild replaces.
+    QTimer::singleShot(0, this, [this] {
+      rebuildInLanguage();
+      refresh();
+    });
+  }
   const AgentState s = container_.read(agentProvider);
   const QString language = lang();
   const bool thinking = s.status == AgentStatus::thinking;
@@ -623,7 +671,7 @@ void showAgentSheet(QWidget *context, ProviderContainer &container) {
   dialog->setObjectName(QStringLiteral("agentSheetDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setModal(true);
-  dialog->setAccessibleName(QStringLiteral("Zamknij asystenta"));
+  dialog->setAccessibleName(QCoreApplication::translate("AgentSheet", "Zamknij asystenta"));
   auto *layout = new QVBoxLayout(dialog);
   layout->setContentsMargins(0, 0, 0, 0);
   auto *sheet = new AgentSheet(container, false, {}, dialog);

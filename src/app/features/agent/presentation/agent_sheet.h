@@ -71,6 +71,9 @@ class AgentSheet : public QFrame {
 
  private:
   void build();
+  // The panel made again in the interface language that is now shown.
+  void rebuildInLanguage();
+  QString shownLanguage() const;
   void refresh();
   void refreshMessages(const AgentState &s);
   void refreshEmptyState(const AgentState &s);
@@ -108,6 +111,7 @@ class AgentSheet : public QFrame {
   bool dictating_ = false;
   AgentConversationView *conversation_ = nullptr;
   std::size_t shownCount_ = 0;
+  QString builtLanguage_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -291,7 +291,8 @@ QWidget *SideMenu::buildHeader() {
   tileRow->addLayout(texts, 1);
   col->addWidget(tile);
   col->addWidget(new LiquidParishSelector(container_, header));
-  col->addWidget(new SyncStatusIndicator(container_, header));
+  // Its room is kept while it is hidden: the entries below never move.
+  col->addWidget(SyncStatusIndicator::slotFor(container_, shell_m::kSideMenuWidth - 2 * shell_m::kHeaderSide, header));
   return header;
 }
 

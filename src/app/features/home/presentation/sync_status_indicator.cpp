@@ -1,6 +1,8 @@
 #include "features/home/presentation/sync_status_indicator.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -21,6 +23,8 @@ QColor syncIndicatorColour(const AppHealth &health) {
   if (health.level == HealthLevel::syncing) return QColor(0x25, 0x63, 0xEB);
   return QColor(0xB4, 0x53, 0x09);
 }
+
+constexpr int kMarginH = 10, kMarginV = 5, kDotGap = 8, kDot = 8;
 
 QString syncIndicatorWaiting(qint64 count) {
   return QCoreApplication::translate("SyncStatusIndicator", "Zmiany do wysłania: %1").arg(count);
@@ -55,11 +59,11 @@ SyncStatusIndicator::SyncStatusIndicator(platform::state::ProviderContainer &con
   setAttribute(Qt::WA_StyledBackground, true);
   setCursor(Qt::PointingHandCursor);
   auto *row = new QHBoxLayout(this);
-  row->setContentsMargins(10, 5, 10, 5);
-  row->setSpacing(8);
+  row->setContentsMargins(kMarginH, kMarginV, kMarginH, kMarginV);
+  row->setSpacing(kDotGap);
   dot_ = new QLabel(this);
   dot_->setObjectName(QStringLiteral("syncStatusDot"));
-  dot_->setFixedSize(8, 8);
+  dot_->setFixedSize(kDot, kDot);
   text_ = new QLabel(this);
   text_->setObjectName(QStringLiteral("syncStatusText"));
   text_->setWordWrap(true);
@@ -81,6 +85,38 @@ void SyncStatusIndicator::refresh() {
   dot_->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(cssColor(colour)));
   setStyleSheet(QStringLiteral("#syncStatusIndicator { background: %1; border: 1px solid %2; border-radius: 8px; }")
                     .arg(cssColor(withOpacity(colour, 0.10)), cssColor(withOpacity(colour, 0.35))));
+}
+
+QWidget *SyncStatusIndicator::slotFor(platform::state::ProviderContainer &container, int width, QWidget *parent) {
+  auto *slot = new QWidget(parent);
+  slot->setObjectName(QStringLiteral("syncStatusSlot"));
+  auto *column = new QVBoxLayout(slot);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto *indicator = new SyncStatusIndicator(container, slot);
+  column->addWidget(indicator, 0, Qt::AlignTop);
+  // The tallest of the texts it may show, with counts of four digits.
+  AppHealth offlineWaiting;
+  offlineWaiting.isOnline = false;
+  offlineWaiting.outboxQueued = 9999;
+  AppHealth offline;
+  offline.isOnline = false;
+  AppHealth failed;
+  failed.outboxErrors = 9999;
+  AppHealth syncError;
+  syncError.level = HealthLevel::error;
+  AppHealth syncing;
+  syncing.level = HealthLevel::syncing;
+  AppHealth waiting;
+  waiting.outboxQueued = 9999;
+  const QFontMetrics fm(indicator->text_->font());
+  const int textWidth = width - 2 * kMarginH - kDot - kDotGap - 2;
+  int textHeight = fm.height();
+  for (const AppHealth &h : {offlineWaiting, offline, failed, syncError, syncing, waiting}) {
+    const QRect r = fm.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, textFor(h));
+    textHeight = std::max(textHeight, r.height());
+  }
+  slot->setFixedHeight(textHeight + 2 * kMarginV + 2);
+  return slot;
 }
 
 void SyncStatusIndicator::mouseReleaseEvent(QMouseEvent *event) {

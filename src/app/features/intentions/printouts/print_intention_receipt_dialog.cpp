@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -172,6 +173,8 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   auto *title = new QLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Druk potwierdzenia intencji"));
   title->setObjectName(QLatin1StringView("receiptTitle"));
   title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
+  // A longer language's title breaks rather than widening the dialog.
+  title->setWordWrap(true);
   auto *subtitle = new QLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Wygeneruj pokwitowanie z harmonogramem i pouczeniem KKK"));
   subtitle->setWordWrap(true);
   titles->addWidget(title);
@@ -289,6 +292,10 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   column->addLayout(buttons);
   column->addStretch();
   refresh();
+  // As wide as the rows of the interface's language need, the scroll bar
+  // beside them, within the dialog's bounds.
+  const int needed = body->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+  panel->setMinimumWidth(std::clamp(needed, 540, 580));
 }
 
 std::optional<PrintIntentionReceiptDialog::SeriesDay> PrintIntentionReceiptDialog::seriesDayOf(const Intention &intention) {

@@ -76,7 +76,7 @@ RecordHistoryDialog::RecordHistoryDialog(ProviderContainer &container, ModalRout
   auto *heading = new QLabel(QCoreApplication::translate("RecordHistoryDialog", "Historia edycji rekordu (do 10 wersji wstecz)"), this);
   QFont bold = heading->font();
   bold.setBold(true);
-  bold.setPointSizeF(bold.pointSizeF() * 1.15);
+  bold = scaledFont(bold, 1.15);
   heading->setFont(bold);
   auto *subtitle = new QLabel(this);
   subtitle->setObjectName(QStringLiteral("historySubtitle"));

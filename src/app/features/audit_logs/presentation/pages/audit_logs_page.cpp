@@ -120,7 +120,7 @@ AuditLogsPage::AuditLogsPage(ProviderContainer &container, QWidget *parent) : QW
   title->setObjectName(QStringLiteral("auditTitle"));
   QFont big = title->font();
   big.setBold(true);
-  big.setPointSizeF(big.pointSizeF() * 1.6);
+  big = scaledFont(big, 1.6);
   title->setFont(big);
   titleRow->addWidget(title, 1);
   auto *refreshButton = new QPushButton(QCoreApplication::translate("AuditLogsPage", "Odśwież"), this);

@@ -121,6 +121,23 @@ class TwoLineText : public QLabel {
   QString full_;
 };
 
+// Places to break, invisible, inside every long run without a space.
+QString breakableText(const QString &text) {
+  constexpr int kLongestRun = 12;
+  QString out;
+  out.reserve(text.size() + text.size() / kLongestRun);
+  int run = 0;
+  for (const QChar ch : text) {
+    out += ch;
+    run = ch.isSpace() ? 0 : run + 1;
+    if (run >= kLongestRun) {
+      out += QChar(0x200B);
+      run = 0;
+    }
+  }
+  return out;
+}
+
 void setLabelColor(QLabel *l, const QColor &c) {
   if (l) l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(c)));
 }
@@ -613,14 +630,16 @@ QWidget *issuePreview(const DataQualityIssue &issue) {
   top->addWidget(book);
   texts->addLayout(top);
   const bool stored = issue.originalValue && !issue.originalValue->isEmpty();
-  const QString from = stored ? issue.originalValue->toHtmlEscaped()
+  const QString from = stored ? breakableText(*issue.originalValue).toHtmlEscaped()
                               : QStringLiteral("<s>") + QCoreApplication::translate("DashboardSections", "brak") + QStringLiteral("</s>");
   const QColor suggestion = issue.isAutoFixable ? QColor::fromRgba(0xFF16A34A) : QColor::fromRgba(0xFFD97706);
   auto *change = new QLabel(QStringLiteral("<span style='color:%1'>%2</span> → <span style='color:%3; font-weight:600'>%4</span>")
                                 .arg(cssColor(mutedText()), from, cssColor(suggestion),
-                                     dataQualityShown(issue.currentSuggestion).toHtmlEscaped()));
+                                     breakableText(dataQualityShown(issue.currentSuggestion)).toHtmlEscaped()));
   change->setObjectName(QStringLiteral("healthIssueChange"));
   change->setTextFormat(Qt::RichText);
+  // A long stored value (an intention's text) wraps inside the card instead of widening the dashboard.
+  change->setWordWrap(true);
   change->setStyleSheet(QStringLiteral("background: transparent;"));
   change->setFont(appFont(11, 500));
   texts->addWidget(change);
@@ -1303,9 +1322,10 @@ void UpcomingIntentionsList::rebuild() {
     QLabel *when = dashText(QLocale().toString(moment, QStringLiteral("dd.MM.yyyy, HH:mm")), 12.5, 700, s.primary);
     when->setObjectName(QStringLiteral("upcomingWhen"));
     texts->addWidget(when);
-    QLabel *what = dashText(intention.description, 12, 500, brandInk());
-    what->setWordWrap(true);
-    what->setMaximumHeight(what->fontMetrics().lineSpacing() * 2 + 2);
+    // Two lines at most, ending in an ellipsis; a run without a space (an
+    // address) breaks like words, so that no text widens the card.
+    QLabel *what = new TwoLineText(breakableText(intention.description), 12, 500, brandInk());
+    what->setObjectName(QStringLiteral("upcomingWhat"));
     texts->addWidget(what);
     h->addLayout(texts, 1);
     h->addWidget(iconLabel(WidgetIcon::edit, 14, withOpacity(mutedText(), 0.6)));

@@ -10,6 +10,7 @@
 #include "features/families/domain/services/family_card_rules.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
+#include "core/theme/app_theme.h"
 
 namespace sarvel {
 
@@ -122,7 +123,7 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
         QFont f = l->font();
         f.setBold(bold);
         f.setItalic(small && !bold && QLatin1String(name) == QLatin1String("treeNodeFunction"));
-        if (small) f.setPointSizeF(f.pointSizeF() * 0.85);
+        if (small) f = scaledFont(f, 0.85);
         f.setStrikeOut(m.isDeceased && bold);
         l->setFont(f);
         const QFontMetrics fm(f);

@@ -196,8 +196,10 @@ QWidget *MassesManagementDialog::cardFor(const MassSchedule &row) {
   auto *texts = new QVBoxLayout;
   auto *titleRow = new QHBoxLayout;
   const QString name = row.name.value_or(QString()).trimmed();
+  // A Mass held on weekdays too (the daily one) is a weekday Mass, though it also falls on Sunday.
+  const bool sundayOnly = sunday && !isWeekdayMass(row.daysOfWeek);
   auto *title = new QLabel(!name.isEmpty() ? name
-                           : sunday        ? QCoreApplication::translate("MassesManagementDialog", "Msza niedzielna")
+                           : sundayOnly    ? QCoreApplication::translate("MassesManagementDialog", "Msza niedzielna")
                                            : QCoreApplication::translate("MassesManagementDialog", "Msza św. powszednia"));
   title->setObjectName(QStringLiteral("massCardTitle"));
   title->setStyleSheet(QStringLiteral("font-weight:700;"));

@@ -188,7 +188,7 @@ DailyReadingsPage::DailyReadingsPage(ProviderContainer &container, QWidget *pare
   auto *title = new QLabel(QCoreApplication::translate("DailyReadingsPage", "Liturgia i Modlitwa"), this);
   QFont big = title->font();
   big.setBold(true);
-  big.setPointSizeF(big.pointSizeF() * 1.4);
+  big = scaledFont(big, 1.4);
   title->setFont(big);
   bar->addWidget(title, 1);
   column->addLayout(bar);

@@ -79,11 +79,9 @@ class RecordPickerDelegate : public QStyledItemDelegate {
     icon_.paint(*p, tile.adjusted(10, 10, -10, -10), t.gold);
     const qreal left = tile.right() + 14;
     const qreal right = card.right() - 36;
-    QFont bold = option.font;
+    QFont bold = resizedFont(option.font, 1);
     bold.setBold(true);
-    bold.setPointSizeF(option.font.pointSizeF() + 1);
-    QFont small = option.font;
-    small.setPointSizeF(option.font.pointSizeF() - 1);
+    const QFont small = resizedFont(option.font, -1);
     const QFontMetricsF boldMetrics(bold), smallMetrics(small);
     qreal badgeWidth = 0;
     if (!row.badge.isEmpty()) badgeWidth = smallMetrics.horizontalAdvance(row.badge) + 16;

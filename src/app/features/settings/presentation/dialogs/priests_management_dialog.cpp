@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/coalesced_rebuild.h"
@@ -72,6 +73,19 @@ QString PriestsManagementDialog::text(UiLang lang, const char *key) {
   return inlineText(kPriestTexts, lang, key);
 }
 
+namespace {
+
+// The width a checkable button needs once chosen, when its label turns bold:
+// the bold label, its icon, the style's padding of 10 a side and the frame.
+int boldRoomFor(QPushButton *b) {
+  QFont bold = b->font();
+  bold.setWeight(QFont::ExtraBold);
+  const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+  return std::max(b->sizeHint().width(), QFontMetrics(bold).horizontalAdvance(b->text()) + icon + 2 * 10 + 2 + 4);
+}
+
+}  // namespace
+
 UiLang PriestsManagementDialog::lang() const { return byLocalizationClass(languageCodeOf(QLocale())); }
 
 PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContainer &container, ModalRoute *route,
@@ -82,7 +96,8 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
   const UiLang l = lang();
   auto *content = new QWidget();
   auto *v = new QVBoxLayout(content);
-  v->setContentsMargins(0, 0, 0, 0);
+  // A gutter at the right: the last glyph and the cards' frames are not drawn on the clip's edge.
+  v->setContentsMargins(0, 0, 8, 0);
   v->setSpacing(12);
 
   auto *form = new QFrame(content);
@@ -107,7 +122,7 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
     b->setStyleSheet(QStringLiteral("QPushButton{border:1px solid rgba(148,163,184,0.5);border-radius:10px;padding:5px 10px;}"
                                     "QPushButton:checked{background:#1e40af;color:white;font-weight:700;}"));
     // Room for the bold label of the chosen segment.
-    b->setMinimumWidth(b->sizeHint().width() + 16);
+    b->setMinimumWidth(boldRoomFor(b));
     headingRow->addWidget(b);
   }
   connect(vicarSegment_, &QPushButton::clicked, this, [this] { setMain(false); });
@@ -132,6 +147,7 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
     chip->setCheckable(true);
     chip->setStyleSheet(QStringLiteral("QPushButton{border:1px solid rgba(148,163,184,0.5);border-radius:12px;padding:3px 10px;}"
                                        "QPushButton:checked{font-weight:800;border-color:#1e40af;}"));
+    chip->setMinimumWidth(boldRoomFor(chip));
     connect(chip, &QPushButton::clicked, this, [this, t] { titleField_->setText(t); });
     ch->addWidget(chip);
   }
