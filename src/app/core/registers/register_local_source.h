@@ -1,9 +1,9 @@
 #pragma once
 
 // A register's local data source written once, over its typed store: the
-// facade named for the register (FuneralLocalDatasourceImpl, ...) declares
-// its named calls with SARVEL_LOCAL_SOURCE_CALLS and forwards them here with
-// SARVEL_LOCAL_SOURCE_FORWARDS; how a failed step reaches the caller is the
+// facade named for the register (FuneralLocalDatasourceImpl, ...) includes
+// its generated named calls and their forwards to this (register_facades.table);
+// how a failed step reaches the caller is the
 // register's LocalSourceRules. The facades' coroutines hold the store, never
 // the facade.
 

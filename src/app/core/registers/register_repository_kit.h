@@ -644,30 +644,3 @@ class RegisterRepositoryKit {
 };
 
 }  // namespace sarvel::registers
-
-// A repository kit's whole table of named calls (core/registers/register_facades.h):
-// the description and keys of Register, the local calls, the live feed
-// (tag and noun name its lines) and the back end's calls.
-#define SARVEL_REPOSITORY_NAMED_CALLS(c, Kit, Register, Local, Remote, E, One, Many, tag, noun)                    \
-  SARVEL_REPOSITORY_KIND_CALLS(c, Kit, Register, Local, Remote, One, Many, tag, noun)                              \
-  SARVEL_REPOSITORY_REMOTE_CALLS(c, Remote, E, One, Many)
-
-// The same but for the back end's calls, where the register's back-end source has calls of its own.
-#define SARVEL_REPOSITORY_KIND_CALLS(c, Kit, Register, Local, Remote, One, Many, tag, noun)                         \
-  c.description = &Register::description;                                                                          \
-  c.keys = &Register::keys;                                                                                        \
-  c.feed = SARVEL_REPOSITORY_FEED(Kit, Local, Remote, Many, tag, noun);                                            \
-  SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)
-
-// The function `name` giving that table, made once, with the failures and
-// send lines of `texts` (an expression giving RepositoryTexts).
-#define SARVEL_REPOSITORY_CALLS_TABLE(name, Kit, Register, Local, Remote, E, One, Many, tag, noun, texts)          \
-  const Kit::Calls &name() {                                                                                       \
-    static const Kit::Calls calls = [] {                                                                           \
-      Kit::Calls c;                                                                                                \
-      SARVEL_REPOSITORY_NAMED_CALLS(c, Kit, Register, Local, Remote, E, One, Many, tag, noun)                      \
-      c.describe(texts);                                                                                           \
-      return c;                                                                                                    \
-    }();                                                                                                           \
-    return calls;                                                                                                  \
-  }

@@ -53,8 +53,7 @@ const registers::RegisterCsvFile<BaptismColumns, Baptism> &baptismCsv() {
 
 }  // namespace
 
-SARVEL_CSV_FILE_FORWARDS(BaptismCsvDataSource, Baptism, buildCsvString, exportBaptismsToCsv, importBaptismsFromCsv,
-                         baptismCsv())
+#include "core/registers/facades/baptisms/csv_file_forwards.h"
 
 std::vector<Baptism> BaptismCsvDataSource::parseRows(const CsvRows &rows, const QString &parishId) {
   return baptismCsv().parseRows(rows, parishId);

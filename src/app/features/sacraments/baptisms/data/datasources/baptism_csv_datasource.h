@@ -9,8 +9,11 @@
 
 namespace sarvel {
 
-SARVEL_CSV_FILE_CLASS(BaptismCsvDataSource, Baptism, buildCsvString, exportBaptismsToCsv, importBaptismsFromCsv,
-                      // The same from a file's rows, header row first.
-                      static std::vector<Baptism> parseRows(const QList<QStringList> &rows, const QString &parishId);)
+class BaptismCsvDataSource {
+ public:
+#include "core/registers/facades/baptisms/csv_file_calls.h"
+  // The same from a file's rows, header row first.
+  static std::vector<Baptism> parseRows(const QList<QStringList> &rows, const QString &parishId);
+};
 
 }  // namespace sarvel

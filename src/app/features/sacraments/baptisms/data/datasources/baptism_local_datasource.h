@@ -11,6 +11,10 @@ namespace sarvel {
 // The parish's live baptisms, newest baptism first, again after every change
 // of the table; one baptism, deleted or not (none when no row has the id);
 // the live baptisms dated strictly before `before`, newest first, at most `limit`.
-SARVEL_LOCAL_SOURCE_INTERFACE(BaptismLocalDatasource, Baptism, Baptism, Baptisms, SARVEL_LOCAL_SOURCE_PAGE_CALL(Baptism, Baptisms, = 0))
+class BaptismLocalDatasource {
+ public:
+  virtual ~BaptismLocalDatasource() = default;
+#include "core/registers/facades/baptisms/local_source_calls.h"
+};
 
 }  // namespace sarvel

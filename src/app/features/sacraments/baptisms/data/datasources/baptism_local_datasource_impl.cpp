@@ -7,10 +7,14 @@ namespace sarvel {
 
 // A failed import of a file or of the back end's copies is the register's
 // text and the error's.
-SARVEL_LOCAL_SOURCE_DEFINITIONS(BaptismLocalDatasourceImpl, BaptismRegister, Baptism, Baptism, Baptisms,
-                                registers::LocalSourceRules{.imports = registers::LocalErrors::Prefixed})
+BaptismLocalDatasourceImpl::BaptismLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                                       std::shared_ptr<data::local::DatabaseRequestQueue> queue)
+    : source_(std::make_unique<registers::LocalSource<BaptismRegister>>(
+          std::move(database), std::move(queue),
+          registers::LocalSourceRules{.imports = registers::LocalErrors::Prefixed})) {}
+BaptismLocalDatasourceImpl::~BaptismLocalDatasourceImpl() = default;
 
-SARVEL_LOCAL_SOURCE_PAGE_FORWARD(BaptismLocalDatasourceImpl, Baptism, Baptisms, (*source_))
+#include "core/registers/facades/baptisms/local_source_forwards.h"
 
 QString BaptismLocalDatasourceImpl::duplicateActNumberMessage(const QString &number) {
   return BaptismRegister::description().texts.duplicateNumber(number);

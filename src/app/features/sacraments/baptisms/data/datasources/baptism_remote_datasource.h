@@ -9,9 +9,12 @@
 namespace sarvel {
 
 // The fetch gives the parish's live rows in the order the back end gives them.
-SARVEL_INTERFACE(BaptismRemoteDatasource, SARVEL_REMOTE_READ_CALLS(Baptism, Baptisms, = 0)
-                 // The mark names the revision the deletion was made at.
-                 virtual QCoro::Task<> deleteBaptism(QString id, qint64 revision) = 0;
-                 SARVEL_REMOTE_BATCH_CALLS(Baptism, Baptisms, = 0))
+class BaptismRemoteDatasource {
+ public:
+  virtual ~BaptismRemoteDatasource() = default;
+#include "core/registers/facades/baptisms/remote_source_calls.h"
+  // The mark names the revision the deletion was made at.
+  virtual QCoro::Task<> deleteBaptism(QString id, qint64 revision) = 0;
+};
 
 }  // namespace sarvel

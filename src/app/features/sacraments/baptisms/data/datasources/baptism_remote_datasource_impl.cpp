@@ -18,7 +18,7 @@ const registers::BackendRows<BaptismColumns> &baptismBackendRows() {
 
 }  // namespace
 
-SARVEL_REMOTE_SOURCE_CONSTRUCTOR(BaptismRemoteDatasourceImpl)
+#include "core/registers/facades/baptisms/remote_source_forwards.h"
 
 // Not synchronised, not deleted, the mother's address flag false.
 std::optional<Baptism> BaptismRemoteRegister::readRemote(const Json &row, const QString &) {

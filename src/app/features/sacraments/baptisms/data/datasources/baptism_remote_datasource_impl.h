@@ -31,9 +31,8 @@ class BaptismRemoteDatasourceImpl : public BaptismRemoteDatasource {
   BaptismRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
                               std::shared_ptr<DeviceIdService> deviceId);
 
-  SARVEL_REMOTE_READ_CALLS(Baptism, Baptisms, override)
+#include "core/registers/facades/baptisms/remote_source_overrides.h"
   QCoro::Task<> deleteBaptism(QString id, qint64 revision) override;
-  SARVEL_REMOTE_BATCH_CALLS(Baptism, Baptisms, override)
 
  private:
   registers::RegisterRemote<BaptismRemoteRegister> remote_;

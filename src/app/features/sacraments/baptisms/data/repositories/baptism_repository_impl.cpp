@@ -14,14 +14,15 @@ using registers::registerErrorText;
 
 namespace {
 
+#include "core/registers/facades/baptisms/repository_kit_calls.h"
+
 using Baptisms = std::vector<Baptism>;
 using BaptismKit = registers::RegisterRepositoryKit<BaptismLocalDatasource, BaptismRemoteDatasource, Baptism>;
 
 const BaptismKit::Calls &baptismCalls() {
   static const BaptismKit::Calls calls = [] {
     BaptismKit::Calls c;
-    SARVEL_REPOSITORY_KIND_CALLS(c, BaptismKit, BaptismRegister, BaptismLocalDatasource, BaptismRemoteDatasource,
-                                 Baptism, Baptisms, QStringLiteral("[Baptisms]"), QStringLiteral("baptisms"))
+    fillBaptismKitCalls(c);
     c.importsUnsynced = false;
     c.send = &registers::sendBatched<BaptismRemoteDatasource, Baptism, &BaptismRemoteDatasource::addMultipleBaptisms>;
     c.removeRemote = &BaptismRemoteDatasource::deleteBaptism;
@@ -47,13 +48,11 @@ const BaptismKit::Calls &baptismCalls() {
 
 }  // namespace
 
-SARVEL_REPOSITORY_CONSTRUCTOR(BaptismRepositoryImpl, BaptismLocalDatasource, BaptismRemoteDatasource)
+#include "core/registers/facades/baptisms/repository_forwards.h"
 
 QString BaptismRepositoryImpl::liveParishId() { return BaptismKit::Feed::followedParishId(); }
 
 void BaptismRepositoryImpl::closeLiveSubscription() { BaptismKit::Feed::close(); }
-
-SARVEL_REPOSITORY_WRITES(BaptismRepositoryImpl, Baptism, Baptism, Baptisms, BaptismKit(baptismCalls(), local_, remote_))
 
 platform::state::Stream<Result<Baptisms>> BaptismRepositoryImpl::watchBaptisms(QString parishId) {
   return BaptismKit(baptismCalls(), local_, remote_)
@@ -74,8 +73,5 @@ QCoro::Task<Result<Baptisms>> BaptismRepositoryImpl::getBaptisms(QString parishI
               parishId);
   co_return records;
 }
-
-SARVEL_REPOSITORY_GET(BaptismRepositoryImpl, Baptism, Baptism, BaptismKit(baptismCalls(), local_, remote_))
-SARVEL_REPOSITORY_DELETE(BaptismRepositoryImpl, Baptism, BaptismKit(baptismCalls(), local_, remote_))
 
 }  // namespace sarvel

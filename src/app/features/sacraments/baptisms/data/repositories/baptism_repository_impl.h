@@ -10,13 +10,23 @@
 
 namespace sarvel {
 
-SARVEL_REPOSITORY_CLASS(BaptismRepositoryImpl, BaptismRepository, BaptismLocalDatasource, BaptismRemoteDatasource,
-                        Baptism, Baptism, Baptisms,
-                        QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) override;
-                        QCoro::Task<Result<Baptism>> getBaptism(QString id) override;
-                        // The process-wide live subscription to the back end's baptisms: the
-                        // parish it follows (empty when none is open), and closing it.
-                        static QString liveParishId();
-                        static void closeLiveSubscription();)
+class BaptismLocalDatasource;
+class BaptismRemoteDatasource;
+
+class BaptismRepositoryImpl : public BaptismRepository {
+ public:
+  BaptismRepositoryImpl(std::shared_ptr<BaptismLocalDatasource> local, std::shared_ptr<BaptismRemoteDatasource> remote);
+#include "core/registers/facades/baptisms/repository_overrides.h"
+  QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) override;
+  QCoro::Task<Result<Baptism>> getBaptism(QString id) override;
+  // The process-wide live subscription to the back end's baptisms: the
+  // parish it follows (empty when none is open), and closing it.
+  static QString liveParishId();
+  static void closeLiveSubscription();
+
+ private:
+  std::shared_ptr<BaptismLocalDatasource> local_;
+  std::shared_ptr<BaptismRemoteDatasource> remote_;
+};
 
 }  // namespace sarvel

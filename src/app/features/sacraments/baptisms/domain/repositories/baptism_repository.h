@@ -9,9 +9,14 @@
 namespace sarvel {
 
 // The act numbers are the parish's live local ones, for the next-number proposal.
-SARVEL_REPOSITORY_INTERFACE(BaptismRepository, Baptism, Baptism, Baptisms,
-                            virtual QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) = 0;
-                            virtual QCoro::Task<Result<Baptism>> getBaptism(QString id) = 0;)
-SARVEL_WRITE_USECASES(BaptismRepository, Baptism, Baptism)
+class BaptismRepository {
+ public:
+  virtual ~BaptismRepository() = default;
+#include "core/registers/facades/baptisms/repository_calls.h"
+  virtual QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) = 0;
+  virtual QCoro::Task<Result<Baptism>> getBaptism(QString id) = 0;
+};
+
+#include "core/registers/facades/baptisms/repository_usecases.h"
 
 }  // namespace sarvel

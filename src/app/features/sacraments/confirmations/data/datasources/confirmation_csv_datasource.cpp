@@ -36,7 +36,6 @@ const registers::RegisterCsvFile<Confirmation> &confirmationCsv() {
 
 }  // namespace
 
-SARVEL_CSV_FILE_FORWARDS(ConfirmationCsvDataSource, Confirmation, buildCsv,
-                         exportConfirmationsToCsv, importConfirmationsFromCsv, confirmationCsv())
+#include "core/registers/facades/confirmations/csv_file_forwards.h"
 
 }  // namespace sarvel

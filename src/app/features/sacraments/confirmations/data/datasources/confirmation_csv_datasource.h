@@ -8,7 +8,9 @@
 
 namespace sarvel {
 
-SARVEL_CSV_FILE_CLASS(ConfirmationCsvDataSource, Confirmation, buildCsv, exportConfirmationsToCsv,
-                      importConfirmationsFromCsv)
+class ConfirmationCsvDataSource {
+ public:
+#include "core/registers/facades/confirmations/csv_file_calls.h"
+};
 
 }  // namespace sarvel

@@ -12,6 +12,10 @@ namespace sarvel {
 // The parish's live entries, newest first, again after every change of the
 // table; one entry, deleted ones too; the page of live entries dated strictly
 // before the cursor, newest first.
-SARVEL_LOCAL_SOURCE_INTERFACE(ConfirmationLocalDatasource, Confirmation, Confirmation, Confirmations, SARVEL_LOCAL_SOURCE_PAGE_CALL(Confirmation, Confirmations, = 0))
+class ConfirmationLocalDatasource {
+ public:
+  virtual ~ConfirmationLocalDatasource() = default;
+#include "core/registers/facades/confirmations/local_source_calls.h"
+};
 
 }  // namespace sarvel

@@ -6,8 +6,11 @@
 namespace sarvel {
 
 // A copy of the back end keeps the local book places.
-SARVEL_LOCAL_SOURCE_DEFINITIONS(ConfirmationLocalDatasourceImpl, ConfirmationRegister, Confirmation, Confirmation, Confirmations)
+ConfirmationLocalDatasourceImpl::ConfirmationLocalDatasourceImpl(
+    std::shared_ptr<data::local::AppDatabase> database, std::shared_ptr<data::local::DatabaseRequestQueue> queue)
+    : source_(std::make_unique<registers::LocalSource<ConfirmationRegister>>(std::move(database), std::move(queue))) {}
+ConfirmationLocalDatasourceImpl::~ConfirmationLocalDatasourceImpl() = default;
 
-SARVEL_LOCAL_SOURCE_PAGE_FORWARD(ConfirmationLocalDatasourceImpl, Confirmation, Confirmations, (*source_))
+#include "core/registers/facades/confirmations/local_source_forwards.h"
 
 }  // namespace sarvel

@@ -13,9 +13,21 @@ namespace sarvel {
 
 struct ConfirmationRegister;
 
-SARVEL_LOCAL_SOURCE_CLASS(ConfirmationLocalDatasourceImpl, ConfirmationLocalDatasource, ConfirmationRegister,
-                          Confirmation, Confirmation, Confirmations,
-                          static constexpr const char *auditTableName = "confirmations";
-                          SARVEL_LOCAL_SOURCE_PAGE_CALL(Confirmation, Confirmations, override))
+// Without a queue the bulk imports run directly on the database.
+class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
+ public:
+  explicit ConfirmationLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                           std::shared_ptr<data::local::DatabaseRequestQueue> queue = {});
+  // Records get their ids from the caller: an id generator is not used.
+  ConfirmationLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                  std::shared_ptr<data::local::DatabaseRequestQueue> queue, UuidGenerator)
+      : ConfirmationLocalDatasourceImpl(std::move(database), std::move(queue)) {}
+  ~ConfirmationLocalDatasourceImpl() override;
+#include "core/registers/facades/confirmations/local_source_overrides.h"
+  static constexpr const char *auditTableName = "confirmations";
+
+ private:
+  std::unique_ptr<registers::LocalSource<ConfirmationRegister>> source_;
+};
 
 }  // namespace sarvel

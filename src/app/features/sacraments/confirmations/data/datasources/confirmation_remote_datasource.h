@@ -8,6 +8,10 @@
 
 namespace sarvel {
 
-SARVEL_INTERFACE(ConfirmationRemoteDatasource, SARVEL_REMOTE_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, = 0))
+class ConfirmationRemoteDatasource {
+ public:
+  virtual ~ConfirmationRemoteDatasource() = default;
+#include "core/registers/facades/confirmations/remote_source_calls.h"
+};
 
 }  // namespace sarvel

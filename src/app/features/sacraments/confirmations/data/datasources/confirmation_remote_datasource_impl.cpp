@@ -74,7 +74,7 @@ Json ConfirmationRemoteRegister::remoteRow(const Confirmation &e, const QString 
   return r;
 }
 
-SARVEL_REMOTE_SOURCE_DEFINITIONS(ConfirmationRemoteDatasourceImpl, Confirmation, Confirmation, Confirmations)
+#include "core/registers/facades/confirmations/remote_source_forwards.h"
 
 platform::state::Stream<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::watchConfirmations(
     QString parishId) {

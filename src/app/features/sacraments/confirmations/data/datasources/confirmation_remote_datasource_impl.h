@@ -20,8 +20,16 @@ SARVEL_REMOTE_EXTERN(ConfirmationRemoteRegister);
 // The direct upserts meet stored rows on their id: an entry without an act
 // number, a number added later and an entry revived after a deletion on the
 // back end all update their own row.
-SARVEL_REMOTE_SOURCE_CLASS(ConfirmationRemoteDatasourceImpl, ConfirmationRemoteDatasource, ConfirmationRemoteRegister,
-                           Confirmation, Confirmation, Confirmations,
-                           static constexpr const char *kConflictTarget = "id";)
+class ConfirmationRemoteDatasourceImpl : public ConfirmationRemoteDatasource {
+ public:
+  ConfirmationRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
+                                   std::shared_ptr<DeviceIdService> deviceIds);
+#include "core/registers/facades/confirmations/remote_source_overrides.h"
+  static constexpr const char *kConflictTarget = "id";
+
+ private:
+  // Coroutines hold a copy, never the data source itself.
+  registers::RegisterRemoteCalls<ConfirmationRemoteRegister> remote_;
+};
 
 }  // namespace sarvel

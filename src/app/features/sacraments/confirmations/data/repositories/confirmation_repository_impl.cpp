@@ -21,14 +21,21 @@ registers::RepositoryTexts confirmationTexts() {
   return texts;
 }
 
-SARVEL_REPOSITORY_CALLS_TABLE(confirmationCalls, ConfirmationKit, ConfirmationRegister, ConfirmationLocal,
-                              ConfirmationRemote, Confirmation, Confirmation, Confirmations,
-                              QStringLiteral("[Confirmations]"), QStringLiteral("confirmations"), confirmationTexts())
+#include "core/registers/facades/confirmations/repository_kit_calls.h"
+
+const ConfirmationKit::Calls &confirmationCalls() {
+  static const ConfirmationKit::Calls calls = [] {
+    ConfirmationKit::Calls c;
+    fillConfirmationKitCalls(c);
+    c.describe(confirmationTexts());
+    return c;
+  }();
+  return calls;
+}
 
 }  // namespace
 
-SARVEL_REPOSITORY_OVER_KIT(ConfirmationRepositoryImpl, ConfirmationKit, confirmationCalls, ConfirmationLocal,
-                           ConfirmationRemote, Confirmation, Confirmation, Confirmations)
+#include "core/registers/facades/confirmations/repository_forwards.h"
 
 QString ConfirmationRepositoryImpl::realtimeParishId() { return ConfirmationKit::Feed::followedParishId(); }
 

@@ -8,7 +8,13 @@
 
 namespace sarvel {
 
-SARVEL_REPOSITORY_INTERFACE(ConfirmationRepository, Confirmation, Confirmation, Confirmations,
-                            virtual QCoro::Task<Result<Confirmation>> getConfirmation(QString id) = 0;)
+class ConfirmationRepository {
+ public:
+  virtual ~ConfirmationRepository() = default;
+#include "core/registers/facades/confirmations/repository_calls.h"
+  virtual QCoro::Task<Result<Confirmation>> getConfirmation(QString id) = 0;
+};
+
+#include "core/registers/facades/confirmations/repository_usecases.h"
 
 }  // namespace sarvel

@@ -46,8 +46,7 @@ const registers::RegisterCsvFile<FirstCommunion> &firstCommunionCsv() {
 
 }  // namespace
 
-SARVEL_CSV_FILE_FORWARDS(FirstCommunionCsvDataSource, FirstCommunion, buildCsv,
-                         exportFirstCommunions, importFirstCommunionsFromCsv, firstCommunionCsv())
+#include "core/registers/facades/first_communions/csv_file_forwards.h"
 
 const QSet<QString> &FirstCommunionCsvDataSource::optionalHeaders() { return firstCommunionCsv().optional(); }
 

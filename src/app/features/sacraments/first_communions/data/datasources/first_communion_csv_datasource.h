@@ -12,9 +12,11 @@
 
 namespace sarvel {
 
-SARVEL_CSV_FILE_CLASS(FirstCommunionCsvDataSource, FirstCommunion, buildCsv, exportFirstCommunions,
-                      importFirstCommunionsFromCsv,
-                      // The headers a file may lack, aliases included.
-                      static const QSet<QString> &optionalHeaders();)
+class FirstCommunionCsvDataSource {
+ public:
+#include "core/registers/facades/first_communions/csv_file_calls.h"
+  // The headers a file may lack, aliases included.
+  static const QSet<QString> &optionalHeaders();
+};
 
 }  // namespace sarvel

@@ -12,6 +12,10 @@ namespace sarvel {
 // The parish's live entries, newest first, again after every change of the
 // table; one entry, deleted ones too; the page of live entries dated strictly
 // before the cursor, newest first.
-SARVEL_LOCAL_SOURCE_INTERFACE(FirstCommunionLocalDatasource, FirstCommunion, FirstCommunion, FirstCommunions, SARVEL_LOCAL_SOURCE_PAGE_CALL(FirstCommunion, FirstCommunions, = 0))
+class FirstCommunionLocalDatasource {
+ public:
+  virtual ~FirstCommunionLocalDatasource() = default;
+#include "core/registers/facades/first_communions/local_source_calls.h"
+};
 
 }  // namespace sarvel

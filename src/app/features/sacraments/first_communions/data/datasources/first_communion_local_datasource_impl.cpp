@@ -6,8 +6,12 @@
 namespace sarvel {
 
 // A copy of the back end keeps the local book places.
-SARVEL_LOCAL_SOURCE_DEFINITIONS(FirstCommunionLocalDatasourceImpl, FirstCommunionRegister, FirstCommunion, FirstCommunion, FirstCommunions)
+FirstCommunionLocalDatasourceImpl::FirstCommunionLocalDatasourceImpl(
+    std::shared_ptr<data::local::AppDatabase> database, std::shared_ptr<data::local::DatabaseRequestQueue> queue)
+    : source_(std::make_unique<registers::LocalSource<FirstCommunionRegister>>(std::move(database), std::move(queue))) {
+}
+FirstCommunionLocalDatasourceImpl::~FirstCommunionLocalDatasourceImpl() = default;
 
-SARVEL_LOCAL_SOURCE_PAGE_FORWARD(FirstCommunionLocalDatasourceImpl, FirstCommunion, FirstCommunions, (*source_))
+#include "core/registers/facades/first_communions/local_source_forwards.h"
 
 }  // namespace sarvel

@@ -13,9 +13,21 @@ namespace sarvel {
 
 struct FirstCommunionRegister;
 
-SARVEL_LOCAL_SOURCE_CLASS(FirstCommunionLocalDatasourceImpl, FirstCommunionLocalDatasource, FirstCommunionRegister,
-                          FirstCommunion, FirstCommunion, FirstCommunions,
-                          static constexpr const char *auditTableName = "first_communions";
-                          SARVEL_LOCAL_SOURCE_PAGE_CALL(FirstCommunion, FirstCommunions, override))
+// Without a queue the bulk imports run directly on the database.
+class FirstCommunionLocalDatasourceImpl : public FirstCommunionLocalDatasource {
+ public:
+  explicit FirstCommunionLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                             std::shared_ptr<data::local::DatabaseRequestQueue> queue = {});
+  // Records get their ids from the caller: an id generator is not used.
+  FirstCommunionLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                    std::shared_ptr<data::local::DatabaseRequestQueue> queue, UuidGenerator)
+      : FirstCommunionLocalDatasourceImpl(std::move(database), std::move(queue)) {}
+  ~FirstCommunionLocalDatasourceImpl() override;
+#include "core/registers/facades/first_communions/local_source_overrides.h"
+  static constexpr const char *auditTableName = "first_communions";
+
+ private:
+  std::unique_ptr<registers::LocalSource<FirstCommunionRegister>> source_;
+};
 
 }  // namespace sarvel

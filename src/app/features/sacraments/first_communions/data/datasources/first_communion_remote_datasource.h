@@ -8,6 +8,10 @@
 
 namespace sarvel {
 
-SARVEL_INTERFACE(FirstCommunionRemoteDatasource, SARVEL_REMOTE_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0))
+class FirstCommunionRemoteDatasource {
+ public:
+  virtual ~FirstCommunionRemoteDatasource() = default;
+#include "core/registers/facades/first_communions/remote_source_calls.h"
+};
 
 }  // namespace sarvel

@@ -97,8 +97,7 @@ Json FirstCommunionRemoteRegister::remoteRow(const FirstCommunion &entry, const 
                                          "communion_date"});
 }
 
-SARVEL_REMOTE_SOURCE_DEFINITIONS(FirstCommunionRemoteDatasourceImpl, FirstCommunion, FirstCommunion, FirstCommunions)
-SARVEL_REMOTE_WATCH_FORWARD(FirstCommunionRemoteDatasourceImpl, FirstCommunion, FirstCommunions, remote_)
+#include "core/registers/facades/first_communions/remote_source_forwards.h"
 
 }  // namespace sarvel
 

@@ -22,7 +22,15 @@ struct FirstCommunionRemoteRegister : FirstCommunionKind {
 };
 SARVEL_REMOTE_EXTERN(FirstCommunionRemoteRegister);
 
-SARVEL_REMOTE_SOURCE_CLASS(FirstCommunionRemoteDatasourceImpl, FirstCommunionRemoteDatasource,
-                           FirstCommunionRemoteRegister, FirstCommunion, FirstCommunion, FirstCommunions)
+class FirstCommunionRemoteDatasourceImpl : public FirstCommunionRemoteDatasource {
+ public:
+  FirstCommunionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
+                                     std::shared_ptr<DeviceIdService> deviceIds);
+#include "core/registers/facades/first_communions/remote_source_overrides.h"
+
+ private:
+  // Coroutines hold a copy, never the data source itself.
+  registers::RegisterRemoteCalls<FirstCommunionRemoteRegister> remote_;
+};
 
 }  // namespace sarvel

@@ -21,15 +21,21 @@ registers::RepositoryTexts firstCommunionTexts() {
   return texts;
 }
 
-SARVEL_REPOSITORY_CALLS_TABLE(firstCommunionCalls, FirstCommunionKit, FirstCommunionRegister, FirstCommunionLocal,
-                              FirstCommunionRemote, FirstCommunion, FirstCommunion, FirstCommunions,
-                              QStringLiteral("[FirstCommunions]"), QStringLiteral("first communions"),
-                              firstCommunionTexts())
+#include "core/registers/facades/first_communions/repository_kit_calls.h"
+
+const FirstCommunionKit::Calls &firstCommunionCalls() {
+  static const FirstCommunionKit::Calls calls = [] {
+    FirstCommunionKit::Calls c;
+    fillFirstCommunionKitCalls(c);
+    c.describe(firstCommunionTexts());
+    return c;
+  }();
+  return calls;
+}
 
 }  // namespace
 
-SARVEL_REPOSITORY_OVER_KIT(FirstCommunionRepositoryImpl, FirstCommunionKit, firstCommunionCalls, FirstCommunionLocal,
-                           FirstCommunionRemote, FirstCommunion, FirstCommunion, FirstCommunions)
+#include "core/registers/facades/first_communions/repository_forwards.h"
 
 QString FirstCommunionRepositoryImpl::realtimeParishId() { return FirstCommunionKit::Feed::followedParishId(); }
 

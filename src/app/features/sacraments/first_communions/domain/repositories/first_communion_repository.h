@@ -8,7 +8,13 @@
 
 namespace sarvel {
 
-SARVEL_REPOSITORY_INTERFACE(FirstCommunionRepository, FirstCommunion, FirstCommunion, FirstCommunions,
-                            virtual QCoro::Task<Result<FirstCommunion>> getFirstCommunion(QString id) = 0;)
+class FirstCommunionRepository {
+ public:
+  virtual ~FirstCommunionRepository() = default;
+#include "core/registers/facades/first_communions/repository_calls.h"
+  virtual QCoro::Task<Result<FirstCommunion>> getFirstCommunion(QString id) = 0;
+};
+
+#include "core/registers/facades/first_communions/repository_usecases.h"
 
 }  // namespace sarvel

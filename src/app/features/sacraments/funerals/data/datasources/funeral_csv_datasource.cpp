@@ -49,8 +49,7 @@ const registers::RegisterCsvFile<Funeral> &funeralCsv() {
 
 }  // namespace
 
-SARVEL_CSV_FILE_FORWARDS_LISTING_ROWS(FuneralCsvDataSource, Funeral, buildCsvString, exportFuneralsToCsv,
-                                      importFuneralsFromCsv, funeralCsv())
+#include "core/registers/facades/funerals/csv_file_forwards.h"
 
 const QSet<QString> &FuneralCsvDataSource::optionalHeaders() { return funeralCsv().optional(); }
 Funeral FuneralCsvDataSource::entryOf(const CsvRow &row, const QString &parishId) {

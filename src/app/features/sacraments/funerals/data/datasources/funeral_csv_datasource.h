@@ -12,12 +12,14 @@
 
 namespace sarvel {
 
-SARVEL_CSV_FILE_CLASS_LISTING_ROWS(
-    FuneralCsvDataSource, Funeral, buildCsvString, exportFuneralsToCsv, importFuneralsFromCsv,
-    // The 23 further names the header mapping accepts.
-    static const QSet<QString> &optionalHeaders();
-    // A date, else a bare time of day on the day of `base` (hours and minutes past the day roll over), else none.
-    static std::optional<QDateTime> parseDateTimeOrTime(const CsvRow &row, const QString &header, const QDateTime &base);
-    static Funeral entryOf(const CsvRow &row, const QString &parishId);)
+class FuneralCsvDataSource {
+ public:
+#include "core/registers/facades/funerals/csv_file_calls.h"
+  // The 23 further names the header mapping accepts.
+  static const QSet<QString> &optionalHeaders();
+  // A date, else a bare time of day on the day of `base` (hours and minutes past the day roll over), else none.
+  static std::optional<QDateTime> parseDateTimeOrTime(const CsvRow &row, const QString &header, const QDateTime &base);
+  static Funeral entryOf(const CsvRow &row, const QString &parishId);
+};
 
 }  // namespace sarvel

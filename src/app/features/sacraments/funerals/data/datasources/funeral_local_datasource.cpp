@@ -7,11 +7,17 @@ namespace sarvel {
 
 // A read or an import fails as it is, a bulk deletion with the friendly
 // message; a deletion writes the entry once more as deleted.
-SARVEL_LOCAL_SOURCE_DEFINITIONS(FuneralLocalDatasourceImpl, FuneralRegister, Funeral, Funeral, Funerals,
-                                registers::LocalSourceRules{.findPrefixed = false,
-                                                            .bulkDelete = registers::LocalErrors::Friendly,
-                                                            .imports = std::nullopt,
-                                                            .deletionRewritesRecord = true})
+FuneralLocalDatasourceImpl::FuneralLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                                       std::shared_ptr<data::local::DatabaseRequestQueue> queue)
+    : source_(std::make_unique<registers::LocalSource<FuneralRegister>>(
+          std::move(database), std::move(queue),
+          registers::LocalSourceRules{.findPrefixed = false,
+                                      .bulkDelete = registers::LocalErrors::Friendly,
+                                      .imports = std::nullopt,
+                                      .deletionRewritesRecord = true})) {}
+FuneralLocalDatasourceImpl::~FuneralLocalDatasourceImpl() = default;
+
+#include "core/registers/facades/funerals/local_source_forwards.h"
 
 Json FuneralLocalDatasourceImpl::outboxPayload(const Funeral &f) { return FuneralRegister::outboxPayload(f); }
 

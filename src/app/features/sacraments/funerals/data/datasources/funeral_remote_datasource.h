@@ -13,9 +13,12 @@ namespace sarvel {
 
 // The fetch throws ServerException (unreadable rows are skipped, not
 // thrown); the writes pass the REST layer's errors on unchanged.
-SARVEL_INTERFACE(FuneralRemoteDatasource, SARVEL_REMOTE_READ_CALLS(Funeral, Funerals, = 0)
-                 virtual QCoro::Task<> upsertFuneral(Funeral funeral) = 0;
-                 SARVEL_REMOTE_DELETE_IN_PARISH_CALL(Funeral, = 0) SARVEL_REMOTE_BATCH_CALLS(Funeral, Funerals, = 0))
+class FuneralRemoteDatasource {
+ public:
+  virtual ~FuneralRemoteDatasource() = default;
+#include "core/registers/facades/funerals/remote_source_calls.h"
+  virtual QCoro::Task<> upsertFuneral(Funeral funeral) = 0;
+};
 
 // The funeral register's back-end mapping for the register kit.
 struct FuneralRemoteRegister : FuneralKind {
@@ -31,10 +34,8 @@ class FuneralRemoteDatasourceImpl : public FuneralRemoteDatasource {
   FuneralRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
                               std::shared_ptr<platform::backend::SupabaseClient> client);
 
-  SARVEL_REMOTE_READ_CALLS(Funeral, Funerals, override)
+#include "core/registers/facades/funerals/remote_source_overrides.h"
   QCoro::Task<> upsertFuneral(Funeral funeral) override;
-  SARVEL_REMOTE_DELETE_IN_PARISH_CALL(Funeral, override)
-  SARVEL_REMOTE_BATCH_CALLS(Funeral, Funerals, override)
 
   // The entry's JSON with "place_of_burial" added and an empty parish as null.
   static Json upsertRow(const Funeral &funeral);

@@ -10,6 +10,8 @@ namespace sarvel {
 
 namespace {
 
+#include "core/registers/facades/funerals/repository_kit_calls.h"
+
 using FuneralEntries = std::vector<Funeral>;
 using FuneralLocal = FuneralLocalDatasource;
 using FuneralRemote = FuneralRemoteDatasource;
@@ -20,8 +22,7 @@ using FuneralKit = registers::RegisterRepositoryKit<FuneralLocal, FuneralRemote,
 const FuneralKit::Calls &funeralCalls() {
   static const FuneralKit::Calls calls = [] {
     FuneralKit::Calls c;
-    SARVEL_REPOSITORY_KIND_CALLS(c, FuneralKit, FuneralRegister, FuneralLocal, FuneralRemote, Funeral, Funerals,
-                                 QStringLiteral("[Funerals]"), QStringLiteral("funerals"))
+    fillFuneralKitCalls(c);
     c.send = &registers::sendAloneOrBatched<FuneralRemote, Funeral, &FuneralRemote::upsertFuneral,
                                            &FuneralRemote::addMultipleFunerals>;
     c.removeRemoteInParish = &FuneralRemote::deleteFuneral;
@@ -43,11 +44,9 @@ const FuneralKit::Calls &funeralCalls() {
 
 }  // namespace
 
-SARVEL_REPOSITORY_CONSTRUCTOR(FuneralRepositoryImpl, FuneralLocalDatasource, FuneralRemoteDatasource)
+#include "core/registers/facades/funerals/repository_forwards.h"
 
 void FuneralRepositoryImpl::closeRealtimeSubscription() { FuneralKit::Feed::close(); }
-
-SARVEL_REPOSITORY_WRITES(FuneralRepositoryImpl, Funeral, Funeral, Funerals, FuneralKit(funeralCalls(), local_, remote_))
 
 platform::state::Stream<Result<FuneralEntries>> FuneralRepositoryImpl::watchFunerals(QString parishId) {
   return FuneralKit(funeralCalls(), local_, remote_)
@@ -60,7 +59,5 @@ QCoro::Task<Result<std::optional<Funeral>>> FuneralRepositoryImpl::getFuneral(QS
   return resultOf<DatabaseFailure>([local = local_, id] { return local->getFuneralById(id); },
                                    QStringLiteral("Failed to get funeral: "));
 }
-
-SARVEL_REPOSITORY_DELETE(FuneralRepositoryImpl, Funeral, FuneralKit(funeralCalls(), local_, remote_))
 
 }  // namespace sarvel

@@ -12,10 +12,20 @@
 
 namespace sarvel {
 
-SARVEL_REPOSITORY_CLASS(FuneralRepositoryImpl, FuneralRepository, FuneralLocalDatasource, FuneralRemoteDatasource,
-                        Funeral, Funeral, Funerals,
-                        QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) override;
-                        // Ends the process-wide realtime subscription (sign-out, tests).
-                        static void closeRealtimeSubscription();)
+class FuneralLocalDatasource;
+class FuneralRemoteDatasource;
+
+class FuneralRepositoryImpl : public FuneralRepository {
+ public:
+  FuneralRepositoryImpl(std::shared_ptr<FuneralLocalDatasource> local, std::shared_ptr<FuneralRemoteDatasource> remote);
+#include "core/registers/facades/funerals/repository_overrides.h"
+  QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) override;
+  // Ends the process-wide realtime subscription (sign-out, tests).
+  static void closeRealtimeSubscription();
+
+ private:
+  std::shared_ptr<FuneralLocalDatasource> local_;
+  std::shared_ptr<FuneralRemoteDatasource> remote_;
+};
 
 }  // namespace sarvel

@@ -8,7 +8,13 @@
 
 namespace sarvel {
 
-SARVEL_REPOSITORY_INTERFACE(FuneralRepository, Funeral, Funeral, Funerals,
-                            virtual QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) = 0;)
+class FuneralRepository {
+ public:
+  virtual ~FuneralRepository() = default;
+#include "core/registers/facades/funerals/repository_calls.h"
+  virtual QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) = 0;
+};
+
+#include "core/registers/facades/funerals/repository_usecases.h"
 
 }  // namespace sarvel

@@ -58,7 +58,6 @@ const registers::RegisterCsvFile<Marriage> &marriageCsv() {
 
 }  // namespace
 
-SARVEL_CSV_FILE_FORWARDS(MarriageCsvDataSource, Marriage, buildCsvString,
-                         exportMarriagesToCsv, importMarriagesFromCsv, marriageCsv())
+#include "core/registers/facades/marriages/csv_file_forwards.h"
 
 }  // namespace sarvel

@@ -9,6 +9,9 @@
 
 namespace sarvel {
 
-SARVEL_CSV_FILE_CLASS(MarriageCsvDataSource, Marriage, buildCsvString, exportMarriagesToCsv, importMarriagesFromCsv)
+class MarriageCsvDataSource {
+ public:
+#include "core/registers/facades/marriages/csv_file_calls.h"
+};
 
 }  // namespace sarvel

@@ -13,9 +13,12 @@ namespace sarvel {
 // marriages, newest marriage date first, now and after every change; act
 // numbers and the counting import pass their errors unchanged; the live
 // marriages dated strictly before `before`, newest first (errors unchanged).
-SARVEL_LOCAL_SOURCE_INTERFACE(MarriageLocalDatasource, Marriage, Marriage, Marriages,
-                 virtual QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) = 0;
-                 SARVEL_LOCAL_SOURCE_PAGE_CALL(Marriage, Marriages, = 0)
-                 virtual QString auditTableName() const = 0;)
+class MarriageLocalDatasource {
+ public:
+  virtual ~MarriageLocalDatasource() = default;
+#include "core/registers/facades/marriages/local_source_calls.h"
+  virtual QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) = 0;
+  virtual QString auditTableName() const = 0;
+};
 
 }  // namespace sarvel

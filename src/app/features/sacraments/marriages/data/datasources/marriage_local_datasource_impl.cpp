@@ -8,12 +8,17 @@ namespace sarvel {
 // Every write between its diagnostic lines; a copy of the back end is no
 // local change (no audit, no outbox, never over an unsent change, the local
 // banns kept).
-SARVEL_LOCAL_SOURCE_DEFINITIONS(MarriageLocalDatasourceImpl, MarriageRegister, Marriage, Marriage, Marriages,
-                                registers::LocalSourceRules{
-                                    .lines = registers::LocalStepLines{
-                                        QStringLiteral("[MarriageLocalDebug] "), QStringLiteral("marriage"),
-                                        QStringLiteral("Marriage"), QStringLiteral("marriages"),
-                                        QStringLiteral("Marriages")}})
+MarriageLocalDatasourceImpl::MarriageLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                                         std::shared_ptr<data::local::DatabaseRequestQueue> queue)
+    : source_(std::make_unique<registers::LocalSource<MarriageRegister>>(
+          std::move(database), std::move(queue),
+          registers::LocalSourceRules{
+              .lines = registers::LocalStepLines{QStringLiteral("[MarriageLocalDebug] "), QStringLiteral("marriage"),
+                                                 QStringLiteral("Marriage"), QStringLiteral("marriages"),
+                                                 QStringLiteral("Marriages")}})) {}
+MarriageLocalDatasourceImpl::~MarriageLocalDatasourceImpl() = default;
+
+#include "core/registers/facades/marriages/local_source_forwards.h"
 
 Json MarriageLocalDatasourceImpl::outboxPayload(const Marriage &m) { return MarriageRegister::outboxPayload(m); }
 
@@ -24,7 +29,5 @@ QCoro::Task<std::vector<Marriage>> MarriageLocalDatasourceImpl::getMarriages(QSt
     throw CacheException(QStringLiteral("Błąd pobierania małżeństw: ") + registers::registerErrorText(rows.error()));
   co_return std::move(rows).value();
 }
-
-SARVEL_LOCAL_SOURCE_PAGE_FORWARD(MarriageLocalDatasourceImpl, Marriage, Marriages, (*source_))
 
 }  // namespace sarvel

@@ -10,6 +10,10 @@ namespace sarvel {
 
 // The parish's live back-end marriages, in the order received, and again
 // after every change; the parish of a deletion only names it in the log.
-SARVEL_INTERFACE(MarriageRemoteDatasource, SARVEL_REMOTE_STEP_CALLS(Marriage, Marriage, Marriages, = 0))
+class MarriageRemoteDatasource {
+ public:
+  virtual ~MarriageRemoteDatasource() = default;
+#include "core/registers/facades/marriages/remote_source_calls.h"
+};
 
 }  // namespace sarvel

@@ -21,7 +21,7 @@ const registers::RemoteTexts &MarriageRemoteRegister::remoteTexts() {
   return texts;
 }
 
-SARVEL_REMOTE_SOURCE_CONSTRUCTOR(MarriageRemoteDatasourceImpl)
+#include "core/registers/facades/marriages/remote_source_forwards.h"
 
 Json MarriageRemoteDatasourceImpl::directRow(const Marriage &marriage, const QString &deviceId) {
   Json row = MarriageModel::fromEntity(marriage).toJson();
@@ -32,8 +32,6 @@ Json MarriageRemoteDatasourceImpl::directRow(const Marriage &marriage, const QSt
   if (!marriage.bannsPublishedDates) row.erase("banns_published_dates");
   return row;
 }
-
-SARVEL_REMOTE_STEP_FORWARDS(MarriageRemoteDatasourceImpl, Marriage, Marriage, Marriages, remote_)
 
 QCoro::Task<> MarriageRemoteDatasourceImpl::addMarriage(Marriage marriage) {
   const QString number = QLatin1Char('"') + marriage.certificateNumber + QLatin1Char('"');

@@ -18,10 +18,18 @@ struct MarriageRemoteRegister : MarriageKind {
 SARVEL_REMOTE_EXTERN(MarriageRemoteRegister);
 
 // The client opens the live row streams; the REST layer does everything else.
-SARVEL_REMOTE_CALLS_CLASS(MarriageRemoteDatasourceImpl, MarriageRemoteDatasource, MarriageRemoteRegister,
-                          SARVEL_REMOTE_STEP_CALLS(Marriage, Marriage, Marriages, override)
-                          // The direct back-end row: the model's row with the author, the minister
-                          // and without the banns dates.
-                          static Json directRow(const Marriage &marriage, const QString &deviceId);)
+class MarriageRemoteDatasourceImpl : public MarriageRemoteDatasource {
+ public:
+  MarriageRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
+                               std::shared_ptr<DeviceIdService> deviceIds);
+#include "core/registers/facades/marriages/remote_source_overrides.h"
+  // The direct back-end row: the model's row with the author, the minister
+  // and without the banns dates.
+  static Json directRow(const Marriage &marriage, const QString &deviceId);
+
+ private:
+  // Coroutines hold a copy, never the data source itself.
+  registers::RegisterRemoteCalls<MarriageRemoteRegister> remote_;
+};
 
 }  // namespace sarvel

@@ -15,6 +15,8 @@ using registers::remoteErrorText;
 
 namespace {
 
+#include "core/registers/facades/marriages/repository_kit_calls.h"
+
 using Marriages = std::vector<Marriage>;
 using MarriageKit = registers::RegisterRepositoryKit<MarriageLocalDatasource, MarriageRemoteDatasource, Marriage>;
 
@@ -26,8 +28,7 @@ const MarriageKit::Calls &marriageCalls() {
   static const MarriageKit::Calls calls = [] {
     MarriageKit::Calls c;
     // The live feed has no diagnostic lines of its own.
-    SARVEL_REPOSITORY_KIND_CALLS(c, MarriageKit, MarriageRegister, MarriageLocalDatasource, MarriageRemoteDatasource,
-                                 Marriage, Marriages, QString(), QString())
+    fillMarriageKitCalls(c);
     // A single write goes up as its add or its update, what an import stored as one batch.
     c.send = &registers::sendAloneOrBatched<MarriageRemoteDatasource, Marriage, &MarriageRemoteDatasource::addMarriage,
                                            &MarriageRemoteDatasource::addMultipleMarriages,
@@ -57,8 +58,7 @@ const MarriageKit::Calls &marriageCalls() {
 
 // The road of one marriage: the local write (not synchronised), then the
 // back end, then the synchronised flag of what it took.
-SARVEL_REPOSITORY_OVER_KIT(MarriageRepositoryImpl, MarriageKit, marriageCalls, MarriageLocalDatasource,
-                           MarriageRemoteDatasource, Marriage, Marriage, Marriages)
+#include "core/registers/facades/marriages/repository_forwards.h"
 
 QString MarriageRepositoryImpl::followedParishId() { return MarriageKit::Feed::followedParishId(); }
 

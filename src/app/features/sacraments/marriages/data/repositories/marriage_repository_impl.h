@@ -10,13 +10,24 @@
 
 namespace sarvel {
 
-SARVEL_REPOSITORY_CLASS(MarriageRepositoryImpl, MarriageRepository, MarriageLocalDatasource, MarriageRemoteDatasource,
-                        Marriage, Marriage, Marriages,
-                        QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) override;
-                        QCoro::Task<Result<Marriage>> getMarriage(QString id) override;
-                        // The parish the process-wide live subscription follows; empty when none is held.
-                        static QString followedParishId();
-                        // Drops the process-wide live subscription, so that tests start from none.
-                        static void cancelLiveSubscription();)
+class MarriageLocalDatasource;
+class MarriageRemoteDatasource;
+
+class MarriageRepositoryImpl : public MarriageRepository {
+ public:
+  MarriageRepositoryImpl(std::shared_ptr<MarriageLocalDatasource> local,
+                         std::shared_ptr<MarriageRemoteDatasource> remote);
+#include "core/registers/facades/marriages/repository_overrides.h"
+  QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) override;
+  QCoro::Task<Result<Marriage>> getMarriage(QString id) override;
+  // The parish the process-wide live subscription follows; empty when none is held.
+  static QString followedParishId();
+  // Drops the process-wide live subscription, so that tests start from none.
+  static void cancelLiveSubscription();
+
+ private:
+  std::shared_ptr<MarriageLocalDatasource> local_;
+  std::shared_ptr<MarriageRemoteDatasource> remote_;
+};
 
 }  // namespace sarvel

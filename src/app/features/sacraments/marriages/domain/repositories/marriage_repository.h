@@ -9,9 +9,14 @@
 namespace sarvel {
 
 // The act numbers are the parish's live local ones, for the next-number proposal.
-SARVEL_REPOSITORY_INTERFACE(MarriageRepository, Marriage, Marriage, Marriages,
-                            virtual QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) = 0;
-                            virtual QCoro::Task<Result<Marriage>> getMarriage(QString id) = 0;)
-SARVEL_WRITE_USECASES(MarriageRepository, Marriage, Marriage)
+class MarriageRepository {
+ public:
+  virtual ~MarriageRepository() = default;
+#include "core/registers/facades/marriages/repository_calls.h"
+  virtual QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) = 0;
+  virtual QCoro::Task<Result<Marriage>> getMarriage(QString id) = 0;
+};
+
+#include "core/registers/facades/marriages/repository_usecases.h"
 
 }  // namespace sarvel
