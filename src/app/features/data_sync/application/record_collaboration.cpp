@@ -1,9 +1,13 @@
 #include "features/data_sync/application/record_collaboration.h"
 
 #include "features/data_sync/presentation/providers/sync_providers.h"
+#include "platform/json/json.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
+
+#include <chrono>
+#include <qcoro/qcorotimer.h>
 
 namespace sarvel {
 
@@ -20,6 +24,31 @@ ServerFunctionCall serverFunctionsOf(std::shared_ptr<platform::backend::Supabase
     const platform::backend::FunctionResponse response = co_await invoking;
     co_return response.data;
   };
+}
+
+QCoro::Task<MailDelivery> awaitMailDelivery(ServerFunctionCall call, QString mailId, int checks, int waitMs) {
+  MailDelivery delivery;
+  for (int check = 0; !mailId.isEmpty() && check < checks; ++check) {
+    if (waitMs > 0) co_await QCoro::sleepFor(std::chrono::milliseconds(waitMs));
+    Json state;
+    try {
+      auto asking = call(QStringLiteral("outgoingEmailStatus"), Json{{"id", mailId.toStdString()}});
+      state = co_await asking;
+    } catch (...) {
+      break;  // an unknown state is still "waiting"
+    }
+    const std::string status = state.is_object() ? state.value("status", std::string()) : std::string();
+    if (status == "sent") {
+      delivery.state = MailDelivery::State::sent;
+      break;
+    }
+    if (status == "failed") {
+      delivery.state = MailDelivery::State::failed;
+      delivery.error = json::stringOr(state, "error");
+      break;
+    }
+  }
+  co_return delivery;
 }
 
 // ---- locks ----------------------------------------------------------------

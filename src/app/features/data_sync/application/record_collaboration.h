@@ -21,6 +21,17 @@ namespace sarvel {
 using ServerFunctionCall = std::function<QCoro::Task<Json>(QString name, Json body)>;
 ServerFunctionCall serverFunctionsOf(std::shared_ptr<platform::backend::SupabaseClient> client);
 
+// What became of a mail that the back end's worker sends, asked for `checks`
+// times, `waitMs` apart, once it was queued: queued is not sent, so only the
+// worker's answer makes it sent or failed (with why); an unknown state is
+// still queued.
+struct MailDelivery {
+  enum class State { queued, sent, failed };
+  State state = State::queued;
+  QString error;
+};
+QCoro::Task<MailDelivery> awaitMailDelivery(ServerFunctionCall call, QString mailId, int checks, int waitMs);
+
 class LockService {
  public:
   explicit LockService(ServerFunctionCall call) : call_(std::move(call)) {}

@@ -5,8 +5,6 @@
 #include "platform/backend/backend_error.h"
 #include "platform/json/json.h"
 
-#include <chrono>
-#include <qcoro/qcorotimer.h>
 
 namespace sarvel {
 
@@ -46,21 +44,13 @@ QCoro::Task<IntentionConfirmationSender::Result> IntentionConfirmationSender::se
   Result result;
   // Taken is not delivered: only a sender's confirmation makes it sent.
   if (answer.value("status", std::string()) == "sent") result.delivery = Delivery::sent;
-  const QString id = json::stringOr(answer, "id");
-  for (int check = 0; result.delivery == Delivery::queued && !id.isEmpty() && check < statusChecks_; ++check) {
-    if (waitMs_ > 0) co_await QCoro::sleepFor(std::chrono::milliseconds(waitMs_));
-    Json state;
-    try {
-      auto asking = call(QStringLiteral("outgoingEmailStatus"), Json{{"id", id.toStdString()}});
-      state = co_await asking;
-    } catch (...) {
-      break;  // an unknown state is still "waiting"
-    }
-    const std::string status = state.is_object() ? state.value("status", std::string()) : std::string();
-    if (status == "sent") result.delivery = Delivery::sent;
-    if (status == "failed") {
+  if (result.delivery == Delivery::queued) {
+    auto waiting = awaitMailDelivery(call, json::stringOr(answer, "id"), statusChecks_, waitMs_);
+    const MailDelivery mailed = co_await waiting;
+    if (mailed.state == MailDelivery::State::sent) result.delivery = Delivery::sent;
+    if (mailed.state == MailDelivery::State::failed) {
       result.delivery = Delivery::failed;
-      result.error = json::stringOr(state, "error");
+      result.error = mailed.error;
     }
   }
   co_return result;

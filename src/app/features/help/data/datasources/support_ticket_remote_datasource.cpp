@@ -1,12 +1,12 @@
 #include "features/help/data/datasources/support_ticket_remote_datasource.h"
 
 #include <algorithm>
-#include <chrono>
-#include <qcoro/qcorotimer.h>
+#include <stdexcept>
 
 #include "core/error/exceptions.h"
 #include "platform/system/log.h"
 #include "data/remote/postgrest_api.h"
+#include "features/data_sync/application/record_collaboration.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/json/json.h"
 #include "l10n/generated/app_localizations.h"
@@ -63,20 +63,16 @@ QCoro::Task<SupportNotice> SupportTicketRemoteDatasourceImpl::createSupportTicke
     co_return SupportNotice::failed;
   }
   // Queued is not mailed: only the mail worker's word makes it sent.
-  for (int check = 0; !mailId.isEmpty() && check < checks; ++check) {
-    if (waitMs > 0) co_await QCoro::sleepFor(std::chrono::milliseconds(waitMs));
-    if (!client) break;
-    Json state;
-    try {
-      auto asking = client->functions().invoke(QString::fromLatin1(kMailStatusFunction), Json{{"id", mailId.toStdString()}});
-      state = (co_await asking).data;
-    } catch (...) {
-      break;  // an unknown state is still waiting
-    }
-    const std::string status = state.is_object() ? state.value("status", std::string()) : std::string();
-    if (status == "sent") co_return SupportNotice::sent;
-    if (status == "failed") co_return SupportNotice::failed;
-  }
+  ServerFunctionCall call = [client](QString name, Json body) -> QCoro::Task<Json> {
+    if (!client) throw std::runtime_error("the back-end client is gone");
+    auto invoking = client->functions().invoke(name, body);
+    const platform::backend::FunctionResponse response = co_await invoking;
+    co_return response.data;
+  };
+  auto waiting = awaitMailDelivery(call, mailId, checks, waitMs);
+  const MailDelivery mailed = co_await waiting;
+  if (mailed.state == MailDelivery::State::sent) co_return SupportNotice::sent;
+  if (mailed.state == MailDelivery::State::failed) co_return SupportNotice::failed;
   co_return SupportNotice::queued;
 }
 

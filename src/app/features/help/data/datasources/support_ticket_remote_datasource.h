@@ -42,7 +42,6 @@ class SupportTicketRemoteDatasourceImpl : public SupportTicketRemoteDatasource {
   static Json announcement(const SupportTicket &ticket);
   static constexpr char kTable[] = "support_tickets";
   static constexpr char kFunction[] = "send_support_email";
-  static constexpr char kMailStatusFunction[] = "outgoingEmailStatus";
 
  private:
   std::shared_ptr<PostgrestApi> api_;
