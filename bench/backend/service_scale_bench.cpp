@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "platform/backend/supabase_client.h"
 #include "support/local_backend_fixture.h"
 

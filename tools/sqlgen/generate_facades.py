@@ -79,9 +79,9 @@ def local_calls(kind, tail):
         f"{v}QCoro::Task<QStringList> deleteMultiple{Many}(QString parishId, QStringList ids){end}",
         "// The back end's copies: matched as an import, neither audited nor queued, never over an unsent change.",
         f"{v}QCoro::Task<> storeRemote{Many}(std::vector<{E}> records){end}",
-        "// The revisions read before a send; the mark flips only the rows still at theirs.",
-        f"{v}QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids){end}",
-        f"{v}QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks){end}",
+        "// The records' pending changes as a push sends them, and the marks of what the back end took.",
+        f"{v}QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids){end}",
+        f"{v}QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery){end}",
     ]
     if "page" in kind["flags"]:
         out += ["// The page of live records dated strictly before the cursor, newest first.",
@@ -110,11 +110,11 @@ QCoro::Task<QStringList> {C}::deleteMultiple{Many}(QString parishId, QStringList
   return source_->removeMany(std::move(parishId), std::move(ids));
 }}
 QCoro::Task<> {C}::storeRemote{Many}(std::vector<{E}> records) {{ return source_->receive(std::move(records)); }}
-QCoro::Task<std::vector<registers::SyncedMark>> {C}::syncMarks(QStringList ids) {{
-  return source_->syncMarks(std::move(ids));
+QCoro::Task<std::vector<sync::OutboxEntry>> {C}::outgoingEntries(QStringList ids) {{
+  return source_->outgoingEntries(std::move(ids));
 }}
-QCoro::Task<int> {C}::markSynced(std::vector<registers::SyncedMark> marks) {{
-  return source_->markSynced(std::move(marks));
+QCoro::Task<qint64> {C}::markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) {{
+  return source_->markDelivered(std::move(entries), std::move(delivery));
 }}
 """
     if "page" in kind["flags"]:
@@ -138,7 +138,8 @@ def remote_calls(kind, tail):
              f"{v}QCoro::Task<> deleteMultiple{Many}(QStringList ids, QList<qint64> revisions){end}"]
     in_parish = ["// The deletion names the record's parish with it.",
                  f"{v}QCoro::Task<> delete{E}(QString id, QString parishId, qint64 revision){end}"]
-    out = []
+    out = ["// The register's rows as the outbox push sends them; the report names what did not arrive whole.",
+           f"{v}QCoro::Task<UpsertReport> upsertRows(std::vector<Json> rows){end}"]
     if "sends" in groups:
         out += read + [
             "// Every step fails as a ServerException of its own text; the batch upsert gives the ids that did",
@@ -170,6 +171,7 @@ def remote_forwards(kind):
     if "constructor" in what:
         out += f"""{C}::{C}(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client, std::shared_ptr<DeviceIdService> deviceIds)
     : remote_(std::move(api), client, std::move(deviceIds)) {{}}
+QCoro::Task<UpsertReport> {C}::upsertRows(std::vector<Json> rows) {{ return remote_.source().upsert(std::move(rows)); }}
 """
     if "sends" in what or "step" in what:
         out += f"""QCoro::Task<std::vector<{E}>> {C}::fetch{Many}(QString parishId) {{ return remote_.fetch(std::move(parishId)); }}
@@ -290,8 +292,7 @@ def repository_kit_calls(kind):
     out = f"""// The kit's table of the calls named after the record: the register's
 // description and keys, the local source's calls and the live feed (the back
 // end's fetch and stream, stored through storeRemote{Many})"""
-    out += (", and the back end's: a single write goes up alone, what an import stored as one batch.\n"
-            if "kit_remote" in kind["flags"] else ".\n")
+    out += ".\n"
     out += f"""void fill{E}KitCalls({kit}::Calls &c) {{
   using Kit = {kit};
   c.description = &{E}Register::description;
@@ -306,11 +307,6 @@ def repository_kit_calls(kind):
   c.addMany = &{L}::addMultiple{Many};
   c.importCounted = &{L}::addMultiple{Many}WithStats;
   c.actNumbers = &{L}::getAllActNumbers;
-"""
-    if "kit_remote" in kind["flags"]:
-        out += f"""  c.send = &registers::sendAloneOrBatched<{R}, {E}, &{R}::add{E}, &{R}::addMultiple{Many}>;
-  c.removeRemote = &{R}::delete{E};
-  c.removeManyRemote = &{R}::deleteMultiple{Many};
 """
     return out + "}\n"
 

@@ -6,6 +6,7 @@
 
 #include <QUuid>
 
+#include "support/pushed_rows.h"
 #include "support/audit_summary.h"
 #include "baptism_fixtures.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
@@ -361,15 +362,15 @@ TEST_F(BaptismLocalTest, MarkingSynchronisedFlipsOnlyTheFlagOfUnchangedRecords) 
   const QString sent = uuid("sent"), editedMeanwhile = uuid("edited"), deletedMeanwhile = uuid("deleted");
   for (const auto &[id, act] : std::vector<std::pair<QString, QString>>{{sent, "1"}, {editedMeanwhile, "2"}, {deletedMeanwhile, "3"}})
     await(source.addBaptism(baptism(id, "p1", act)));
-  const auto marks = await(source.syncMarks({sent, editedMeanwhile, deletedMeanwhile, uuid("ghost")}));
-  ASSERT_EQ(marks.size(), 3u);
+  const auto entries = await(source.outgoingEntries({sent, editedMeanwhile, deletedMeanwhile, uuid("ghost")}));
+  ASSERT_EQ(entries.size(), 3u);
   // Changes made while the upload runs.
   await(source.updateBaptism(baptism(editedMeanwhile, "p1", "2").copyWith({.notes = QStringLiteral("zmiana")})));
   await(source.deleteBaptism(deletedMeanwhile));
   const int audits = local.count("audit_logs");
   const int queued = local.count("sync_outbox");
 
-  EXPECT_EQ(await(source.markSynced(marks)), 1);
+  EXPECT_EQ(await(source.markDelivered(entries, deliveredAll(entries))), 1);
   EXPECT_EQ(local.column("SELECT is_synced || revision || is_deleted FROM baptisms ORDER BY baptism_number"),
             (QStringList{"100", "010", "011"}));  // a deletion raises the revision
   EXPECT_EQ(local.count("audit_logs"), audits);

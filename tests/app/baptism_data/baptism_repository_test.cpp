@@ -7,6 +7,7 @@
 
 #include <QUuid>
 
+#include "support/pushed_rows.h"
 #include "baptism_fixtures.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource.h"
@@ -28,7 +29,7 @@ class BaptismScriptedRemote : public BaptismRemoteDatasource {
   int fetches = 0;
   QStringList watched;
   QStringList deleted;
-  std::vector<std::vector<Baptism>> uploads;
+  std::vector<QStringList> uploads;
   std::map<QString, StreamController<std::vector<Baptism>>> streams;
 
   QCoro::Task<std::vector<Baptism>> fetchBaptisms(QString) override {
@@ -52,8 +53,22 @@ class BaptismScriptedRemote : public BaptismRemoteDatasource {
   }
   QCoro::Task<> addMultipleBaptisms(std::vector<Baptism> baptisms) override {
     if (failing) throw ServerException("Błąd synchronizacji chrztów z serwerem: offline");
-    uploads.push_back(baptisms);
+    QStringList ids;
+    for (const auto &b : baptisms) ids << b.id();
+    uploads.push_back(ids);
     co_return;
+  }
+  // The repository's road: deletions and uploads as rows.
+  QCoro::Task<UpsertReport> upsertRows(std::vector<Json> rows) override {
+    const bool deletions = !rows.empty() && pushedDeletion(rows.front());
+    if (failing)
+      throw ServerException(deletions ? (rows.size() == 1 ? "Błąd usuwania chrztu z serwera: offline"
+                                                          : "Błąd masowego usuwania chrztów z serwera: offline")
+                                      : "Błąd synchronizacji chrztów z serwerem: offline");
+    QStringList ids;
+    for (const auto &r : rows) (pushedDeletion(r) ? deleted : ids) << pushedId(r);
+    if (!ids.isEmpty()) uploads.push_back(ids);
+    co_return UpsertReport{};
   }
 };
 
@@ -181,7 +196,7 @@ TEST_F(BaptismRepositoryTest, DirectBulkUploadMarksOnlyTheSynchronisedFlagOfTheS
 
   ASSERT_EQ(remote->uploads.size(), 1u);
   QStringList uploaded;
-  for (const auto &b : remote->uploads[0]) uploaded << b.id();
+  uploaded = remote->uploads[0];
   EXPECT_EQ(uploaded, (QStringList{uuid("n1"), uuid("n2"), uuid("stored")}))
       << "a record met by its act number goes up under the id it is stored under";
 

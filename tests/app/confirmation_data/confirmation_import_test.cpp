@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pushed_rows.h"
 #include "confirmation_fixture.h"
 #include "data/local/database_request_queue.h"
 
@@ -57,7 +58,8 @@ TEST_F(ConfirmationImportTest, WithStatsCountsAndSkipsDeletedEntries) {
 TEST_F(ConfirmationImportTest, RemoteRowsAreStoredWithoutOutboxAndNeverOverUnsentChanges) {
   await(store_->addConfirmation(sampleConfirmation("mine", "1/2024")));  // not yet sent
   await(store_->addConfirmation(sampleConfirmation("sent", "2/2024")));
-  await(store_->markSynced(await(store_->syncMarks({"sent"}))));
+  const auto sent = await(store_->outgoingEntries({"sent"}));
+  await(store_->markDelivered(sent, test::deliveredAll(sent)));
   await(store_->addConfirmation(sampleConfirmation("gone", "3/2024")));
   await(store_->deleteConfirmation("gone"));
   const auto queued = outbox().size();

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "support/pushed_rows.h"
 #include "confirmation_fixture.h"
 #include "core/error/exceptions.h"
 #include "core/utils/test_environment.h"
@@ -60,6 +61,16 @@ class ConfirmationScriptedRemote : public ConfirmationRemoteDatasource {
     if (failWrites) throw ServerException("offline");
     deleted << ids;
     co_return;
+  }
+  // The repository's road: the rows the outbox push would send.
+  QCoro::Task<UpsertReport> upsertRows(std::vector<Json> rows) override {
+    if (failWrites) throw ServerException("offline");
+    UpsertReport report;
+    for (const auto &r : rows) {
+      (test::pushedDeletion(r) ? deleted : sent) << test::pushedId(r);
+      if (undelivered.contains(test::pushedId(r))) report.failedRowIds << test::pushedId(r);
+    }
+    co_return report;
   }
 };
 
@@ -132,10 +143,11 @@ TEST_F(ConfirmationRepositoryTest, WriteThroughMarksSynchronisedOnlyWhenTheBackE
   EXPECT_TRUE(await(store_->getConfirmationById("c2"))->isSynced);
   EXPECT_EQ(actions(), (QStringList{"create", "create", "update"}));
 
-  // The delete stays local-first: the row waits for the outbox even after the back end took it.
+  // A deletion goes up as its outbox entry and is marked as any push marks it.
   ASSERT_TRUE(await(repository_->deleteConfirmation("c2")).isSuccess());
   EXPECT_EQ(remote_->deleted, QStringList{"c2"});
-  EXPECT_FALSE(await(store_->getConfirmationById("c2"))->isSynced);
+  EXPECT_TRUE(await(store_->getConfirmationById("c2"))->isSynced);
+  EXPECT_EQ(count("SELECT count(*) FROM sync_outbox WHERE record_id = 'c2' AND status IN ('queued', 'error')"), 0);
 
   remote_->failWrites = true;
   ASSERT_TRUE(await(repository_->deleteMultipleConfirmations("p1", {"c1"})).isSuccess());
@@ -253,8 +265,10 @@ class ConfirmationFailingLocal : public ConfirmationLocalDatasource {
     std::rethrow_exception(error_);
   }
   QCoro::Task<> storeRemoteConfirmations(Entries) override { std::rethrow_exception(error_); }
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList) override { std::rethrow_exception(error_); }
-  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark>) override { std::rethrow_exception(error_); }
+  QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList) override { std::rethrow_exception(error_); }
+  QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry>, sync::Delivery) override {
+    std::rethrow_exception(error_);
+  }
 
  private:
   std::exception_ptr error_;

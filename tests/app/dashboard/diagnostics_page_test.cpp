@@ -126,6 +126,7 @@ class AcceptingMarriageRemote : public MarriageRemoteDatasource {
   QCoro::Task<> deleteMarriage(QString, QString, qint64) override { co_return; }
   QCoro::Task<> addMultipleMarriages(std::vector<Marriage>) override { co_return; }
   QCoro::Task<> deleteMultipleMarriages(QStringList, QList<qint64>) override { co_return; }
+  QCoro::Task<UpsertReport> upsertRows(std::vector<Json>) override { co_return UpsertReport{}; }
 };
 
 TEST(MarriageCertificateTest, TheSavedNumberIsReadBackAndASecondRunWithItIsRefused) {

@@ -7,7 +7,7 @@
 #include "app/funeral_data/funeral_test_data.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "platform/backend/client_fixture.h"
 #include "platform/backend/session_storage.h"
 

@@ -19,7 +19,7 @@
 #include "platform/sql/sql_error.h"
 #include "core/utils/test_environment.h"
 #include "features/data_sync/domain/services/sync_status.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 
 using namespace sarvel;
 using namespace sarvel::test;

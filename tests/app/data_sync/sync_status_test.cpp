@@ -8,7 +8,7 @@
 #include "core/services/network/network_resilience_service.h"
 #include "features/data_sync/application/app_health.h"
 #include "features/data_sync/domain/services/sync_status.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "support/test_support.h"
 
 using namespace sarvel;

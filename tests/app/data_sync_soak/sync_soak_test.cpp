@@ -8,7 +8,7 @@
 
 #include "app/data_sync/sync_fixture.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "platform/backend/client_fixture.h"
 #include "platform/sql/table_info.h"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pushed_rows.h"
 #include "support/audit_summary.h"
 #include "app/toolkit/baptism_import_fixture.h"
 #include "core/error/database_error_handler.h"
@@ -307,8 +308,8 @@ TEST_F(FuneralLocalStoreTest, MarkingSynchronisedFlipsOnlyTheFlagOfUnchangedEntr
   add(entry("sent", "1/2024"));
   add(entry("edited", "2/2024"));
   add(entry("deleted", "3/2024"));
-  const auto marks = await(store.syncMarks({funeralId("sent"), funeralId("edited"), funeralId("deleted"), funeralId("ghost")}));
-  ASSERT_EQ(marks.size(), 3u);
+  const auto entries = await(store.outgoingEntries({funeralId("sent"), funeralId("edited"), funeralId("deleted"), funeralId("ghost")}));
+  ASSERT_EQ(entries.size(), 3u);
   Funeral edited = entry("edited", "2/2024");
   edited.notes = QStringLiteral("zmiana w trakcie wysyłki");
   await(store.updateFuneral(edited));
@@ -316,7 +317,7 @@ TEST_F(FuneralLocalStoreTest, MarkingSynchronisedFlipsOnlyTheFlagOfUnchangedEntr
   const int audited = real.count("audit_logs");
   const int queued = real.count("sync_outbox");
 
-  EXPECT_EQ(await(store.markSynced(marks)), 1);
+  EXPECT_EQ(await(store.markDelivered(entries, deliveredAll(entries))), 1);
   EXPECT_EQ(real.column("SELECT is_synced || revision || is_deleted FROM funerals ORDER BY funeral_act_number"),
             (QStringList{"100", "010", "001"}));
   EXPECT_EQ(real.count("audit_logs"), audited);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pushed_rows.h"
 #include "support/real_database.h"
 #include "core/error/exceptions.h"
 #include "core/error/failures.h"
@@ -49,6 +50,18 @@ class FuneralScriptedRemote : public FuneralRemoteDatasource {
   }
   QList<QStringList> batches;
   QCoro::Task<> deleteMultipleFunerals(QStringList ids, QList<qint64>) override { return write("bulkDelete:" + ids.join(',')); }
+  // The repository's road: one row alone as its call, several as a batch.
+  QCoro::Task<UpsertReport> upsertRows(std::vector<Json> rows) override {
+    if (rows.size() == 1) {
+      co_await write(pushedCall(rows.front()));
+      co_return UpsertReport{};
+    }
+    QStringList ids;
+    for (const auto &r : rows) ids << pushedId(r);
+    batches << ids;
+    co_await write(QStringLiteral("batch:%1").arg(rows.size()));
+    co_return UpsertReport{};
+  }
 
  private:
   QCoro::Task<> write(QString call) {
@@ -82,8 +95,10 @@ class FuneralFailingLocal : public FuneralLocalDatasource {
   }
   QCoro::Task<QStringList> deleteMultipleFunerals(QString, QStringList) override { std::rethrow_exception(error_); }
   QCoro::Task<> storeRemoteFunerals(std::vector<Funeral>) override { std::rethrow_exception(error_); }
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList) override { std::rethrow_exception(error_); }
-  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark>) override { std::rethrow_exception(error_); }
+  QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList) override { std::rethrow_exception(error_); }
+  QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry>, sync::Delivery) override {
+    std::rethrow_exception(error_);
+  }
 
  private:
   std::exception_ptr error_;

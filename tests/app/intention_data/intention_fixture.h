@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "support/pushed_rows.h"
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
@@ -43,6 +44,13 @@ class ScriptedRemote : public IntentionRemoteDatasource {
   platform::state::Stream<std::vector<Intention>> watchIntentions(QString parishId) override {
     watchedParishes << parishId;
     return rows.stream();
+  }
+  // The repository's road: each row noted as an upsert or a deletion, then answered as the mode says.
+  QCoro::Task<UpsertReport> upsertRows(std::vector<Json> rows) override {
+    for (const auto &r : rows) (pushedDeletion(r) ? deleted : upserted) << pushedId(r);
+    auto answering = answer();
+    co_await answering;
+    co_return UpsertReport{};
   }
 
  private:

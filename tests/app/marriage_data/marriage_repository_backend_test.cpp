@@ -134,15 +134,11 @@ TEST_F(MarriageRepositoryBackendTest, AddWritesLocallyThenDirectlyAndMarksTheRow
   EXPECT_EQ(fetched[0].husbandWitnessName, QString("Tomasz Zieliński"));
   EXPECT_EQ(fetched[0].marriagePlace, m.marriagePlace);
 
-  // Update: local, direct through the back end's update, mark-synced — the revision rises once.
+  // Update: local, then its outbox entry pushed at once and marked — the revision rises once.
   Marriage changed = m;
   changed.notes = QStringLiteral("poprawka");
-  LogCapture log;
   EXPECT_TRUE(await(repository_->updateMarriage(changed)).isSuccess());
-  EXPECT_TRUE(log.contains("[MarriageRemoteDebug] updateMarriage: Successfully updated marriage with ID: m1"));
-  EXPECT_TRUE(log.contains("{\"remote_update\":\"marriages\",\"id\":\"m1\",\"parishId\":\"p1\"}"))
-      << log.lines().join('\n').toStdString();
-  EXPECT_FALSE(log.contains("remote_insert"));
+  EXPECT_EQ(real_->column("SELECT status FROM sync_outbox WHERE record_id = 'm1'"), QStringList{"sent"});
   EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "1|1");
   EXPECT_EQ(remoteRow("m1")["notes"], "poprawka");
 }
@@ -205,11 +201,15 @@ TEST_F(MarriageRepositoryBackendTest, DeletionsReachTheBackEndOnlyForStoredRecor
   EXPECT_EQ(missing.failure(), DatabaseFailure("Marriage not found"));
   EXPECT_TRUE(await(repository_->getMarriage("m1")).value().isDeleted) << "deleted records are returned too";
 
-  // A bulk add of the deleted ones: the import passes over them, and nothing sends or marks them back.
+  // Their deletions went up as their entries and are marked delivered.
+  EXPECT_EQ(real_->column("SELECT is_deleted || is_synced FROM marriages WHERE id IN ('m2', 'm3')"), (QStringList{"11", "11"}));
+  EXPECT_EQ(localOne("SELECT count(*) FROM sync_outbox WHERE record_id IN ('m2', 'm3') AND status != 'sent'"), "0");
+
+  // A bulk add of the deleted ones: the import passes over them, and nothing sends or brings them back.
   std::vector<Marriage> again;
   for (const char *id : {"m2", "m3"}) again.push_back(fullMarriage(id, "p1", ""));
   EXPECT_TRUE(await(repository_->addMultipleMarriages(again)).isSuccess());
-  EXPECT_EQ(real_->column("SELECT is_deleted || is_synced FROM marriages WHERE id IN ('m2', 'm3')"), (QStringList{"10", "10"}));
+  EXPECT_EQ(real_->column("SELECT is_deleted || is_synced FROM marriages WHERE id IN ('m2', 'm3')"), (QStringList{"11", "11"}));
   EXPECT_EQ(remoteRow("m2")["is_deleted"], true);
 
   // A deletion whose read cannot run is a failure, never taken for a record already gone.
@@ -227,14 +227,10 @@ TEST_F(MarriageRepositoryBackendTest, ABulkAddSendsWhatItStoredUnderTheIdsItWasS
   const std::vector<Marriage> file{overOwn,
                                    fullMarriage("12", "p1", "4/2024"),  // a spreadsheet's row number: a fresh id
                                    fullMarriage(fresh, "p1", "5/2024")};
-  LogCapture log;
   EXPECT_TRUE(await(repository_->addMultipleMarriages(file)).isSuccess());
   const QString twelve = localOne("SELECT id FROM marriages WHERE certificate_number = '4/2024'");
   ASSERT_NE(twelve, "12");
-  // One batch of what was stored, sent right away: no outbox run has happened.
-  EXPECT_TRUE(log.contains("[MarriageRemoteDebug] addMultipleMarriages: Successfully added 3 marriages."))
-      << log.lines().join('\n').toStdString();
-  EXPECT_FALSE(log.contains("addMarriage:"));
+  // What was stored, sent right away: no outbox run has happened.
   for (const QString &id : {own, twelve, fresh}) {
     EXPECT_FALSE(remoteRow(id).is_null()) << id.toStdString();
     EXPECT_EQ(localOne("SELECT is_synced FROM marriages WHERE id = '" + id + "'"), "1") << id.toStdString();

@@ -7,6 +7,7 @@
 
 #include <QUuid>
 
+#include "support/pushed_rows.h"
 #include "app/offerings/offering_test_support.h"
 #include "features/offerings/data/datasources/offering_local_datasource.h"
 #include "features/offerings/domain/entities/payment_method.h"
@@ -149,13 +150,17 @@ TEST_F(OfferingLocalTest, DeletionMarksTheRowKeepsItReadableAndAuditsOnlyARowTha
 
 TEST_F(OfferingLocalTest, MarkingSynchronisedLeavesAChangeMadeAfterTheReadUnsynchronised) {
   await(source.upsertOffering(offering("a", 10, kJanStart)));
-  const auto marks = await(source.syncMarks({"a"}));
+  const auto entries = await(source.outgoingEntries({"a"}));
+  ASSERT_EQ(entries.size(), 1u) << "a single write queues no entry: the unsynchronised row goes as the back-fill queues it";
+  EXPECT_TRUE(entries.front().id.isEmpty());
   // An edit within the same second as the pushed state.
   auto edited = offering("a", 99, kJanStart);
   await(source.upsertOffering(edited));
-  EXPECT_EQ(await(source.markSynced(marks)), 0);
+  EXPECT_EQ(await(source.markDelivered(entries, deliveredAll(entries))), 0);
   EXPECT_EQ(local.value("SELECT is_synced || amount FROM offerings WHERE id = 'a'"), "099.0");
-  EXPECT_EQ(await(source.markSynced(await(source.syncMarks({"a"})))), 1);
+  const auto again = await(source.outgoingEntries({"a"}));
+  EXPECT_EQ(await(source.markDelivered(again, deliveredAll(again))), 1);
+  EXPECT_TRUE(await(source.outgoingEntries({"a"})).empty()) << "a synchronised row has nothing to send";
 }
 
 TEST_F(OfferingLocalTest, ImportMatchesByPaymentReferenceAndMergesOnlyAmountTextsAndDate) {

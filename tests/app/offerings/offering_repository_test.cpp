@@ -84,7 +84,7 @@ TEST_F(OfferingRepositoryTest, AnEditMadeWhileThePushIsUnderWayStaysUnsynchronis
   remote->release();
   ASSERT_TRUE(processEventsUntil([&] { return remote->upserted.size() == 1; }));
   processEventsUntil([] { return false; }, 150);
-  EXPECT_DOUBLE_EQ(remote->upserted.front().amount, 10);
+  EXPECT_DOUBLE_EQ(remote->upserted.front()["amount"].get<double>(), 10);
   EXPECT_EQ(local.value("SELECT is_synced || amount FROM offerings WHERE id = 'a'"), "075.0");
 }
 
@@ -103,7 +103,7 @@ TEST_F(OfferingRepositoryTest, AnImportPushesOnlyTheGiftsItInserted) {
   ASSERT_TRUE(processEventsUntil([&] { return remote->upserted.size() == 2; }));
   processEventsUntil([] { return false; }, 100);
   EXPECT_EQ(remote->upserted.size(), 2u);
-  EXPECT_DOUBLE_EQ(remote->upserted.back().amount, 5);
+  EXPECT_DOUBLE_EQ(remote->upserted.back()["amount"].get<double>(), 5);
 }
 
 TEST_F(OfferingRepositoryTest, TheStreamsFollowOneParishStoreItsRowsAndStartAgainAfterAnError) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/pushed_rows.h"
 #include "app/baptism_data/local_database_fixture.h"
 #include "core/error/exceptions.h"
 #include "features/offerings/data/datasources/offering_remote_datasource.h"
@@ -44,7 +45,8 @@ inline OfferingEntity offering(const QString &id, double amount, const QDateTime
 // the streams deliver what the test emits.
 class FakeOfferingRemote : public OfferingRemoteDatasource {
  public:
-  std::vector<OfferingEntity> upserted;
+  // The rows that reached it (the repository pushes rows; a direct upsert of a gift gives its back-end row).
+  std::vector<Json> upserted;
   QStringList deleted;
   bool refuse = false;
   // Upserts beyond this many are refused.
@@ -73,7 +75,21 @@ class FakeOfferingRemote : public OfferingRemoteDatasource {
     }
     if (refuse || (acceptAtMost && upserted.size() >= *acceptAtMost))
       throw ServerException(QStringLiteral("Error upserting offering: refused"));
-    upserted.push_back(std::move(o));
+    upserted.push_back(OfferingRemoteDatasourceImpl::toJson(o, QString()));
+  }
+  // The repository's road, held and refused as a single upsert is.
+  QCoro::Task<UpsertReport> upsertRows(QString, std::vector<Json> rows) override {
+    if (hold) {
+      const Held held{this};
+      co_await held;
+    }
+    if (refuse || (acceptAtMost && upserted.size() >= *acceptAtMost))
+      throw ServerException(QStringLiteral("Error upserting offering: refused"));
+    for (auto &r : rows) {
+      if (pushedDeletion(r)) deleted << pushedId(r);
+      else upserted.push_back(std::move(r));
+    }
+    co_return UpsertReport{};
   }
   QCoro::Task<> deleteOffering(QString id, qint64) override {
     if (refuse) throw ServerException(QStringLiteral("Error deleting offering: refused"));

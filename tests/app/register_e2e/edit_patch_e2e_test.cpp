@@ -11,7 +11,7 @@
 #include "app/confirmation_data/confirmation_fixture.h"
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
-#include "features/data_sync/domain/services/outgoing_row.h"
+#include "core/sync/outgoing_row.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"

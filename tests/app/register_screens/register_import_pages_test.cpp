@@ -14,6 +14,7 @@
 
 #include <QListWidget>
 
+#include "support/pushed_rows.h"
 #include "core/commands/command_history.h"
 #include "core/registers/register_audit.h"
 #include "core/widgets/dialogs/app_dialog.h"
@@ -101,6 +102,12 @@ class RecordingRemote : public Base {
   QCoro::Task<> deleteMany(QStringList ids) {
     deleted << ids;
     co_return;
+  }
+  // The repository's road: the deletions among the rows it pushes.
+  QCoro::Task<UpsertReport> upsertRows(std::vector<Json> rows) override {
+    for (const auto &r : rows)
+      if (st::pushedDeletion(r)) deleted << st::pushedId(r);
+    co_return UpsertReport{};
   }
 };
 

@@ -17,6 +17,7 @@
 
 #include <QUuid>
 
+#include "support/pushed_rows.h"
 #include "app/baptism_data/baptism_fixtures.h"
 #include "app/baptism_data/local_database_fixture.h"
 #include "app/confirmation_data/confirmation_fixture.h"
@@ -84,8 +85,8 @@ struct KitWrites {
     return store.softDelete(std::move(id));
   }
   template <typename Store>
-  static QCoro::Task<int> mark(const LocalDatabase &, const Store &store, std::vector<registers::SyncedMark> marks) {
-    return store.markSynced(std::move(marks));
+  static QCoro::Task<qint64> mark(const LocalDatabase &, const Store &store, std::vector<sync::OutboxEntry> entries) {
+    return store.markDelivered(entries, test::deliveredAll(entries));
   }
   // Copies received from the back end; the ids they are stored under.
   template <typename Store, typename Entity>
@@ -192,8 +193,8 @@ struct IntentionCase {
     return IntentionLocalDatasource(local.db).softDelete(std::move(id));
   }
   template <typename Store>
-  static QCoro::Task<int> mark(const LocalDatabase &local, const Store &, std::vector<registers::SyncedMark> marks) {
-    return IntentionLocalDatasource(local.db).markSynced(std::move(marks));
+  static QCoro::Task<qint64> mark(const LocalDatabase &local, const Store &, std::vector<sync::OutboxEntry> entries) {
+    return IntentionLocalDatasource(local.db).markDelivered(entries, test::deliveredAll(entries));
   }
   // The live mirror of the parish "p1"; it tells no stored ids.
   template <typename Store>
@@ -235,8 +236,8 @@ struct OfferingCase {
     return OfferingLocalDatasourceImpl(local.db).deleteOffering(std::move(id));
   }
   template <typename Store>
-  static QCoro::Task<int> mark(const LocalDatabase &local, const Store &, std::vector<registers::SyncedMark> marks) {
-    return OfferingLocalDatasourceImpl(local.db).markSynced(std::move(marks));
+  static QCoro::Task<qint64> mark(const LocalDatabase &local, const Store &, std::vector<sync::OutboxEntry> entries) {
+    return OfferingLocalDatasourceImpl(local.db).markDelivered(entries, test::deliveredAll(entries));
   }
   template <typename Store>
   static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &local, const Store &,
@@ -381,11 +382,11 @@ class KindUnderTest {
   virtual QCoro::Task<bool> softDelete(QString id) const = 0;
   virtual QCoro::Task<QStringList> bulkDelete(QString parishId, QStringList ids) const = 0;
   virtual QCoro::Task<int> restore(QString parishId, QStringList ids) const = 0;
-  virtual QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) const = 0;
+  virtual QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids) const = 0;
   virtual QCoro::Task<registers::ImportOutcome> import(const std::vector<Rec> &file, ImportMode mode) const = 0;
   // The kind's own deletion, mark of a finished send and mirror of received copies.
   virtual QCoro::Task<> remove(QString id) const = 0;
-  virtual QCoro::Task<int> mark(std::vector<registers::SyncedMark> marks) const = 0;
+  virtual QCoro::Task<qint64> mark(std::vector<sync::OutboxEntry> entries) const = 0;
   virtual QCoro::Task<std::vector<QString>> receive(const std::vector<Rec> &copies) const = 0;
   virtual std::unique_ptr<CountingStore> countingStore() const = 0;
   // A bulk add of the file through the kit's local source and repository
@@ -414,15 +415,19 @@ struct KitBulkAdd {
       *stored = co_await adding;
       co_return QStringList(*stored);  // a copy: co_return moves from what it is given
     }
-    QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) {
-      return source->syncMarks(std::move(ids));
+    QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids) {
+      return source->outgoingEntries(std::move(ids));
     }
-    QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) {
-      return source->markSynced(std::move(marks));
+    QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) {
+      return source->markDelivered(std::move(entries), std::move(delivery));
     }
   };
   struct Remote {
     QStringList sent;
+    QCoro::Task<UpsertReport> upsertRows(std::vector<Json> rows) {
+      for (const auto &r : rows) sent << test::pushedId(r);
+      co_return UpsertReport{};
+    }
   };
   using Kit = registers::RegisterRepositoryKit<Local, Remote, Entity>;
   static const typename Kit::Calls &calls() {
@@ -432,11 +437,6 @@ struct KitBulkAdd {
       c.keys = &Traits::keys;
       c.find = &Local::find;
       c.addMany = &Local::addMany;
-      c.send = [](std::shared_ptr<Remote> remote, std::vector<Entity> records,
-                  registers::SendKind) -> QCoro::Task<QStringList> {
-        for (const auto &r : records) remote->sent << Traits::keys(r).id;
-        co_return QStringList();
-      };
       c.failures.addMany = registers::failingWith<DatabaseFailure>(QStringLiteral("add many: "));
       return c;
     }();
@@ -490,15 +490,15 @@ class KindOf final : public KindUnderTest {
   QCoro::Task<int> restore(QString parishId, QStringList ids) const override {
     return store_->restore(std::move(parishId), std::move(ids));
   }
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) const override {
-    return store_->syncMarks(std::move(ids));
+  QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids) const override {
+    return store_->outgoingEntries(std::move(ids));
   }
   QCoro::Task<registers::ImportOutcome> import(const std::vector<Rec> &file, ImportMode mode) const override {
     return store_->import(entities(file), mode);
   }
   QCoro::Task<> remove(QString id) const override { return withoutResult(Kind::remove(local_, *store_, std::move(id))); }
-  QCoro::Task<int> mark(std::vector<registers::SyncedMark> marks) const override {
-    return Kind::mark(local_, *store_, std::move(marks));
+  QCoro::Task<qint64> mark(std::vector<sync::OutboxEntry> entries) const override {
+    return Kind::mark(local_, *store_, std::move(entries));
   }
   QCoro::Task<std::vector<QString>> receive(const std::vector<Rec> &copies) const override {
     return Kind::receive(local_, *store_, entities(copies));
@@ -638,7 +638,7 @@ TEST_P(RegisterKitTest, MarkingSynchronisedFlipsOnlyTheFlagOfRowsNobodyChangedSi
   const QString kept = kitUuid("kept"), edited = kitUuid("edited"), deleted = kitUuid("deleted");
   for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{kept, "1"}, {edited, "2"}, {deleted, "3"}})
     await(kind().add(make(id, "p1", number)));
-  const auto marks = await(kind().syncMarks({kept, edited, deleted, kitUuid("never-stored")}));
+  const auto marks = await(kind().outgoingEntries({kept, edited, deleted, kitUuid("never-stored")}));
   ASSERT_EQ(marks.size(), 3u);
   // Changed while the records were on their way to the back end.
   await(kind().update(withNotes(make(edited, "p1", "2"), "w trakcie")));
@@ -1287,14 +1287,22 @@ namespace {
 
 struct NoBackend {
   int sends = 0;
+  QCoro::Task<UpsertReport> upsertRows(std::vector<Json>) {
+    ++sends;
+    co_return UpsertReport{};
+  }
 };
 
 struct UnnumberedLocal {
   std::shared_ptr<registers::RegisterLocalStore<UnnumberedKind>> store;
   QCoro::Task<> add(data::local::IntentionType e) { return store->add(std::move(e)); }
   QCoro::Task<std::optional<data::local::IntentionType>> find(QString id) { return store->find(std::move(id)); }
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) { return store->syncMarks(std::move(ids)); }
-  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) { return store->markSynced(std::move(marks)); }
+  QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids) {
+    return store->outgoingEntries(std::move(ids));
+  }
+  QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) {
+    return store->markDelivered(std::move(entries), std::move(delivery));
+  }
 };
 
 }  // namespace
@@ -1309,11 +1317,6 @@ TEST(RegisterKindShapes, ALocalOnlyKindIsNeverSentOutsideATestRunEither) {
     c.keys = &UnnumberedKind::keys;
     c.add = &UnnumberedLocal::add;
     c.find = &UnnumberedLocal::find;
-    c.send = [](std::shared_ptr<NoBackend> remote, std::vector<data::local::IntentionType>,
-                registers::SendKind) -> QCoro::Task<QStringList> {
-      ++remote->sends;
-      co_return QStringList();
-    };
     c.failures.add = registers::failingWith<DatabaseFailure>(QStringLiteral("add: "));
     return c;
   }();
@@ -1384,24 +1387,11 @@ namespace {
 // A back end that counts its calls, and a local source that keeps what it is given.
 struct ModeRemote {
   int fetches = 0;
-  QStringList sent;
   QCoro::Task<std::vector<Confirmation>> fetch(QString) {
     ++fetches;
     co_return std::vector<Confirmation>{};
   }
   platform::state::Stream<std::vector<Confirmation>> watch(QString) { return {}; }
-  QCoro::Task<> add(Confirmation c) {
-    sent << "add " + c.id;
-    co_return;
-  }
-  QCoro::Task<> update(Confirmation c) {
-    sent << "update " + c.id;
-    co_return;
-  }
-  QCoro::Task<> addMany(std::vector<Confirmation> records) {
-    sent << "batch " + QString::number(records.size());
-    co_return;
-  }
 };
 struct ModeLocal {
   platform::state::Stream<std::vector<Confirmation>> watch(QString) {
@@ -1421,25 +1411,6 @@ const registers::RegisterDescription &modeDescription() {
 }
 
 }  // namespace
-
-TEST(RegisterRepositoryKitModes, ASingleUpdateGoesUpThroughTheKindsOwnCallWhereItNamesOne) {
-  using registers::SendKind;
-  const std::vector<Confirmation> one{sampleConfirmation(kitUuid("a"), "1", "p1")};
-  const auto sent = [&](auto send, SendKind kind) {
-    auto remote = std::make_shared<ModeRemote>();
-    await(send(remote, one, kind));
-    return remote->sent.join(',');
-  };
-  constexpr auto alone = &registers::sendAloneOrBatched<ModeRemote, Confirmation, &ModeRemote::add, &ModeRemote::addMany>;
-  constexpr auto withUpdate = &registers::sendAloneOrBatched<ModeRemote, Confirmation, &ModeRemote::add,
-                                                             &ModeRemote::addMany, &ModeRemote::update>;
-  const QString id = one[0].id;
-  EXPECT_EQ(sent(alone, SendKind::Add), "add " + id);
-  EXPECT_EQ(sent(alone, SendKind::Update), "add " + id) << "without a call of its own an update is sent as the add";
-  EXPECT_EQ(sent(withUpdate, SendKind::Add), "add " + id);
-  EXPECT_EQ(sent(withUpdate, SendKind::Update), "update " + id);
-  EXPECT_EQ(sent(withUpdate, SendKind::Many), "batch 1") << "an import of one record is still a batch";
-}
 
 TEST(RegisterRepositoryKitModes, AWatchFetchesAsEachListenerStartsOrWithFeedOnCallAsItIsAskedFor) {
   using Kit = registers::RegisterRepositoryKit<ModeLocal, ModeRemote, Confirmation>;

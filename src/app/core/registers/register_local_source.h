@@ -133,8 +133,12 @@ class LocalSource {
   QCoro::Task<> receive(Entities records) const {
     return local_source::withoutIds(stored(store_, std::move(records), ImportMode::Received, rules_));
   }
-  QCoro::Task<std::vector<SyncedMark>> syncMarks(QStringList ids) const { return store_->syncMarks(std::move(ids)); }
-  QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const { return store_->markSynced(std::move(marks)); }
+  QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids) const {
+    return store_->outgoingEntries(std::move(ids));
+  }
+  QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) const {
+    return store_->markDelivered(std::move(entries), std::move(delivery));
+  }
 
  private:
   static QCoro::Task<QStringList> stored(const LocalStorePtr<Traits> &store, Entities records, ImportMode mode,

@@ -292,17 +292,6 @@ QCoro::Task<int> LocalStoreCore::restore(QString parishId, QStringList ids) cons
   co_return revived;
 }
 
-QCoro::Task<std::vector<SyncedMark>> LocalStoreCore::syncMarks(QStringList ids) const {
-  auto self = shared_from_this();
-  std::vector<SyncedMark> out;
-  for (const auto &id : ids) {
-    auto finding = findRow(id);
-    const Taken row = co_await finding;
-    if (row) out.push_back(kind_->rowMarks(row.get()));
-  }
-  co_return out;
-}
-
 auto LocalStoreCore::prepared(Held records, ImportMode mode) const -> Prepared {
   Prepared p;
   p.given = std::move(records);

@@ -163,7 +163,6 @@ class LocalStoreCore : public std::enable_shared_from_this<LocalStoreCore> {
   QCoro::Task<SearchAnswer> searchAnswer(QString parishId, QString text, RegisterSearchOver over) const;
 
   QCoro::Task<int> restore(QString parishId, QStringList ids) const;
-  QCoro::Task<std::vector<SyncedMark>> syncMarks(QStringList ids) const;
   QCoro::Task<ImportOutcome> import(Held records, ImportMode mode) const;
   QCoro::Task<std::pair<ImportOutcome, ImportOutcome>> importWith(Held records,
                                                                   std::shared_ptr<const LocalStoreCore> children,
@@ -266,10 +265,12 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     return core_->restore(std::move(parishId), std::move(ids));
   }
 
-  // The revisions of stored records, to mark them synchronised after a send.
-  QCoro::Task<std::vector<SyncedMark>> syncMarks(QStringList ids) const { return core_->syncMarks(std::move(ids)); }
-  QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const {
-    return core_->store()->markSynced(std::move(marks));
+  // The records' pending changes as a push sends them, and the marks of what went.
+  QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids) const {
+    return core_->store()->outgoingEntries(std::move(ids));
+  }
+  QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) const {
+    return core_->store()->markDelivered(std::move(entries), std::move(delivery));
   }
 
   // A file's records (or the back end's copies) in one transaction, the

@@ -298,6 +298,7 @@ class RegisterRemoteCalls {
   }
 
   const Remote &remote() const { return remote_; }
+  const RegisterRemoteSource &source() const { return remote_.source(); }
 
  private:
   static const std::optional<RemoteStepLines> &lines() { return Traits::remoteTexts().lines; }

@@ -2,6 +2,8 @@
 
 #include "core/registers/register_remote_source.h"
 #include "core/registers/register_repository_kit.h"
+#include "core/sync/outbox_delivery.h"
+#include "core/sync/outgoing_row.h"
 
 #include <QSet>
 #include <algorithm>
@@ -133,95 +135,6 @@ using Held = RepositoryCore::Held;
 
 QCoro::Task<Result<Unit>> done() { co_return Unit{}; }
 
-// The live records the local store holds under the ids, as they are
-// stored; where parishes are given (one per id), only those in theirs.
-QCoro::Task<std::vector<Taken>> storedLive(const RepositoryRules *calls, const RepositoryKind *kind,
-                                           std::shared_ptr<void> local, QStringList ids, QStringList parishes) {
-  std::vector<Taken> out;
-  for (qsizetype i = 0; i < ids.size(); ++i) {
-    auto reading = kind->find(*calls, local.get(), ids[i]);
-    Taken stored = co_await reading;
-    if (!stored) continue;
-    const RecordRow held = kind->keys(*calls, stored.get());
-    if (held.isDeleted || (!parishes.isEmpty() && held.parishId != parishes[i])) continue;
-    out.push_back(std::move(stored));
-  }
-  co_return out;
-}
-
-// The rows the back end did not take stay unsynchronised.
-void dropNotTaken(std::vector<SyncedMark> &marks, const QStringList &notTaken) {
-  marks.erase(std::remove_if(marks.begin(), marks.end(),
-                             [&notTaken](const SyncedMark &m) { return notTaken.contains(m.id); }),
-              marks.end());
-}
-
-
-QCoro::Task<> writeAndReadMarks(const RepositoryKind *kind, std::shared_ptr<void> local, QString id,
-                                std::function<QCoro::Task<>()> write, std::shared_ptr<std::vector<SyncedMark>> marks) {
-  auto writing = write();
-  co_await writing;
-  auto reading = kind->syncMarks(local.get(), QStringList{id});
-  *marks = co_await reading;
-}
-
-// The deletions, then the revisions they left, read right after them:
-// each mark goes up with the revision its deletion was made at.
-QCoro::Task<> markMany(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
-                       QString parishId, QStringList ids, std::shared_ptr<std::vector<SyncedMark>> marked,
-                       bool readMarks) {
-  auto marking = kind->removeMany(*calls, local.get(), std::move(parishId), std::move(ids));
-  const QStringList removed = co_await marking;
-  if (removed.isEmpty() || !readMarks) co_return;
-  auto reading = kind->syncMarks(local.get(), removed);
-  *marked = co_await reading;
-}
-
-QCoro::Task<> sendMarked(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> remote,
-                         std::shared_ptr<std::vector<SyncedMark>> marked) {
-  QStringList ids;
-  QList<qint64> revisions;
-  for (const auto &m : *marked) {
-    if (!m.isDeleted) continue;
-    ids << m.id;
-    revisions << m.revision;
-  }
-  if (ids.isEmpty()) co_return;
-  auto sending = kind->removeManyRemote(*calls, remote.get(), ids, revisions);
-  co_await sending;
-}
-
-// The deletion's mark, under the revision read right after the deletion; a
-// row no longer there (or revived meanwhile) has none to send.
-QCoro::Task<> sendDeletion(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> remote,
-                           QString id, std::shared_ptr<std::vector<SyncedMark>> marks) {
-  if (marks->empty() || !marks->front().isDeleted) co_return;
-  auto sending = kind->removeRemote(*calls, remote.get(), id, marks->front().revision);
-  co_await sending;
-}
-
-QCoro::Task<> readThenRemove(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
-                             QString id, std::shared_ptr<std::optional<QString>> parish,
-                             std::shared_ptr<std::vector<SyncedMark>> marks, bool readMarks) {
-  auto reading = kind->find(*calls, local.get(), id);
-  const Taken found = co_await reading;
-  auto removing = kind->remove(*calls, local.get(), id);
-  co_await removing;
-  if (!found) co_return;
-  *parish = kind->keys(*calls, found.get()).parishId;
-  if (!readMarks) co_return;
-  auto marking = kind->syncMarks(local.get(), QStringList{id});
-  *marks = co_await marking;
-}
-
-QCoro::Task<> sendInParish(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> remote,
-                           QString id, std::shared_ptr<std::optional<QString>> parish,
-                           std::shared_ptr<std::vector<SyncedMark>> marks) {
-  if (!*parish || marks->empty() || !marks->front().isDeleted) co_return;
-  auto sending = kind->removeRemoteInParish(*calls, remote.get(), id, **parish, marks->front().revision);
-  co_await sending;
-}
-
 QCoro::Task<Result<Taken>> found(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
                                  QString id) {
   const auto read = [calls, kind, local, id] { return kind->find(*calls, local.get(), id); };
@@ -232,23 +145,47 @@ QCoro::Task<Result<Taken>> found(const RepositoryRules *calls, const RepositoryK
   co_return record.value();
 }
 
-QCoro::Task<> storeMany(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
-                        Held records, std::shared_ptr<QStringList> stored) {
-  auto storing = kind->addMany(*calls, local.get(), records.get());
-  *stored = co_await storing;
+// The local step, then the pending entries of the records it names, read
+// right after it: a change made later has entries of its own.
+QCoro::Task<> changeThenRead(const RepositoryKind *kind, std::shared_ptr<void> local,
+                             std::function<QCoro::Task<>()> change, std::shared_ptr<QStringList> ids,
+                             std::shared_ptr<std::vector<sync::OutboxEntry>> entries, bool read) {
+  auto changing = change();
+  co_await changing;
+  if (!read || ids->isEmpty()) co_return;
+  auto reading = kind->outgoingEntries(local.get(), *ids);
+  *entries = co_await reading;
+}
+
+// The entries pushed as the outbox run pushes a chunk, once, and marked the same way.
+QCoro::Task<> pushEntries(const RepositoryKind *kind, std::shared_ptr<void> local, std::shared_ptr<void> remote,
+                          QString table, std::shared_ptr<std::vector<sync::OutboxEntry>> entries) {
+  if (entries->empty()) co_return;
+  QStringList sentIds;
+  std::vector<Json> rows = sync::outgoingRowsOf(*entries, table, QString(), sentIds);
+  if (rows.empty()) co_return;
+  auto upserting = kind->upsertRows(remote.get(), table, std::move(rows));
+  const UpsertReport report = co_await upserting;
+  auto marking = kind->markDelivered(local.get(), *entries, sync::deliveryOf(report, sentIds, *entries));
+  co_await marking;
+}
+
+// The same within a bound: an answer after it does not count, and the entries wait for the outbox.
+QCoro::Task<> pushEntriesWithin(const RepositoryKind *kind, std::shared_ptr<void> local, std::shared_ptr<void> remote,
+                                QString table, std::shared_ptr<std::vector<sync::OutboxEntry>> entries,
+                                qint64 timeoutMs) {
+  if (entries->empty()) co_return;
+  QStringList sentIds;
+  std::vector<Json> rows = sync::outgoingRowsOf(*entries, table, QString(), sentIds);
+  if (rows.empty()) co_return;
+  auto bounded = platform::state::withTimeout(kind->upsertRows(remote.get(), table, std::move(rows)), timeoutMs);
+  const std::optional<UpsertReport> report = co_await bounded;
+  if (!report) co_return;
+  auto marking = kind->markDelivered(local.get(), *entries, sync::deliveryOf(*report, sentIds, *entries));
+  co_await marking;
 }
 
 }  // namespace
-
-QCoro::Task<> sendWithinThenMark(MarkSyncedCall mark, std::shared_ptr<void> local, std::vector<SyncedMark> marks,
-                                 QCoro::Task<QStringList> sending, qint64 timeoutMs) {
-  auto bounded = platform::state::attempt(platform::state::withTimeout(std::move(sending), timeoutMs));
-  const auto sent = co_await bounded;
-  if (!sent.ok() || !sent.value()) co_return;
-  dropNotTaken(marks, *sent.value());
-  auto marking = mark(local.get(), std::move(marks));
-  co_await marking;
-}
 
 bool RepositoryCore::usesBackend() const { return backendInUse(calls_->description()); }
 bool RepositoryCore::sendsWrites() const { return calls_->description().policy.sendAfterWrite && usesBackend(); }
@@ -256,60 +193,51 @@ bool RepositoryCore::feedInUse() const { return usesBackend() && !(calls_->feedO
 
 QCoro::Task<Result<Taken>> RepositoryCore::get(QString id) const { return found(calls_, kind_, local_, std::move(id)); }
 
-QCoro::Task<Result<Unit>> RepositoryCore::write(Held record, bool update) const {
+QCoro::Task<Result<Unit>> RepositoryCore::changeThenPush(std::function<QCoro::Task<>()> change,
+                                                         std::shared_ptr<QStringList> ids, FailureOf failure,
+                                                         bool send, ErrorLine sendFailed) const {
   const RepositoryRules *calls = calls_;
   const RepositoryKind *kind = kind_;
   auto local = local_;
   auto remote = remote_;
-  if (calls->sendAloneWithinMs) {
-    std::function<QCoro::Task<QStringList>()> send;
-    auto marks = std::make_shared<std::vector<SyncedMark>>();
-    // The write goes up with the revision it was stored under, read right after it.
-    if (sendsWrites())
-      send = [calls, kind, remote, record, update, marks] {
-        const Held sent = marks->empty() ? kind->single(record.get())
-                                         : kind->withRevision(record.get(), marks->front().revision);
-        return kind->send(*calls, remote, sent.get(), update ? SendKind::Update : SendKind::Add);
-      };
-    return changeThenSendAlone(
-        kind->keys(*calls, record.get()).id,
-        [calls, kind, local, record, update] { return kind->write(*calls, local.get(), record.get(), update); },
-        update ? calls->failures.update : calls->failures.add, std::move(send),
-        update ? calls->sendFailed.update : calls->sendFailed.add, marks);
-  }
+  auto entries = std::make_shared<std::vector<sync::OutboxEntry>>();
   WriteThenSend steps;
-  steps.write = [calls, kind, local, record, update] { return kind->write(*calls, local.get(), record.get(), update); };
-  steps.failure = update ? calls->failures.update : calls->failures.add;
-  if (sendsWrites())
-    steps.send = [calls, kind, local, remote, record, update] {
-      return sendStored(calls, kind, local, remote, kind->single(record.get()),
-                        update ? SendKind::Update : SendKind::Add);
-    };
-  steps.sendFailed = update ? calls->sendFailed.update : calls->sendFailed.add;
+  steps.write = [kind, local, change = std::move(change), ids, entries, send] {
+    return changeThenRead(kind, local, change, ids, entries, send);
+  };
+  steps.failure = std::move(failure);
+  if (send) {
+    const QString table = calls->description().table;
+    if (calls->sendAloneWithinMs) {
+      steps.send = [calls, kind, local, remote, table, entries] {
+        return pushEntriesWithin(kind, local, remote, table, entries, calls->sendAloneWithinMs());
+      };
+      steps.sendInBackground = true;
+    } else {
+      steps.send = [kind, local, remote, table, entries] { return pushEntries(kind, local, remote, table, entries); };
+    }
+  }
+  steps.sendFailed = std::move(sendFailed);
   return writeThenSend(std::move(steps));
+}
+
+QCoro::Task<Result<Unit>> RepositoryCore::write(Held record, bool update) const {
+  const RepositoryRules *calls = calls_;
+  const RepositoryKind *kind = kind_;
+  auto local = local_;
+  auto ids = std::make_shared<QStringList>(QStringList{kind->keys(*calls, record.get()).id});
+  return changeThenPush([calls, kind, local, record, update] { return kind->write(*calls, local.get(), record.get(), update); },
+                        std::move(ids), update ? calls->failures.update : calls->failures.add, sendsWrites(),
+                        update ? calls->sendFailed.update : calls->sendFailed.add);
 }
 
 QCoro::Task<Result<Unit>> RepositoryCore::remove(QString id) const {
   const RepositoryRules *calls = calls_;
   const RepositoryKind *kind = kind_;
   auto local = local_;
-  auto remote = remote_;
-  auto marks = std::make_shared<std::vector<SyncedMark>>();
-  if (calls->sendAloneWithinMs) {
-    std::function<QCoro::Task<QStringList>()> send;
-    if (usesBackend())
-      send = [calls, kind, remote, id, marks] { return allTaken(sendDeletion(calls, kind, remote, id, marks)); };
-    return changeThenSendAlone(
-        id, [calls, kind, local, id] { return kind->remove(*calls, local.get(), id); }, calls->failures.remove,
-        std::move(send), calls->sendFailed.remove, marks);
-  }
-  if (kind->hasRemoveRemoteInParish(*calls)) return removeInParish(std::move(id));
-  std::function<QCoro::Task<>()> send;
-  if (usesBackend()) send = [calls, kind, remote, id, marks] { return sendDeletion(calls, kind, remote, id, marks); };
-  std::function<QCoro::Task<>()> remove = [calls, kind, local, id] { return kind->remove(*calls, local.get(), id); };
-  if (!send) return mirror(std::move(remove), calls->failures.remove, {}, calls->sendFailed.remove);
-  return mirror([kind, local, id, remove, marks] { return writeAndReadMarks(kind, local, id, remove, marks); },
-                calls->failures.remove, std::move(send), calls->sendFailed.remove);
+  return changeThenPush([calls, kind, local, id] { return kind->remove(*calls, local.get(), id); },
+                        std::make_shared<QStringList>(QStringList{id}), calls->failures.remove, usesBackend(),
+                        calls->sendFailed.remove);
 }
 
 QCoro::Task<Result<Unit>> RepositoryCore::removeMany(QString parishId, QStringList ids) const {
@@ -317,31 +245,28 @@ QCoro::Task<Result<Unit>> RepositoryCore::removeMany(QString parishId, QStringLi
   const RepositoryRules *calls = calls_;
   const RepositoryKind *kind = kind_;
   auto local = local_;
-  auto remote = remote_;
-  auto marked = std::make_shared<std::vector<SyncedMark>>();
-  std::function<QCoro::Task<>()> send;
-  if (usesBackend()) send = [calls, kind, remote, marked] { return sendMarked(calls, kind, remote, marked); };
-  std::function<QCoro::Task<>()> write = [calls, kind, local, parishId, ids, marked, readMarks = bool(send)] {
-    return markMany(calls, kind, local, parishId, ids, marked, readMarks);
+  // Only the parish's records: the back end hears of the ids the local step marked.
+  auto removed = std::make_shared<QStringList>();
+  std::function<QCoro::Task<>()> change = [calls, kind, local, parishId, ids, removed]() -> QCoro::Task<> {
+    auto marking = kind->removeMany(*calls, local.get(), parishId, ids);
+    *removed = co_await marking;
   };
-  return mirror(std::move(write), calls->failures.removeMany, std::move(send), calls->sendFailed.removeMany);
+  return changeThenPush(std::move(change), removed, calls->failures.removeMany, usesBackend(),
+                        calls->sendFailed.removeMany);
 }
 
 QCoro::Task<Result<Unit>> RepositoryCore::addMany(Held records) const {
   const RepositoryRules *calls = calls_;
   const RepositoryKind *kind = kind_;
   auto local = local_;
-  auto remote = remote_;
+  // What the import stored goes up by the ids it was stored under (a file's
+  // own id may name nothing stored).
   auto stored = std::make_shared<QStringList>();
-  WriteThenSend steps;
-  steps.write = [calls, kind, local, records, stored] { return storeMany(calls, kind, local, records, stored); };
-  steps.failure = calls->failures.addMany;
-  if (usesBackend())
-    steps.send = [calls, kind, local, remote, stored] {
-      return sendStoredIds(calls, kind, local, remote, *stored, SendKind::Many);
-    };
-  steps.sendFailed = calls->sendFailed.addMany;
-  return writeThenSend(std::move(steps));
+  std::function<QCoro::Task<>()> change = [calls, kind, local, records, stored]() -> QCoro::Task<> {
+    auto storing = kind->addMany(*calls, local.get(), records.get());
+    *stored = co_await storing;
+  };
+  return changeThenPush(std::move(change), stored, calls->failures.addMany, usesBackend(), calls->sendFailed.addMany);
 }
 
 QCoro::Task<Result<ImportStats>> RepositoryCore::import(Held records, bool overwriteDuplicates) const {
@@ -362,49 +287,6 @@ QCoro::Task<Result<QStringList>> RepositoryCore::actNumbers(QString parishId) co
   return resultOrFailure(reading, calls->failures.actNumbers);
 }
 
-namespace {
-
-// The marks first, then the records: a change between the two reads goes
-// up with its newer revision, and the older mark then flips nothing.
-QCoro::Task<> sendLive(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
-                       std::shared_ptr<void> remote, QStringList given, QStringList parishes, SendKind sendKind) {
-  if (given.isEmpty()) co_return;
-  auto marking = kind->syncMarks(local.get(), given);
-  std::vector<SyncedMark> marks = co_await marking;
-  auto reading = storedLive(calls, kind, local, std::move(given), std::move(parishes));
-  std::vector<Taken> found = co_await reading;
-  if (found.empty()) co_return;
-  QSet<QString> ids;
-  for (const auto &r : found) ids.insert(kind->keys(*calls, r.get()).id);
-  marks.erase(std::remove_if(marks.begin(), marks.end(), [&ids](const SyncedMark &m) { return !ids.contains(m.id); }),
-              marks.end());
-  Held held = kind->listOf(std::move(found));
-  auto sending = kind->send(*calls, remote, held.get(), sendKind);
-  dropNotTaken(marks, co_await sending);
-  auto flipping = kind->markSynced(local.get(), std::move(marks));
-  co_await flipping;
-}
-
-}  // namespace
-
-QCoro::Task<> RepositoryCore::sendStored(const RepositoryRules *calls, const RepositoryKind *kind,
-                                         std::shared_ptr<void> local, std::shared_ptr<void> remote, Held records,
-                                         SendKind sendKind) {
-  QStringList given, parishes;
-  for (std::size_t i = 0, n = kind->size(records.get()); i < n; ++i) {
-    const RecordRow keys = kind->keys(*calls, kind->at(records.get(), i));
-    given << keys.id;
-    parishes << keys.parishId;
-  }
-  return sendLive(calls, kind, std::move(local), std::move(remote), std::move(given), std::move(parishes), sendKind);
-}
-
-QCoro::Task<> RepositoryCore::sendStoredIds(const RepositoryRules *calls, const RepositoryKind *kind,
-                                            std::shared_ptr<void> local, std::shared_ptr<void> remote, QStringList ids,
-                                            SendKind sendKind) {
-  return sendLive(calls, kind, std::move(local), std::move(remote), std::move(ids), {}, sendKind);
-}
-
 QCoro::Task<Result<Unit>> RepositoryCore::mirror(std::function<QCoro::Task<>()> write, FailureOf failure,
                                                  std::function<QCoro::Task<>()> send, ErrorLine sendFailed) {
   WriteThenSend steps;
@@ -412,49 +294,6 @@ QCoro::Task<Result<Unit>> RepositoryCore::mirror(std::function<QCoro::Task<>()> 
   steps.failure = std::move(failure);
   steps.send = std::move(send);
   steps.sendFailed = std::move(sendFailed);
-  return writeThenSend(std::move(steps));
-}
-
-// A record already gone is deleted already: the deletion succeeds and the
-// back end, with no parish to name, is not asked. A failed read fails the
-// deletion as a failed local step does.
-QCoro::Task<Result<Unit>> RepositoryCore::removeInParish(QString id) const {
-  const RepositoryRules *calls = calls_;
-  const RepositoryKind *kind = kind_;
-  auto local = local_;
-  auto remote = remote_;
-  auto parish = std::make_shared<std::optional<QString>>();
-  auto marks = std::make_shared<std::vector<SyncedMark>>();
-  std::function<QCoro::Task<>()> send;
-  if (usesBackend())
-    send = [calls, kind, remote, id, parish, marks] { return sendInParish(calls, kind, remote, id, parish, marks); };
-  const bool readMarks = bool(send);
-  return mirror([calls, kind, local, id, parish, marks, readMarks] {
-                  return readThenRemove(calls, kind, local, id, parish, marks, readMarks);
-                },
-                calls->failures.remove, std::move(send), calls->sendFailed.remove);
-}
-
-// The local step decides the result; the marks of the row it left are
-// read right after it, and the send and the mark run on their own.
-QCoro::Task<Result<Unit>> RepositoryCore::changeThenSendAlone(QString id, std::function<QCoro::Task<>()> write,
-                                                              FailureOf failure,
-                                                              std::function<QCoro::Task<QStringList>()> send,
-                                                              ErrorLine sendFailed,
-                                                              std::shared_ptr<std::vector<SyncedMark>> marks) const {
-  const RepositoryRules *calls = calls_;
-  const RepositoryKind *kind = kind_;
-  auto local = local_;
-  if (!marks) marks = std::make_shared<std::vector<SyncedMark>>();
-  WriteThenSend steps;
-  steps.write = [kind, local, id, write, marks] { return writeAndReadMarks(kind, local, id, write, marks); };
-  steps.failure = std::move(failure);
-  if (send)
-    steps.send = [calls, kind, local, send, marks] {
-      return sendWithinThenMark(kind->markSynced, local, *marks, send(), calls->sendAloneWithinMs());
-    };
-  steps.sendFailed = std::move(sendFailed);
-  steps.sendInBackground = true;
   return writeThenSend(std::move(steps));
 }
 

@@ -176,28 +176,6 @@ class RegisterLiveFeed {
 
 // ---- writes --------------------------------------------------------------
 
-// The records that the local store holds under their own id, live and in
-// their own parish, as they are stored. A record that an import matched to
-// another by its act number lives under that record's id and reaches the
-// back end through the outbox, so the back end never gets a second row of
-// one act; one the import left deleted stays so.
-// find(id) gives the stored record; keys(record) its RecordRow keys.
-template <typename Entity>
-QCoro::Task<std::vector<Entity>> storedUnderOwnIds(
-    std::vector<Entity> records, std::function<QCoro::Task<std::optional<Entity>>(QString)> find,
-    std::function<RecordRow(const Entity &)> keys) {
-  std::vector<Entity> out;
-  for (const auto &r : records) {
-    const RecordRow given = keys(r);
-    auto reading = find(given.id);
-    const std::optional<Entity> stored = co_await reading;
-    if (!stored) continue;
-    const RecordRow held = keys(*stored);
-    if (held.parishId == given.parishId && !held.isDeleted) out.push_back(*stored);
-  }
-  co_return out;
-}
-
 // The local write decides the result; the back-end step after it (when
 // given) fails only into a log line.
 struct WriteThenSend {
@@ -209,14 +187,6 @@ struct WriteThenSend {
   bool sendInBackground = false;
 };
 QCoro::Task<Result<Unit>> writeThenSend(WriteThenSend steps);
-
-// A send bounded by timeoutMs that gives the ids not taken, then mark(local)
-// of the rows in marks (read right after the local write) that the back end
-// took and nobody changed since: the flag only. A failure or a time-out leaves
-// them unsynchronised for the outbox; an answer after the bound does not count.
-using MarkSyncedCall = QCoro::Task<int> (*)(void *local, std::vector<SyncedMark> marks);
-QCoro::Task<> sendWithinThenMark(MarkSyncedCall mark, std::shared_ptr<void> local, std::vector<SyncedMark> marks,
-                                 QCoro::Task<QStringList> sending, qint64 timeoutMs);
 
 template <typename T>
 using ResultValue = std::conditional_t<std::is_void_v<T>, Unit, T>;

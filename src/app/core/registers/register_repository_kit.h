@@ -4,17 +4,17 @@
 // calls of its two data sources and its texts (RepositoryCalls) and keeps
 // only what is its own. Sending follows the description: a single add or
 // update goes up when the policy sends after a write, every other step when
-// the back end is in use at all. A register whose writes answer before the
-// back end does (intentions) sends its single writes and deletions on their
-// own, within a bound.
+// the back end is in use at all. What goes up is the change's outbox entry,
+// pushed at once as the sync engine pushes it (RepositoryCore::pushAtOnce).
+// A register whose writes answer before the back end does (intentions) sends
+// its single writes and deletions on their own, within a bound.
 //
-// For a new kind: RepositoryCalls names the data sources' calls; describe()
+// For a new kind: RepositoryCalls names the local source's calls; describe()
 // fills every failure and send line from a RepositoryTexts (local failures
 // keep a CacheException's message, else prefix and error; failed sends are
-// only logged); sendAloneOrBatched<Remote, Entity, &one, &many[, &update]> is
-// the upload of a back end that takes a single write alone and an import as a
-// batch. A local-only kind (WritePolicy::backendSource false) is never sent, fetched
-// or followed, whatever the calls name.
+// only logged); the back-end source gives upsertRows. A local-only kind
+// (WritePolicy::backendSource false) is never sent, fetched or followed,
+// whatever the calls name.
 
 #include <functional>
 #include <memory>
@@ -35,8 +35,6 @@ namespace sarvel::registers {
 using FailureOf = std::function<Failure(const std::exception_ptr &)>;
 using ErrorLine = std::function<void(const std::exception_ptr &)>;
 
-// What a send of stored records comes from.
-enum class SendKind { Add, Update, Many };
 
 // The record with its synchronised flag set as given.
 template <typename Entity>
@@ -52,34 +50,6 @@ template <typename Entity>
 std::vector<Entity> withSynced(std::vector<Entity> records, bool synced) {
   for (auto &r : records) r = withSynced(std::move(r), synced);
   return records;
-}
-
-// A send that gives no list of rows not taken: all were, or it threw.
-inline QCoro::Task<QStringList> allTaken(QCoro::Task<> sending) {
-  co_await sending;
-  co_return QStringList();
-}
-
-// The upload of a repository whose back end takes what is stored as one
-// batch, whatever the step. A batch call that gives no ids is taken as
-// taking all or throwing.
-template <typename Remote, typename Entity, auto many>
-QCoro::Task<QStringList> sendBatched(std::shared_ptr<Remote> remote, std::vector<Entity> stored, SendKind = {}) {
-  if constexpr (std::is_same_v<decltype(((*remote).*many)(std::move(stored))), QCoro::Task<>>)
-    return allTaken(((*remote).*many)(std::move(stored)));
-  else
-    return ((*remote).*many)(std::move(stored));
-}
-
-// The upload of a repository whose back end takes a single write alone and
-// what an import stored as one batch (even of one record). Where `update` is
-// given, a single update goes up through it instead of `one`.
-template <typename Remote, typename Entity, auto one, auto many, auto update = nullptr>
-QCoro::Task<QStringList> sendAloneOrBatched(std::shared_ptr<Remote> remote, std::vector<Entity> stored, SendKind kind) {
-  if (kind == SendKind::Many) return sendBatched<Remote, Entity, many>(std::move(remote), std::move(stored));
-  if constexpr (update != nullptr)
-    if (kind == SendKind::Update) return allTaken(((*remote).*update)(stored.front()));
-  return allTaken(((*remote).*one)(stored.front()));
 }
 
 // The failure of an error by its kind: a ServerException's message as a
@@ -241,21 +211,11 @@ struct RepositoryKind {
   QCoro::Task<ImportStats> (*importCounted)(const RepositoryRules &calls, void *local, const void *records,
                                             bool overwriteDuplicates);
   QCoro::Task<QStringList> (*actNumbers)(const RepositoryRules &calls, void *local, QString parishId);
-  QCoro::Task<std::vector<SyncedMark>> (*syncMarks)(void *local, QStringList ids);
-  QCoro::Task<int> (*markSynced)(void *local, std::vector<SyncedMark> marks);
-  // The back end's upload of records (the ids not taken) and its deletions;
-  // hasRemove... tell which deletions the calls name.
-  QCoro::Task<QStringList> (*send)(const RepositoryRules &calls, const std::shared_ptr<void> &remote,
-                                   const void *records, SendKind kind);
-  // Each deletion goes up with the revision it was made at.
-  QCoro::Task<> (*removeRemote)(const RepositoryRules &calls, void *remote, QString id, qint64 revision);
-  QCoro::Task<> (*removeRemoteInParish)(const RepositoryRules &calls, void *remote, QString id, QString parishId,
-                                        qint64 revision);
-  QCoro::Task<> (*removeManyRemote)(const RepositoryRules &calls, void *remote, QStringList ids,
-                                    QList<qint64> revisions);
-  bool (*hasRemoveRemoteInParish)(const RepositoryRules &calls);
-  // The record (an Entity) as one list, carrying the given revision where it keeps one.
-  Held (*withRevision)(const void *record, qint64 revision);
+  // The records' pending changes as a push sends them, and the marks of what the back end took.
+  QCoro::Task<std::vector<sync::OutboxEntry>> (*outgoingEntries)(void *local, QStringList ids);
+  QCoro::Task<qint64> (*markDelivered)(void *local, std::vector<sync::OutboxEntry> entries, sync::Delivery delivery);
+  // The back end's upsert of rows of the table, as the outbox push sends them.
+  QCoro::Task<UpsertReport> (*upsertRows)(void *remote, QString table, std::vector<Json> rows);
 };
 
 // The lines of RegisterRepositoryKit::watchLogged (register_repository.cpp).
@@ -291,26 +251,20 @@ class RepositoryCore {
   QCoro::Task<Result<ImportStats>> import(Held records, bool overwriteDuplicates) const;
   QCoro::Task<Result<QStringList>> actNumbers(QString parishId) const;
 
-  // Sends what is stored under the given records' own ids and marks
-  // synchronised (the flag only) what the back end took and nobody changed.
-  static QCoro::Task<> sendStored(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
-                                  std::shared_ptr<void> remote, Held records, SendKind sendKind);
-  // The same for the live records stored under the ids.
-  static QCoro::Task<> sendStoredIds(const RepositoryRules *calls, const RepositoryKind *kind,
-                                     std::shared_ptr<void> local, std::shared_ptr<void> remote, QStringList ids,
-                                     SendKind sendKind);
-
   // The local step decides the result; the back-end step after it (when
   // given) fails only into its log line.
   static QCoro::Task<Result<Unit>> mirror(std::function<QCoro::Task<>()> write, FailureOf failure,
                                           std::function<QCoro::Task<>()> send, ErrorLine sendFailed);
 
  private:
-  QCoro::Task<Result<Unit>> removeInParish(QString id) const;
-  // marks, when given, receives the marks read after the write, before send is called.
-  QCoro::Task<Result<Unit>> changeThenSendAlone(QString id, std::function<QCoro::Task<>()> write, FailureOf failure,
-                                                std::function<QCoro::Task<QStringList>()> send, ErrorLine sendFailed,
-                                                std::shared_ptr<std::vector<SyncedMark>> marks = nullptr) const;
+  // The local step, then the pending entries of the ids it names, read right
+  // after it, pushed at once when `send`: shaped as every push shapes them,
+  // upserted, and marked as every push marks them (sync::markDeliveredOn).
+  // A failure of the push is its log line; the entries wait for the outbox.
+  // ids: the records to push, known once the local step is done.
+  QCoro::Task<Result<Unit>> changeThenPush(std::function<QCoro::Task<>()> change,
+                                           std::shared_ptr<QStringList> ids, FailureOf failure, bool send,
+                                           ErrorLine sendFailed) const;
 
   const RepositoryRules *calls_;
   const RepositoryKind *kind_;
@@ -342,14 +296,6 @@ struct RepositoryCalls : RepositoryRules {
   QCoro::Task<ImportStats> (Local::*importCounted)(Entities, bool) = nullptr;
   QCoro::Task<QStringList> (Local::*actNumbers)(QString) = nullptr;
 
-  // The back end: the upload of stored records, giving the ids not taken,
-  // and the deletions.
-  QCoro::Task<QStringList> (*send)(std::shared_ptr<Remote>, Entities, SendKind) = nullptr;
-  QCoro::Task<> (Remote::*removeRemote)(QString, qint64) = nullptr;
-  // Where given instead, the back end's deletion names the record's parish:
-  // the record is read first and the back end hears only of one that was there.
-  QCoro::Task<> (Remote::*removeRemoteInParish)(QString, QString, qint64) = nullptr;
-  QCoro::Task<> (Remote::*removeManyRemote)(QStringList, QList<qint64>) = nullptr;
 };
 
 // The kind's calls for RepositoryCore: only conversions and forwards.
@@ -402,46 +348,33 @@ struct RepositoryKindOf {
   static QCoro::Task<QStringList> actNumbers(const RepositoryRules &calls, void *l, QString parishId) {
     return ((local(l)).*(c(calls).actNumbers))(std::move(parishId));
   }
-  // A local data source that is never sent from may have no marks.
-  static QCoro::Task<std::vector<SyncedMark>> syncMarks(void *l, QStringList ids) {
-    if constexpr (requires(Local &x) { x.syncMarks(ids); })
-      return local(l).syncMarks(std::move(ids));
+  // A local data source that is never sent from may keep no entries.
+  static QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(void *l, QStringList ids) {
+    if constexpr (requires(Local &x) { x.outgoingEntries(ids); })
+      return local(l).outgoingEntries(std::move(ids));
     else
-      throw std::logic_error("The local data source keeps no sync marks");
+      throw std::logic_error("The local data source keeps no outbox entries");
   }
-  static QCoro::Task<int> markSynced(void *l, std::vector<SyncedMark> marks) {
-    if constexpr (requires(Local &x) { x.markSynced(marks); })
-      return local(l).markSynced(std::move(marks));
+  static QCoro::Task<qint64> markDelivered(void *l, std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) {
+    if constexpr (requires(Local &x) { x.markDelivered(entries, delivery); })
+      return local(l).markDelivered(std::move(entries), std::move(delivery));
     else
-      throw std::logic_error("The local data source keeps no sync marks");
+      throw std::logic_error("The local data source keeps no outbox entries");
   }
-  static QCoro::Task<QStringList> send(const RepositoryRules &calls, const std::shared_ptr<void> &r,
-                                       const void *records, SendKind kind) {
-    return c(calls).send(std::static_pointer_cast<Remote>(r), all(records), kind);
-  }
-  static QCoro::Task<> removeRemote(const RepositoryRules &calls, void *r, QString id, qint64 revision) {
-    return ((remote(r)).*(c(calls).removeRemote))(std::move(id), revision);
-  }
-  static QCoro::Task<> removeRemoteInParish(const RepositoryRules &calls, void *r, QString id, QString parishId,
-                                            qint64 revision) {
-    return ((remote(r)).*(c(calls).removeRemoteInParish))(std::move(id), std::move(parishId), revision);
-  }
-  static QCoro::Task<> removeManyRemote(const RepositoryRules &calls, void *r, QStringList ids, QList<qint64> revisions) {
-    return ((remote(r)).*(c(calls).removeManyRemote))(std::move(ids), std::move(revisions));
-  }
-  static bool hasRemoveRemoteInParish(const RepositoryRules &calls) { return c(calls).removeRemoteInParish != nullptr; }
-  static Held withRevision(const void *record, qint64 revision) {
-    Entity e = of(record);
-    if constexpr (requires { e.revision = revision; }) e.revision = revision;
-    return std::make_shared<const Entities>(Entities{std::move(e)});
+  // A back end of one table takes its rows; one of several is told the table.
+  static QCoro::Task<UpsertReport> upsertRows(void *r, QString table, std::vector<Json> rows) {
+    if constexpr (requires(Remote &x) { x.upsertRows(table, rows); })
+      return remote(r).upsertRows(std::move(table), std::move(rows));
+    else if constexpr (requires(Remote &x) { x.upsertRows(rows); })
+      return remote(r).upsertRows(std::move(rows));
+    else
+      throw std::logic_error("The back-end source takes no rows");
   }
 
-  static constexpr RepositoryKind kind{&keys,       &size,          &at,         &listOf,
-                                       &single,     &find,          &write,      &remove,
-                                       &removeMany, &addMany,       &importCounted, &actNumbers,
-                                       &syncMarks,  &markSynced,    &send,       &removeRemote,
-                                       &removeRemoteInParish, &removeManyRemote, &hasRemoveRemoteInParish,
-                                       &withRevision};
+  static constexpr RepositoryKind kind{&keys,       &size,    &at,      &listOf,        &single,
+                                       &find,       &write,   &remove,  &removeMany,    &addMany,
+                                       &importCounted, &actNumbers, &outgoingEntries, &markDelivered,
+                                       &upsertRows};
 
   static Result<Entity> record(Result<Taken> &found) {
     if (!found.isSuccess()) return found.failure();
@@ -587,14 +520,6 @@ class RegisterRepositoryKit {
 
   QCoro::Task<Result<QStringList>> actNumbers(QString parishId) const {
     return core().actNumbers(std::move(parishId));
-  }
-
-  // Sends what is stored under the given records' own ids and marks
-  // synchronised (the flag only) what the back end took and nobody changed.
-  static QCoro::Task<> sendStored(const Calls *calls, std::shared_ptr<Local> local, std::shared_ptr<Remote> remote,
-                                  Entities records, SendKind kind) {
-    return RepositoryCore::sendStored(calls, &Kind::kind, std::move(local), std::move(remote),
-                                      std::make_shared<const Entities>(std::move(records)), kind);
   }
 
   // The local step decides the result; the back-end step after it (when

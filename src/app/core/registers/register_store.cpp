@@ -1019,19 +1019,26 @@ QCoro::Task<> RegisterStore::queueChange(Json payload, QString id) const {
   co_await queuing;
 }
 
-QCoro::Task<int> RegisterStore::markSynced(std::vector<SyncedMark> marks) const {
+QCoro::Task<std::vector<sync::OutboxEntry>> RegisterStore::outgoingEntries(QStringList ids) const {
   auto self = shared_from_this();
-  if (marks.empty()) co_return 0;
-  // Not every deletion raises the revision (other stores' own), so the deletion state is compared too.
+  if (ids.isEmpty()) co_return std::vector<sync::OutboxEntry>{};
   const QString tableName = description_.table;
-  auto count = std::make_shared<int>(0);
-  std::function<void(sql::Connection &)> job = [marks, tableName, count](sql::Connection &c) {
-    for (const auto &m : marks) *count += int(OutboxWriter::markDeliveredOn(c, tableName, m.id, m.revision, m.isDeleted));
-  };
-  std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) { return tx.runVoid(job); };
-  auto marking = database_->transaction(body);
-  co_await marking;
-  co_return int(*count);
+  const bool rowsWithoutEntry = !description_.policy.queueSingleWrites;
+  auto reading = database_->run<std::vector<sync::OutboxEntry>>([tableName, ids, rowsWithoutEntry](sql::Connection &c) {
+    return sync::pendingEntriesOn(c, tableName, ids, rowsWithoutEntry);
+  });
+  co_return co_await reading;
+}
+
+QCoro::Task<qint64> RegisterStore::markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) const {
+  auto self = shared_from_this();
+  if (entries.empty()) co_return 0;
+  const QString tableName = description_.table;
+  auto marking = database_->run<qint64>([tableName, entries = std::move(entries),
+                                         delivery = std::move(delivery)](sql::Connection &c) {
+    return sync::markDeliveredOn(c, tableName, entries, delivery);
+  });
+  co_return co_await marking;
 }
 
 QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows, ImportMode mode,

@@ -22,6 +22,7 @@
 
 #include "core/domain/import_record.h"
 #include "core/registers/register_description.h"
+#include "core/sync/outbox_delivery.h"
 #include "core/sync/outbox_writer.h"
 #include "platform/json/json.h"
 #include "platform/sql/sql_value.h"
@@ -127,8 +128,12 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   // audits each; gives their ids. The caller queues them as stored now.
   QCoro::Task<QStringList> restore(QString parishId, QStringList ids) const;
   QCoro::Task<> queueChange(Json payload, QString id) const;
-  // Flips is_synced on the rows that still have the revision sent; nothing else.
-  QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const;
+  // The records' pending changes as a push sends them: their outbox entries,
+  // or, for a kind that queues none for a single write, their rows not yet
+  // synchronised, as the back-fill would queue them.
+  QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids) const;
+  // What the back end took of those, marked as after every push (sync::markDeliveredOn).
+  QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) const;
 
   // Many records in one transaction on the worker: per batch one look-up by
   // id and one by act number; audit rows in the transaction, and the outbox

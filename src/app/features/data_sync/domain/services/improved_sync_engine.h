@@ -63,11 +63,6 @@ Json engineAuthUid(const QString &userId);
 std::optional<Json> engineParseObject(const QString &text);
 qint64 engineRevisionOf(const Json &row);
 QString engineIdOf(const Json &row);
-// The row that the back end took keeps the back end's change time, as its
-// copies on every other device do: a record sent again after a lost answer
-// would otherwise keep the sender's own time.
-void engineAdoptServerTime(const platform::sql::TableInfo &info, const QDateTime &changedAt, QString &statement,
-                           std::vector<platform::sql::SqlValue> &args);
 bool engineTruthy(const Json &v);
 QString engineTextOfCell(const platform::sql::SqlValue &v);
 

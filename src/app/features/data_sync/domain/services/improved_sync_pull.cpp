@@ -27,7 +27,7 @@
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/kind_roles.h"
 #include "data/remote/postgrest_api.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/backend/backend_error.h"

@@ -4,7 +4,8 @@
 
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/data_sync/domain/services/improved_sync_engine.h"
-#include "features/data_sync/domain/services/outgoing_row.h"
+#include "core/sync/outbox_delivery.h"
+#include "core/sync/outgoing_row.h"
 
 #include "core/registers/register_audit.h"
 #include "core/sync/local_record_marks.h"
@@ -30,7 +31,7 @@
 #include "data/local/tables/kind_roles.h"
 #include "data/remote/postgrest_api.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/backend/backend_error.h"
@@ -290,78 +291,11 @@ QCoro::Task<std::optional<bool>> ImprovedSyncService::parishMembership(QString p
 }
 
 QCoro::Task<qint64> ImprovedSyncService::markDelivered(QString table, std::vector<Entry> marked,
-                                                       QSet<QString> delivered, QSet<QString> refused,
-                                                       QString parishId, QHash<QString, QDateTime> changedAt) {
+                                                       sync::Delivery delivery, QString parishId) {
   auto database = live()->read(appDatabaseProvider);
-  const auto *info = sync::syncedTableInfo(table);
-  // The payload that went out per record: the revision and deletion state it
-  // carried guard the local mark (a deletion made meanwhile keeps the row's
-  // revision and must not be marked delivered).
-  QHash<QString, std::optional<qint64>> sentRevision;
-  QHash<QString, std::optional<bool>> sentDeleted;
-  for (const auto &e : marked) {
-    const auto payload = engineParseObject(e.payloadJson);
-    std::optional<qint64> rev;
-    if (payload && payload->contains("revision") && (*payload)["revision"].is_number_integer())
-      rev = (*payload)["revision"].get<qint64>();
-    std::optional<bool> gone;
-    if (payload && payload->contains("is_deleted")) gone = engineTruthy((*payload)["is_deleted"]);
-    sentRevision[e.recordId] = rev;  // the last entry of a record is the one sent
-    sentDeleted[e.recordId] = gone;
-  }
-  auto job = database->run<qint64>([table, marked, delivered, refused, parishId, info, sentRevision, sentDeleted,
-                                    changedAt](sql::Connection &c) {
-    qint64 localMarked = 0;
-    c.execute(QStringLiteral("BEGIN;"));
-    try {
-      QSet<QString> current;
-      // An entry is marked only while it still holds the request that went out:
-      // a save made meanwhile refreshed it, and it stays queued.
-      for (const auto &e : marked) {
-        const bool ok = delivered.contains(e.recordId);
-        if (!ok && !refused.contains(e.recordId)) continue;
-        const qint64 n = c.execute(
-            QStringLiteral("UPDATE sync_outbox SET status = ?, retries = ? WHERE id = ? AND payload_json = ? AND "
-                           "status IN ('queued', 'error')"),
-            {sql::SqlValue(ok ? QStringLiteral("sent") : QStringLiteral("error")), sql::SqlValue(e.retries + 1),
-             sql::SqlValue(e.id), sql::SqlValue(e.payloadJson)});
-        if (ok && n > 0) current.insert(e.recordId);
-        else if (ok) current.remove(e.recordId);
-      }
-      if (info) {
-        const QString quoted = sql::quoteIdentifier(info->sqlName());
-        const bool fillParish = !parishId.isEmpty() && info->sqlName() != QLatin1String("parishes") &&
-                                info->column(QStringLiteral("parish_id"));
-        for (const auto &id : current) {
-          QString statement = QStringLiteral("UPDATE ") + quoted + QStringLiteral(" SET is_synced = 1");
-          std::vector<sql::SqlValue> args;
-          if (fillParish) {
-            statement += QStringLiteral(", parish_id = CASE WHEN parish_id IS NULL OR parish_id IN ('', 'default') "
-                                        "THEN ? ELSE parish_id END");
-            args.emplace_back(parishId);
-          }
-          engineAdoptServerTime(*info, changedAt.value(id), statement, args);
-          statement += QStringLiteral(" WHERE id = ?");
-          args.emplace_back(id);
-          const auto rev = sentRevision.value(id);
-          if (rev && info->column(QStringLiteral("revision"))) {
-            statement += QStringLiteral(" AND revision = ?");
-            args.emplace_back(*rev);
-          }
-          const auto gone = sentDeleted.value(id);
-          if (gone && info->column(QStringLiteral("is_deleted"))) {
-            statement += QStringLiteral(" AND is_deleted = ?");
-            args.emplace_back(*gone);
-          }
-          localMarked += c.execute(statement, args);
-        }
-      }
-      c.execute(QStringLiteral("COMMIT;"));
-    } catch (...) {
-      if (c.inTransaction()) c.execute(QStringLiteral("ROLLBACK;"));
-      throw;
-    }
-    return localMarked;
+  auto job = database->run<qint64>([table, marked = std::move(marked), delivery = std::move(delivery),
+                                    parishId](sql::Connection &c) {
+    return sync::markDeliveredOn(c, table, marked, delivery, parishId);
   });
   const qint64 n = co_await job;
   co_return n;
@@ -387,17 +321,8 @@ QCoro::Task<> ImprovedSyncService::markFailed(std::vector<Entry> marked) {
 QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<Entry> chunk, std::vector<Entry> marked,
                                                    QString parishId) {
   auto self = shared_from_this();
-  std::vector<Json> payloads;
   QStringList sentIds;
-  for (const auto &e : chunk) {
-    auto payload = engineParseObject(e.payloadJson);
-    if (!payload) continue;
-    try {
-      payloads.push_back(sync::outgoingRow(*payload, table, parishId));
-      sentIds << e.recordId;
-    } catch (...) {
-    }
-  }
+  std::vector<Json> payloads = sync::outgoingRowsOf(chunk, table, parishId, sentIds);
   if (payloads.empty()) co_return 0;
   auto api = live()->read(postgrestApiProvider);
   auto breaker = live()->read(syncCircuitBreakerProvider);
@@ -406,13 +331,9 @@ QCoro::Task<qint64> ImprovedSyncService::sendChunk(QString table, std::vector<En
     try {
       auto upserting = api->upsert(table, payloads);
       const UpsertReport report = co_await upserting;
-      const QStringList undelivered = report.undeliveredRowIds();
-      QSet<QString> delivered, refused;
-      for (const auto &id : sentIds) (undelivered.contains(id) ? refused : delivered).insert(id);
-      // An entry that did not decode never reached the back end: it is not marked sent.
-      for (const auto &e : chunk)
-        if (!sentIds.contains(e.recordId)) refused.insert(e.recordId);
-      auto marking = markDelivered(table, marked, delivered, refused, parishId, report.changedAt);
+      sync::Delivery delivery = sync::deliveryOf(report, sentIds, chunk);
+      const QSet<QString> delivered = delivery.delivered, refused = delivery.refused;
+      auto marking = markDelivered(table, marked, std::move(delivery), parishId);
       co_await marking;
       const qint64 deliveredSent = qint64(delivered.size());
       const auto status = [this]() -> SyncStatusNotifier & { return live()->notifier(syncStatusProvider); };
@@ -482,9 +403,10 @@ QCoro::Task<qint64> ImprovedSyncService::isolateRows(QString table, std::vector<
       auto upserting = api->upsert(table, std::move(one));
       const UpsertReport report = co_await upserting;
       if (!report.complete()) throw ServerException(QStringLiteral("row not stored whole by the back end"));
-      QSet<QString> delivered;
-      delivered.insert(e.recordId);
-      auto marking = markDelivered(table, own, delivered, {}, parishId, report.changedAt);
+      sync::Delivery delivery;
+      delivery.delivered.insert(e.recordId);
+      delivery.changedAt = report.changedAt;
+      auto marking = markDelivered(table, own, std::move(delivery), parishId);
       co_await marking;
       live()->notifier(syncStatusProvider).recordOutboxSent(1);
       live()->notifier(syncStatusProvider).recordPushTable(table, 1);

@@ -24,7 +24,7 @@
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/kind_roles.h"
 #include "data/remote/postgrest_api.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/backend/backend_error.h"
@@ -126,13 +126,6 @@ QString engineIdOf(const Json &row) {
 // The row that the back end took keeps the back end's change time, as its
 // copies on every other device do: a record sent again after a lost answer
 // would otherwise keep the sender's own time.
-void engineAdoptServerTime(const sql::TableInfo &info, const QDateTime &changedAt, QString &statement,
-                           std::vector<sql::SqlValue> &args) {
-  if (!changedAt.isValid() || !info.column(QStringLiteral("updated_at"))) return;
-  statement += QStringLiteral(", updated_at = ?");
-  args.emplace_back(changedAt);
-}
-
 bool engineTruthy(const Json &v) {
   if (v.is_boolean()) return v.get<bool>();
   if (v.is_number_integer()) return v.get<qint64>() == 1;

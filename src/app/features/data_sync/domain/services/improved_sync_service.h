@@ -18,6 +18,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/sync/outbox_delivery.h"
 #include "features/data_sync/domain/services/sync_status.h"
 #include "platform/json/json.h"
 #include "platform/state/provider_container.h"
@@ -102,14 +103,7 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   ImprovedSyncService();
 
  private:
-  struct Entry {
-    QString id;
-    QString table;
-    QString recordId;
-    QString payloadJson;
-    qint64 retries = 0;
-    QString status;
-  };
+  using Entry = sync::OutboxEntry;
   struct Waiter;
   // The pending entries of one table, grouped on the database worker.
   struct OutboxTable {
@@ -134,8 +128,8 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
                                 QString parishId);
   QCoro::Task<qint64> isolateRows(QString table, std::vector<Entry> chunk, std::vector<Entry> marked,
                                   QString parishId);
-  QCoro::Task<qint64> markDelivered(QString table, std::vector<Entry> marked, QSet<QString> delivered,
-                                    QSet<QString> refused, QString parishId, QHash<QString, QDateTime> changedAt);
+  QCoro::Task<qint64> markDelivered(QString table, std::vector<Entry> marked, sync::Delivery delivery,
+                                    QString parishId);
   QCoro::Task<> markFailed(std::vector<Entry> marked);
 
   QCoro::Task<SyncResult> runFullOnce(std::optional<QStringList> tables, bool forceBackfill);

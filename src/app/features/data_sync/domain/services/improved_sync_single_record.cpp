@@ -2,7 +2,8 @@
 
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/data_sync/domain/services/improved_sync_engine.h"
-#include "features/data_sync/domain/services/outgoing_row.h"
+#include "core/sync/outbox_delivery.h"
+#include "core/sync/outgoing_row.h"
 
 #include "core/registers/register_audit.h"
 #include "core/sync/local_record_marks.h"
@@ -27,7 +28,7 @@
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/kind_roles.h"
 #include "data/remote/postgrest_api.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/backend/backend_error.h"
@@ -127,47 +128,29 @@ QCoro::Task<bool> ImprovedSyncService::syncSingleRecord(QString recordId, QStrin
     // are marked sent afterwards, so a save made meanwhile stays queued.
     auto outbox = live()->read(appDatabaseProvider);
     auto listing = outbox->customSelect(
-        QStringLiteral("SELECT id, payload_json FROM sync_outbox WHERE table_name = ? AND record_id = ?"),
+        QStringLiteral("SELECT id, payload_json, retries FROM sync_outbox WHERE table_name = ? AND record_id = ?"),
         {sql::SqlValue(tableName), sql::SqlValue(recordId)});
     const auto entryRows = co_await listing;
-    std::vector<std::pair<sql::SqlValue, sql::SqlValue>> entriesBefore;
-    for (int i = 0; i < entryRows.rowCount(); ++i)
-      entriesBefore.emplace_back(entryRows.row(i).at(0), entryRows.row(i).at(1));
+    std::vector<Entry> entriesBefore;
+    for (int i = 0; i < entryRows.rowCount(); ++i) {
+      const auto r = entryRows.row(i);
+      entriesBefore.push_back(Entry{engineTextOfCell(r.at(0)), tableName, recordId,
+                                    r.at(1).isText() ? r.at(1).text() : QString(),
+                                    r.at(2).isInteger() ? r.at(2).integer() : 0, QString()});
+    }
+    // What went out guards the row's mark, as after any push.
+    entriesBefore.push_back(Entry{QString(), tableName, recordId, QString::fromStdString(payload->dump()), 0, QString()});
     auto api = live()->read(postgrestApiProvider);
     std::vector<Json> rows;
     rows.push_back(sync::outgoingRow(*payload, tableName, parishId));
     auto sending = api->upsert(tableName, std::move(rows));
     const UpsertReport report = co_await sending;
     if (!report.complete()) throw ServerException(QStringLiteral("row not stored whole by the back end"));
-    auto database = live()->read(appDatabaseProvider);
-    const auto *info = sync::syncedTableInfo(tableName);
-    const qint64 revision = payload->contains("revision") && (*payload)["revision"].is_number_integer()
-                                ? (*payload)["revision"].get<qint64>()
-                                : -1;
-    const QDateTime changedAt = report.changedAt.value(recordId);
-    auto marking = database->runVoid([info, recordId, parishId, revision, entriesBefore, changedAt](sql::Connection &c) {
-      if (info) {
-        QString statement = QStringLiteral("UPDATE ") + sql::quoteIdentifier(info->sqlName()) + QStringLiteral(" SET is_synced = 1");
-        std::vector<sql::SqlValue> args;
-        if (!parishId.isEmpty() && info->sqlName() != QLatin1String("parishes") && info->column(QStringLiteral("parish_id"))) {
-          statement += QStringLiteral(", parish_id = CASE WHEN parish_id IS NULL OR parish_id IN ('', 'default') THEN ? "
-                                      "ELSE parish_id END");
-          args.emplace_back(parishId);
-        }
-        engineAdoptServerTime(*info, changedAt, statement, args);
-        statement += QStringLiteral(" WHERE id = ?");
-        args.emplace_back(recordId);
-        // A save made since the payload was taken keeps the row unsynchronised.
-        if (revision >= 0) {
-          statement += QStringLiteral(" AND revision = ?");
-          args.emplace_back(revision);
-        }
-        c.execute(statement, args);
-      }
-      for (const auto &[id, payloadJson] : entriesBefore)
-        c.execute(QStringLiteral("UPDATE sync_outbox SET status = 'sent' WHERE id = ? AND payload_json IS ?"),
-                  {id, payloadJson});
-    });
+    sync::Delivery delivery;
+    delivery.delivered.insert(recordId);
+    delivery.changedAt = report.changedAt;
+    delivery.countsAttempt = false;
+    auto marking = markDelivered(tableName, std::move(entriesBefore), std::move(delivery), parishId);
     co_await marking;
     live()->notifier(syncStatusProvider).recordOutboxProcessed(1);
     callTablePushed(tableName, 1);

@@ -1,5 +1,7 @@
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 
+#include "core/sync/outgoing_row.h"
+
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -10,7 +12,7 @@
 #include "core/sync/change_time.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/utils/test_environment.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "platform/backend/backend_error.h"
 #include "platform/system/log.h"
 
@@ -368,42 +370,7 @@ QString SupabasePostgrestApi::escape(const QString &text) {
 }
 
 Json SupabasePostgrestApi::prepareRowForUpsert(const QString &table, const Json &row, const QString &deviceId) {
-  Json out = SyncSchemaMapper::mapLocalToRemote(table, row);
-  if (table != QLatin1String("support_tickets")) {
-    const bool own = row.is_object() && row.contains("updated_by") && !row["updated_by"].is_null();
-    out["updated_by"] = own ? row["updated_by"] : Json(deviceId.toStdString());
-  } else {
-    out.erase("updated_by");
-  }
-  if (table == QLatin1String("marriages")) {
-    const Json &date = out["marriage_date"];
-    if (!(date.is_string() && !date.get_ref<const std::string &>().empty())) {
-      const bool created = out.contains("created_at") && out["created_at"].is_string() &&
-                           !out["created_at"].get_ref<const std::string &>().empty();
-      out["marriage_date"] = created ? out["created_at"] : Json(SyncSchemaMapper::nowIsoUtc().toStdString());
-    }
-  }
-  // A deletion sends the deletion's columns only: the back end keeps the
-  // record's values as they were, and no default filled in on the way
-  // (a marriage date, an empty place) overwrites them.
-  if (table != QLatin1String("parishes") && out.contains("is_deleted") &&
-      (out["is_deleted"] == true || out["is_deleted"] == 1 || out["is_deleted"] == "true")) {
-    Json narrowed = Json::object();
-    for (const char *k : {"id", "parish_id", "is_deleted", "deleted_at", "updated_at", "updated_by", "revision"})
-      if (out.contains(k)) narrowed[k] = out[k];
-    narrowed["is_deleted"] = true;
-    return narrowed;
-  }
-  if (table == QLatin1String("parishes")) {
-    Json rebuilt = Json::object();
-    for (const char *k : {"id", "name", "created_at", "updated_at"})
-      if (out.contains(k)) rebuilt[k] = out[k];
-    if (out.contains("pastor_id") && out["pastor_id"].is_string() &&
-        !out["pastor_id"].get_ref<const std::string &>().empty())
-      rebuilt["pastor_id"] = out["pastor_id"];
-    out = std::move(rebuilt);
-  }
-  return out;
+  return sync::backendRow(table, row, deviceId);
 }
 
 QCoro::Task<std::vector<Json>> SupabasePostgrestApi::select(QString table, SelectOptions options) {

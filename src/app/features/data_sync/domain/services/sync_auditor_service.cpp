@@ -4,7 +4,7 @@
 #include "features/monitoring/data/monitoring_service.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/table_info.h"

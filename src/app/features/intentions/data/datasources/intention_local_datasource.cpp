@@ -165,22 +165,13 @@ QCoro::Task<> IntentionLocalDatasource::softDelete(QString id) {
   co_await queuing;
 }
 
-QCoro::Task<std::vector<registers::SyncedMark>> IntentionLocalDatasource::syncMarks(QStringList ids) const {
-  return store_->syncMarks(std::move(ids));
+QCoro::Task<std::vector<sync::OutboxEntry>> IntentionLocalDatasource::outgoingEntries(QStringList ids) const {
+  return store_->outgoingEntries(std::move(ids));
 }
 
-// One statement per mark, no transaction: a background send marks while
-// the screens go on writing.
-QCoro::Task<int> IntentionLocalDatasource::markSynced(std::vector<registers::SyncedMark> marks) const {
-  auto store = store_;
-  int marked = 0;
-  for (const auto &m : marks) {
-    auto marking = store->engine().database()->run<bool>([m](sql::Connection &c) {
-      return OutboxWriter::markDeliveredOn(c, QStringLiteral("intentions"), m.id, m.revision, m.isDeleted);
-    });
-    marked += int(co_await marking);
-  }
-  co_return marked;
+QCoro::Task<qint64> IntentionLocalDatasource::markDelivered(std::vector<sync::OutboxEntry> entries,
+                                                            sync::Delivery delivery) const {
+  return store_->markDelivered(std::move(entries), std::move(delivery));
 }
 
 QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> received, QString parishId) const {

@@ -63,8 +63,9 @@ class IntentionLocalDatasource {
   // Marks the row deleted and not synchronised (nothing else changes) and queues the deletion.
   QCoro::Task<> softDelete(QString id);
 
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) const;
-  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) const;
+  // The records' pending changes as a push sends them, and the marks of what the back end took.
+  QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids) const;
+  QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) const;
 
   // The back end's live rows, synchronised, in one transaction; an unsent
   // local change stays. A failing row fails the whole list.

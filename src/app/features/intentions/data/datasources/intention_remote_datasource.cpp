@@ -99,6 +99,10 @@ QCoro::Task<> IntentionRemoteDatasourceImpl::deleteIntention(QString id, qint64 
   return registers::RemoteCalls<IntentionRemoteRegister>::markDeletedOne(remote_, std::move(id), revision, QStringLiteral("Błąd usuwania intencji: "));
 }
 
+QCoro::Task<UpsertReport> IntentionRemoteDatasourceImpl::upsertRows(std::vector<Json> rows) {
+  return remote_.source().upsert(std::move(rows));
+}
+
 platform::state::Stream<std::vector<Intention>> IntentionRemoteDatasourceImpl::watchIntentions(QString parishId) {
   using Out = platform::state::Stream<std::vector<Intention>>;
   platform::system::printLine(QStringLiteral("[IntentionRemoteDebug] Streaming intentions for parish ID: ") + parishId);

@@ -30,6 +30,8 @@ class IntentionRemoteDatasource {
   virtual QCoro::Task<> deleteIntention(QString id, qint64 revision) = 0;
   // The parish's undeleted rows, whole, after every change.
   virtual platform::state::Stream<std::vector<Intention>> watchIntentions(QString parishId) = 0;
+  // Rows as the outbox push sends them; the report names what did not arrive whole.
+  virtual QCoro::Task<UpsertReport> upsertRows(std::vector<Json> rows) = 0;
 };
 
 // The intentions' back-end mapping for the register kit.
@@ -52,6 +54,7 @@ class IntentionRemoteDatasourceImpl : public IntentionRemoteDatasource {
   QCoro::Task<> upsertIntention(Intention intention) override;
   QCoro::Task<> deleteIntention(QString id, qint64 revision) override;
   platform::state::Stream<std::vector<Intention>> watchIntentions(QString parishId) override;
+  QCoro::Task<UpsertReport> upsertRows(std::vector<Json> rows) override;
 
   // The back-end row, the recorded flag included.
   static Json toJson(const Intention &intention, const QString &deviceId);

@@ -28,11 +28,6 @@ QCoro::Task<> intentionsMirrorRows(std::shared_ptr<AppDatabase> database, Intent
   co_await storing;
 }
 
-QCoro::Task<QStringList> intentionsSend(std::shared_ptr<IntentionRemoteDatasource> remote, IntentionList intentions,
-                                        registers::SendKind) {
-  return registers::allTaken(remote->upsertIntention(intentions.front()));
-}
-
 registers::FailureOf intentionsFailure(registers::RegisterText text) {
   return registers::failingWith<DatabaseFailure>(text);
 }
@@ -44,8 +39,7 @@ QCoro::Task<Result<IntentionList>> intentionRowsOrFailure(std::function<QCoro::T
   return registers::resultOrFailure(std::move(rows), intentionsFailure(prefix));
 }
 
-// The back end gets single writes and deletions in the background, as the
-// caller gave them. The mirror stays closed under the test runner and
+// The back end gets single writes and deletions in the background. The mirror stays closed under the test runner and
 // writes no diagnostic lines: a failing event is dropped (the next one
 // carries the whole list again) and stream errors leave the subscription
 // open. Imports reach the back end through the outbox only.
@@ -62,8 +56,6 @@ const IntentionKit::Calls &intentionCalls() {
     c.update = &IntentionLocalDatasource::update;
     c.remove = &IntentionLocalDatasource::softDelete;
     c.writesUnsynced = false;
-    c.send = &intentionsSend;
-    c.removeRemote = &IntentionRemoteDatasource::deleteIntention;
     c.sendAloneWithinMs = &IntentionRepositoryImpl::remoteTimeoutMs;
     c.feedOffUnderTests = true;
     c.failures.add = intentionsFailure(texts.addFailed);

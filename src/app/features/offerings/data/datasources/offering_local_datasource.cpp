@@ -246,12 +246,13 @@ QCoro::Task<OfferingTotals> OfferingLocalDatasourceImpl::totalsByPaymentMethod(Q
   co_return out;
 }
 
-QCoro::Task<std::vector<registers::SyncedMark>> OfferingLocalDatasourceImpl::syncMarks(QStringList ids) const {
-  return store_->syncMarks(std::move(ids));
+QCoro::Task<std::vector<sync::OutboxEntry>> OfferingLocalDatasourceImpl::outgoingEntries(QStringList ids) const {
+  return store_->outgoingEntries(std::move(ids));
 }
 
-QCoro::Task<int> OfferingLocalDatasourceImpl::markSynced(std::vector<registers::SyncedMark> marks) const {
-  return store_->markSynced(std::move(marks));
+QCoro::Task<qint64> OfferingLocalDatasourceImpl::markDelivered(std::vector<sync::OutboxEntry> entries,
+                                                               sync::Delivery delivery) const {
+  return store_->markDelivered(std::move(entries), std::move(delivery));
 }
 
 QCoro::Task<> OfferingLocalDatasourceImpl::storeReceived(std::vector<OfferingEntity> received, QString parishId) const {

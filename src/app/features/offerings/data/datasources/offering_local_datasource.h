@@ -98,9 +98,10 @@ class OfferingLocalDatasourceImpl : public OfferingLocalDatasource {
   // save those whose gift the book holds (an offering names the intention).
   QCoro::Task<double> paidIntentionsTotal(QString parishId, QDateTime start, QDateTime end) const;
 
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) const;
-  // Flips is_synced only on rows whose revision and deletion are still those read.
-  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) const;
+  // The gifts' rows not yet synchronised, as the back-fill queues them (a
+  // single write queues no entry), and the marks of what the back end took.
+  QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(QStringList ids) const;
+  QCoro::Task<qint64> markDelivered(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) const;
 
   // The back end's live rows of the parish, synchronised, in one
   // transaction; rows of another parish are dropped, an unsent local change

@@ -197,6 +197,11 @@ platform::state::Stream<std::vector<OfferingEntity>> OfferingRemoteDatasourceImp
                               QStringLiteral("[OfferingRemote] Error in offerings stream: "));
 }
 
+QCoro::Task<UpsertReport> OfferingRemoteDatasourceImpl::upsertRows(QString table, std::vector<Json> rows) {
+  if (table == categories_.source().table()) return categories_.source().upsert(std::move(rows));
+  return remote_.source().upsert(std::move(rows));
+}
+
 platform::state::Stream<std::vector<OfferingCategoryEntity>> OfferingRemoteDatasourceImpl::watchCategories(
     QString parishId) {
   platform::system::printLine(QStringLiteral("[OfferingRemote] Streaming categories for parish ID: ") + parishId);

@@ -33,6 +33,9 @@ class OfferingRemoteDatasource : public std::enable_shared_from_this<OfferingRem
   // The parish's undeleted rows, whole, when the stream starts and after every change.
   virtual platform::state::Stream<std::vector<OfferingEntity>> watchOfferings(QString parishId) = 0;
   virtual platform::state::Stream<std::vector<OfferingCategoryEntity>> watchCategories(QString parishId) = 0;
+  // Rows of "offerings" or "offering_categories" as the outbox push sends them;
+  // the report names what did not arrive whole.
+  virtual QCoro::Task<UpsertReport> upsertRows(QString table, std::vector<Json> rows) = 0;
 };
 
 struct OfferingRemoteRegister {
@@ -63,6 +66,7 @@ class OfferingRemoteDatasourceImpl : public OfferingRemoteDatasource {
   QCoro::Task<> deleteOffering(QString id, qint64 revision) override;
   platform::state::Stream<std::vector<OfferingEntity>> watchOfferings(QString parishId) override;
   platform::state::Stream<std::vector<OfferingCategoryEntity>> watchCategories(QString parishId) override;
+  QCoro::Task<UpsertReport> upsertRows(QString table, std::vector<Json> rows) override;
 
   // The 19 keys of the back-end row, in their order.
   static Json toJson(const OfferingEntity &offering, const QString &deviceId);

@@ -42,11 +42,6 @@ QCoro::Task<> categoriesStoreReceived(std::shared_ptr<AppDatabase> database, Cat
   co_await storing;
 }
 
-QCoro::Task<QStringList> offeringsSend(std::shared_ptr<OfferingRemoteDatasource> remote, Offerings offerings,
-                                       registers::SendKind) {
-  return registers::allTaken(remote->upsertOffering(offerings.front()));
-}
-
 // Storing a delivery that fails (a category or parish not stored yet) is
 // logged; the next delivery carries the whole list again.
 template <typename Entity>
@@ -79,8 +74,6 @@ const OfferingKit::Calls &offeringCalls() {
     c.add = &OfferingLocalDatasourceImpl::add;
     c.update = &OfferingLocalDatasourceImpl::add;
     c.remove = &OfferingLocalDatasourceImpl::remove;
-    c.send = &offeringsSend;
-    c.removeRemote = &OfferingRemoteDatasource::deleteOffering;
     c.sendAloneWithinMs = &OfferingRepositoryImpl::remoteTimeoutMs;
     c.failures.add = offeringFailure(texts.addFailed);
     c.failures.update = offeringFailure(texts.updateFailed);

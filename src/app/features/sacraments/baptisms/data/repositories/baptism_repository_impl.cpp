@@ -24,9 +24,6 @@ const BaptismKit::Calls &baptismCalls() {
     BaptismKit::Calls c;
     fillBaptismKitCalls(c);
     c.importsUnsynced = false;
-    c.send = &registers::sendBatched<BaptismRemoteDatasource, Baptism, &BaptismRemoteDatasource::addMultipleBaptisms>;
-    c.removeRemote = &BaptismRemoteDatasource::deleteBaptism;
-    c.removeManyRemote = &BaptismRemoteDatasource::deleteMultipleBaptisms;
     // Local writes keep the error's own message (a refused act number's).
     c.failWith(registers::failingAs<UnknownFailure>(),
                [] { return Failure(ServerFailure(QStringLiteral("Baptism not found"))); });

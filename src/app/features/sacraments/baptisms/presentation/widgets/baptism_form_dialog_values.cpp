@@ -22,7 +22,7 @@
 #include "features/sacraments/baptisms/presentation/notifiers/baptism_form_notifier.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
-#include "features/data_sync/domain/services/outgoing_row.h"
+#include "core/sync/outgoing_row.h"
 
 namespace sarvel {
 

@@ -31,7 +31,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
-#include "features/data_sync/domain/services/outgoing_row.h"
+#include "core/sync/outgoing_row.h"
 #include <QCoreApplication>
 
 namespace sarvel {

@@ -24,6 +24,10 @@ FuneralRemoteDatasourceImpl::FuneralRemoteDatasourceImpl(std::shared_ptr<Postgre
                                                          std::shared_ptr<platform::backend::SupabaseClient> client)
     : client_(std::move(client)), remote_(std::move(api), client_.get(), nullptr) {}
 
+QCoro::Task<UpsertReport> FuneralRemoteDatasourceImpl::upsertRows(std::vector<Json> rows) {
+  return remote_.source().upsert(std::move(rows));
+}
+
 Json FuneralRemoteDatasourceImpl::upsertRow(const Funeral &funeral) {
   Json row = funeral.toJson();
   const auto &burial = row["burial_place"];

@@ -17,16 +17,11 @@ using FuneralLocal = FuneralLocalDatasource;
 using FuneralRemote = FuneralRemoteDatasource;
 using FuneralKit = registers::RegisterRepositoryKit<FuneralLocal, FuneralRemote, Funeral>;
 
-// A single write goes up alone, what an import stored as one batch; a failed
-// send leaves the entry saved locally for the outbox.
+// A failed send leaves the entry saved locally for the outbox.
 const FuneralKit::Calls &funeralCalls() {
   static const FuneralKit::Calls calls = [] {
     FuneralKit::Calls c;
     fillFuneralKitCalls(c);
-    c.send = &registers::sendAloneOrBatched<FuneralRemote, Funeral, &FuneralRemote::upsertFuneral,
-                                           &FuneralRemote::addMultipleFunerals>;
-    c.removeRemoteInParish = &FuneralRemote::deleteFuneral;
-    c.removeManyRemote = &FuneralRemote::deleteMultipleFunerals;
     c.failWith(registers::failureByKind,
                [] { return Failure(LocalFailure(QStringLiteral("Funeral not found locally."))); });
     c.failures.actNumbers = registers::failingWith<DatabaseFailure>(QStringLiteral("Failed to get funeral act numbers: "));

@@ -29,14 +29,8 @@ const MarriageKit::Calls &marriageCalls() {
     MarriageKit::Calls c;
     // The live feed has no diagnostic lines of its own.
     fillMarriageKitCalls(c);
-    // A single write goes up as its add or its update, what an import stored as one batch.
-    c.send = &registers::sendAloneOrBatched<MarriageRemoteDatasource, Marriage, &MarriageRemoteDatasource::addMarriage,
-                                           &MarriageRemoteDatasource::addMultipleMarriages,
-                                           &MarriageRemoteDatasource::updateMarriage>;
     // Every watch reads the parish's back-end rows again, listened to or not.
     c.feedOnCall = true;
-    c.removeRemoteInParish = &MarriageRemoteDatasource::deleteMarriage;
-    c.removeManyRemote = &MarriageRemoteDatasource::deleteMultipleMarriages;
     // A failed send leaves the outbox entry of the local write, which sends it later.
     const FailureOf imported = registers::importFailing(QStringLiteral("Błąd podczas importu małżeństw: "), remoteErrorText);
     c.failures = {.get = marriageDatabaseFailure(QStringLiteral("Failed to get marriage: ")),

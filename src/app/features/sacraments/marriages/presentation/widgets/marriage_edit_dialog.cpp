@@ -37,7 +37,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
-#include "features/data_sync/domain/services/outgoing_row.h"
+#include "core/sync/outgoing_row.h"
 #include <QCoreApplication>
 
 namespace sarvel {

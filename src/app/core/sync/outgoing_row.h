@@ -16,6 +16,11 @@ namespace sarvel::sync {
 // names such as "timestamp" or "effective_from").
 Json outgoingRow(const Json &payload, const QString &table, const QString &parishId = {});
 
+// The row as the back end's table takes it: the remote column names, the
+// author (this device unless the row names one), a marriage's date filled
+// in, a deletion narrowed to its own columns, a parish to its public ones.
+Json backendRow(const QString &table, const Json &row, const QString &deviceId);
+
 // An edit's patch: the outgoing row under the back end's column names, as
 // the push's upsert writes it, without what an edit never changes (the id,
 // the parish, the deletion, the revision, the times and the author) and the

@@ -1,4 +1,4 @@
-#include "features/data_sync/domain/services/sync_tables.h"
+#include "core/sync/sync_tables.h"
 
 #include <QHash>
 #include <QTimeZone>
