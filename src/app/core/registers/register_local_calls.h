@@ -39,18 +39,13 @@ extern template QCoro::Task<> failingAs<void>(QCoro::Task<>, QString, LocalError
 extern template QCoro::Task<bool> failingAs<bool>(QCoro::Task<bool>, QString, LocalErrors);
 extern template QCoro::Task<QStringList> failingAs<QStringList>(QCoro::Task<QStringList>, QString, LocalErrors);
 extern template QCoro::Task<ImportOutcome> failingAs<ImportOutcome>(QCoro::Task<ImportOutcome>, QString, LocalErrors);
-extern template QCoro::Task<std::shared_ptr<void>> failingAs<std::shared_ptr<void>>(QCoro::Task<std::shared_ptr<void>>,
-                                                                                    QString, LocalErrors);
 
 template <typename Traits>
 using LocalStorePtr = std::shared_ptr<RegisterLocalStore<Traits>>;
 
 template <typename Traits>
 QCoro::Task<std::optional<typename Traits::Entity>> findOrThrow(const LocalStorePtr<Traits> &store, QString id) {
-  // Read through the store's core: one failing step for every kind.
-  auto finding = failingAs(store->core()->find(std::move(id)), store->description().texts.readFailed,
-                           LocalErrors::Prefixed);
-  return takenAs(std::move(finding), &takenOptional<typename Traits::Entity>);
+  return failingAs(store->find(std::move(id)), store->description().texts.readFailed, LocalErrors::Prefixed);
 }
 
 template <typename Traits>

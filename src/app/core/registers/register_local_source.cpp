@@ -8,8 +8,6 @@ template QCoro::Task<> failingAs<void>(QCoro::Task<>, QString, LocalErrors);
 template QCoro::Task<bool> failingAs<bool>(QCoro::Task<bool>, QString, LocalErrors);
 template QCoro::Task<QStringList> failingAs<QStringList>(QCoro::Task<QStringList>, QString, LocalErrors);
 template QCoro::Task<ImportOutcome> failingAs<ImportOutcome>(QCoro::Task<ImportOutcome>, QString, LocalErrors);
-template QCoro::Task<std::shared_ptr<void>> failingAs<std::shared_ptr<void>>(QCoro::Task<std::shared_ptr<void>>,
-                                                                             QString, LocalErrors);
 
 namespace local_source {
 
@@ -91,23 +89,14 @@ QCoro::Task<QStringList> importedLogged(QCoro::Task<ImportOutcome> importing, QS
   co_return co_await logging;
 }
 
-QCoro::Task<> rewriteAsDeleted(std::shared_ptr<LocalStoreCore> core, QString id,
-                               std::shared_ptr<const void> (*deleted)(const void *record)) {
-  auto reading = core->find(id);
-  const std::shared_ptr<void> existing = co_await reading;
-  if (!existing) co_return;
-  const RecordRow keys = core->kind().keys(existing.get());
-  const RegisterStore &engine = *core->store();
-  const RegisterTexts &texts = engine.description().texts;
-  auto updating = platform::state::attempt(core->update(deleted(existing.get())));
-  const auto updated = co_await updating;
-  if (!updated.ok()) rethrowAsRegisterCacheError(updated.error(), texts.updateFailed);
+QCoro::Task<> auditQueueDeletion(std::shared_ptr<const RegisterStore> engine, QString id, QString parishId) {
+  const RegisterTexts &texts = engine->description().texts;
   auto auditing = platform::state::attempt(
-      engine.mixins().logAudit(*engine.database(), QStringLiteral("delete"), keys.parishId, id));
+      engine->mixins().logAudit(*engine->database(), QStringLiteral("delete"), parishId, id));
   const auto audited = co_await auditing;
   if (!audited.ok()) rethrowAsRegisterCacheError(audited.error(), texts.deleteFailed);
-  auto queuing = platform::state::attempt(engine.outbox().enqueueOutbox(
-      RegisterStore::deletePayload(id, keys.parishId), id, engine.description().table, QStringLiteral("delete")));
+  auto queuing = platform::state::attempt(engine->outbox().enqueueOutbox(
+      RegisterStore::deletePayload(id, parishId), id, engine->description().table, QStringLiteral("delete")));
   const auto queued = co_await queuing;
   if (!queued.ok()) rethrowAsRegisterCacheError(queued.error(), texts.deleteFailed);
 }

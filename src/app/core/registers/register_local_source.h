@@ -64,10 +64,9 @@ QCoro::Task<QStringList> importedLogged(QCoro::Task<ImportOutcome> importing, QS
 QCoro::Task<QStringList> imported(QCoro::Task<ImportOutcome> importing, std::optional<LocalErrors> errors,
                                   QString prefix);
 QCoro::Task<> withoutIds(QCoro::Task<QStringList> importing);
-// The stored record once more as deleted (deleted gives the record marked so,
-// now), its audit "delete" and the deletion queued in place of the pending upsert.
-QCoro::Task<> rewriteAsDeleted(std::shared_ptr<LocalStoreCore> core, QString id,
-                               std::shared_ptr<const void> (*deleted)(const void *record));
+// After a record is written once more as deleted: its audit "delete" and the
+// deletion queued in place of the pending upsert.
+QCoro::Task<> auditQueueDeletion(std::shared_ptr<const RegisterStore> engine, QString id, QString parishId);
 }  // namespace local_source
 
 template <typename Traits>
@@ -108,7 +107,7 @@ class LocalSource {
   QCoro::Task<> remove(QString id) const {
     if (const auto &l = rules_.lines) local_source::deleting(*l, id);
     if constexpr (requires(Entity e) { e.isDeleted = true; }) {
-      if (rules_.deletionRewritesRecord) return local_source::rewriteAsDeleted(store_->core(), std::move(id), &deleted);
+      if (rules_.deletionRewritesRecord) return rewriteAsDeleted(store_, std::move(id));
     }
     return softDeleteOrThrow(store_, std::move(id));
   }
@@ -147,16 +146,21 @@ class LocalSource {
                                   store->description().texts.importFailed);
   }
 
-  // The record marked deleted now.
-  static std::shared_ptr<const void> deleted(const void *record) {
-    if constexpr (requires(Entity e) { e.isDeleted = true; }) {
-      Entity marked = *static_cast<const Entity *>(record);
-      marked.isDeleted = true;
-      marked.updatedAt = platform::system::nowUtc();
-      return std::make_shared<const Entity>(std::move(marked));
-    } else {
-      return nullptr;
-    }
+  // The stored record once more as deleted (marked so now), its audit
+  // "delete" and the deletion queued in place of the pending upsert.
+  static QCoro::Task<> rewriteAsDeleted(LocalStorePtr<Traits> store, QString id) {
+    auto reading = store->find(id);
+    const std::optional<Entity> existing = co_await reading;
+    if (!existing) co_return;
+    const RecordRow keys = Traits::keys(*existing);
+    Entity marked = *existing;
+    marked.isDeleted = true;
+    marked.updatedAt = platform::system::nowUtc();
+    auto updating = platform::state::attempt(store->update(std::move(marked)));
+    const auto updated = co_await updating;
+    if (!updated.ok()) rethrowAsRegisterCacheError(updated.error(), store->description().texts.updateFailed);
+    auto queuing = local_source::auditQueueDeletion(store->core()->store(), std::move(id), keys.parishId);
+    co_await queuing;
   }
 
   LocalStorePtr<Traits> store_;

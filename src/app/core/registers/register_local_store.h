@@ -43,10 +43,11 @@ struct ColumnsValue {
   QString toString() const { return text; }
 };
 
-// Lets go of what `held` holds on the database worker, after the work queued
-// before it, so that a large answer is not freed on the interface thread; on
-// a closed database, where it is.
-void releaseOnWorker(const std::shared_ptr<data::local::AppDatabase> &database, std::shared_ptr<const void> held);
+// Lets go of what `keptAlive` holds on the database worker, after the work
+// queued before it, so that a large answer is not freed on the interface
+// thread; on a closed database, where it is. Only its owner's count is held.
+void releaseOnWorker(const std::shared_ptr<data::local::AppDatabase> &database,
+                     std::shared_ptr<const void> keptAlive);
 
 // The rows a store's watches and searches mapped to records, and how many of
 // them on the interface thread: a seam for tests (RegisterLocalStore::
@@ -57,44 +58,29 @@ struct MappedRowsCount {
   void add(int rows);
 };
 
-// A kind's records and rows as the store's core meets them, without their
-// types: a record is the kind's Entity, a list of them a std::vector<Entity>,
-// a row the table's Row. The typed store gives its kind's table of these
-// (register_local_store_impl.h); everything else is compiled once, in
-// register_local_store.cpp.
-struct RecordMemo;
-struct LocalStoreKind {
-  const RegisterDescription &(*description)();
-  const platform::sql::Table &(*table)(const data::local::AppDatabase &database);
-  std::size_t (*size)(const void *records);
-  const void *(*at)(const void *records, std::size_t i);
-  RecordRow (*keys)(const void *record);
-  // Every local column of a single write, left unsynchronised.
-  platform::sql::ColumnMap (*localChange)(const void *record);
-  // The columns of an import; a copy received from the back end carries its revision and change time.
-  platform::sql::ColumnMap (*importColumns)(const void *record, bool received);
-  Json (*outboxPayload)(const void *record);
-  QString (*auditValues)(const void *record);
-  // The outbox entry of an imported record stored under `id`.
-  void (*importUpsert)(const void *record, const QString &id, OutboxUpsert &out);
-  // The first row of a select (none: null), its marks and its audit values.
-  std::shared_ptr<void> (*firstRow)(const platform::sql::QueryResult &result, const platform::sql::TableInfo &info);
-  SyncedMark (*rowMarks)(const void *row);
-  QString (*rowAuditValues)(const void *row);
-  // The record of a row.
-  std::shared_ptr<void> (*recordOfRow)(const void *row);
-  // The records of a select's first `count` rows (all: -1), made through the memo where given.
-  std::shared_ptr<void> (*records)(RecordMemo *memo, const platform::sql::QueryResult &result,
-                                   const platform::sql::TableInfo &info, int count);
-  // Rows (a std::vector<Row>) as the memo meets them: a row's id, whether two
-  // rows are the same, a row kept, and a record appended to records.
-  std::size_t (*rowCount)(const void *rows);
-  const void *(*rowAt)(const void *rows, std::size_t i);
-  const QString &(*rowId)(const void *row);
-  bool (*sameRow)(const void *row, const void *other);
-  std::shared_ptr<const void> (*keptRow)(const void *row);
-  void (*append)(void *records, const void *record);
+// The steps of LocalStoreCore that do not depend on the record's type,
+// compiled once (register_local_store.cpp).
+namespace local_store {
+// The row of an add (value: every local column, unsynchronised) over what is
+// stored under its id: the undo of a deletion revives it, an upsert writes
+// over it with its revision raised, anything else inserts.
+QCoro::Task<> writeAdded(std::shared_ptr<RegisterStore> store, const platform::sql::Table &table, ColumnsValue value,
+                         std::optional<SyncedMark> stored);
+// The row of an update, its revision above the stored one (1 for none), its
+// change time now and, where checksNumber, its shared-number flag cleared.
+QCoro::Task<> writeUpdated(std::shared_ptr<RegisterStore> store, const platform::sql::Table &table, ColumnsValue value,
+                           std::optional<qint64> storedRevision, bool checksNumber);
+// The audit action of a single write: the description's own, else fallback.
+QString auditAction(const RegisterStore &store, QString fallback);
+// A record an import stored: its place among those given, the id and revision it is stored under.
+struct StoredImport {
+  std::size_t index;
+  QString id;
+  std::optional<qint64> revision;
 };
+// Those of an import's first `count` records that it stored.
+std::vector<StoredImport> storedImports(const ImportOutcome &outcome, std::size_t count);
+}  // namespace local_store
 
 // The records last made from the store's rows, by id, for its watches and
 // searches on the database worker. A row read again as it was stored gives
@@ -102,10 +88,13 @@ struct LocalStoreKind {
 // mapped anew, and a screen that compares a fresh answer with the records
 // it shows finds the unchanged ones by identity (a text compare ends at the
 // same data) instead of comparing every text of thousands.
+template <typename Traits>
 struct RecordMemo {
+  using Entity = typename Traits::Entity;
+  using Row = typename Traits::Table::Row;
   struct Mapped {
-    std::shared_ptr<const void> row;
-    std::shared_ptr<const void> record;
+    std::shared_ptr<const Row> row;
+    std::shared_ptr<const Entity> record;
     quint64 seen = 0;
   };
   // Records no reading met in this many are let go once the memo holds far
@@ -118,89 +107,94 @@ struct RecordMemo {
   quint64 readings = 0;
   std::shared_ptr<MappedRowsCount> count;
 
-  // Appends to records (a std::vector<Entity>) the records of rows (a std::vector<Row>).
-  void recordsOf(const LocalStoreKind &kind, const void *rows, void *records);
+  // Appends to records the records of rows (register_local_store_impl.h).
+  void recordsOf(const std::vector<Row> &rows, std::vector<Entity> &records);
 };
 
-// A register's local store without the record's type: every query, write,
-// import and watch of RegisterLocalStore, over its kind's LocalStoreKind.
-// A record given is held as the kind's Entity, a list as a
-// std::vector<Entity>; what a read gives is of the type its comment names,
-// for the typed store to take.
-class LocalStoreCore : public std::enable_shared_from_this<LocalStoreCore> {
+// Every query, write, import and watch of RegisterLocalStore over the kind's
+// traits, on the engine that does not depend on the record's type
+// (RegisterStore, compiled once). Its coroutines hold the core, never the
+// typed store. The members are in register_local_store_impl.h, compiled
+// with the kind's store.
+template <typename Traits>
+class LocalStoreCore : public std::enable_shared_from_this<LocalStoreCore<Traits>> {
  public:
-  using Held = std::shared_ptr<const void>;
-  using Taken = std::shared_ptr<void>;
-  using RecordsFn = std::function<void(const Held &records)>;
+  using Entity = typename Traits::Entity;
+  using Entities = std::vector<Entity>;
+  using Row = typename Traits::Table::Row;
+  using RecordsFn = std::function<void(const Entities &records)>;
   using ErrorFn = std::function<void(std::exception_ptr)>;
 
-  LocalStoreCore(const LocalStoreKind &kind, std::shared_ptr<data::local::AppDatabase> database,
+  LocalStoreCore(std::shared_ptr<data::local::AppDatabase> database,
                  std::shared_ptr<data::local::DatabaseRequestQueue> queue, std::shared_ptr<OutboxWriter> outbox);
 
-  const LocalStoreKind &kind() const { return *kind_; }
   const std::shared_ptr<RegisterStore> &store() const { return store_; }
 
-  // std::vector<Entity> each.
   platform::state::Subscription watchParish(QString parishId, RecordsFn onData, ErrorFn onError) const;
   platform::state::Subscription watchQuery(platform::sql::SelectQuery query, RecordsFn onData, ErrorFn onError) const;
-  QCoro::Task<Taken> before(QString parishId, QDateTime before, int limit) const;
-  // A Row, an Entity; null when no row has the id.
-  QCoro::Task<Taken> findRow(QString id) const;
-  QCoro::Task<Taken> find(QString id) const;
+  QCoro::Task<Entities> before(QString parishId, QDateTime before, int limit) const;
+  // None when no row has the id.
+  QCoro::Task<std::optional<Row>> findRow(QString id) const;
+  QCoro::Task<std::optional<Entity>> find(QString id) const;
 
-  QCoro::Task<> add(Held record) const;
-  QCoro::Task<> update(Held record) const;
-  QCoro::Task<> write(Held records, std::shared_ptr<const LocalStoreCore> children, Held childRecords) const;
+  QCoro::Task<> add(Entity record) const;
+  QCoro::Task<> update(Entity record) const;
+  QCoro::Task<> write(Entities records) const;
+  template <typename ChildTraits>
+  QCoro::Task<> writeWith(Entities records, std::shared_ptr<const LocalStoreCore<ChildTraits>> children,
+                          std::vector<typename ChildTraits::Entity> childRecords) const;
 
-  // A std::vector<Entity>.
-  QCoro::Task<Taken> searchWith(QString parishId, QString text, RegisterSearchOver over) const;
-  struct SearchAnswer {
-    QStringList words;
-    Taken records;  // a std::vector<Entity>
-    std::shared_ptr<const std::vector<QString>> texts;
-    bool whole = true;
-  };
-  QCoro::Task<SearchAnswer> searchAnswer(QString parishId, QString text, RegisterSearchOver over) const;
+  QCoro::Task<Entities> searchWith(QString parishId, QString text, RegisterSearchOver over) const;
+  QCoro::Task<RegisterSearchAnswer<Entity>> searchAnswer(QString parishId, QString text, RegisterSearchOver over) const;
 
   QCoro::Task<int> restore(QString parishId, QStringList ids) const;
-  QCoro::Task<ImportOutcome> import(Held records, ImportMode mode) const;
-  QCoro::Task<std::pair<ImportOutcome, ImportOutcome>> importWith(Held records,
-                                                                  std::shared_ptr<const LocalStoreCore> children,
-                                                                  Held childRecords, ImportMode mode) const;
+  QCoro::Task<ImportOutcome> import(Entities records, ImportMode mode) const;
+  template <typename ChildTraits>
+  QCoro::Task<std::pair<ImportOutcome, ImportOutcome>> importWith(
+      Entities records, std::shared_ptr<const LocalStoreCore<ChildTraits>> children,
+      std::vector<typename ChildTraits::Entity> childRecords, ImportMode mode) const;
   void countMappedRows(std::shared_ptr<MappedRowsCount> count) const;
 
  private:
+  template <typename>
+  friend class LocalStoreCore;
+  using Given = std::shared_ptr<const Entities>;
+
   struct Prepared {
-    Held given;
+    Given given;
     std::vector<RecordRow> rows;
     RegisterStore::ColumnsOf columnsOf;
   };
-  Prepared prepared(Held records, ImportMode mode) const;
-  std::vector<RegisterStore::WholeWrite> wholeWrites(const Held &records) const;
-  static RegisterStore::QueueOf queueOfStored(const LocalStoreKind *kind, Held given);
+  Prepared prepared(Entities records, ImportMode mode) const;
+  std::vector<RegisterStore::WholeWrite> wholeWrites(const Entities &records) const;
+  static RegisterStore::QueueOf queueOfStored(Given given);
   platform::state::Subscription watchRecords(platform::sql::SelectQuery query, RecordsFn onData,
                                              ErrorFn onError) const;
   QString auditAction(QString fallback) const;
 
-  const LocalStoreKind *kind_;
-  std::shared_ptr<RegisterStore> store_;
-  std::shared_ptr<RecordMemo> memo_;
-};
+  // The record's conversions, from its traits.
+  static platform::sql::ColumnMap localChange(const Entity &record);
+  static platform::sql::ColumnMap importColumns(const Entity &record, bool received);
+  static QString versionOf(const QString &summary, const Entity &record);
+  static QString auditValues(const Entity &record);
+  static QString rowAuditValues(const Row &row);
+  static void upsertOf(const Entity &record, const QString &id, OutboxUpsert &out);
+  static QString ownId(const Entity &record);
+  static void importUpsert(const Entity &record, const QString &id, OutboxUpsert &out);
+  static std::shared_ptr<Entities> records(RecordMemo<Traits> *memo, const platform::sql::QueryResult &result,
+                                           const platform::sql::TableInfo &info, int count);
+  static const platform::sql::Table &table(const data::local::AppDatabase &database) { return Traits::table(database); }
 
-// What an erased read of one value holds (null: none), taken out.
-template <typename T>
-std::optional<T> takenOptional(std::shared_ptr<void> &held) {
-  if (!held) return std::nullopt;
-  return std::move(*static_cast<T *>(held.get()));
-}
+  std::shared_ptr<RegisterStore> store_;
+  std::shared_ptr<RecordMemo<Traits>> memo_;
+};
 
 // The members are defined in register_local_store_impl.h and compiled once
 // per kind: the header that defines a kind's traits declares its store with
 // SARVEL_LOCAL_STORE_EXTERN, and one source of the kind's data layer includes
-// the impl header and instantiates it with SARVEL_LOCAL_STORE_INSTANCE. Only
-// one-line forwards stay in the class body (an inline member is compiled in
-// every unit that calls it, extern or not). The members only turn records
-// into the erased forms of LocalStoreCore and back.
+// the impl header and instantiates it with SARVEL_LOCAL_STORE_INSTANCE (its
+// LocalStoreCore with it). Only one-line forwards stay in the class body (an
+// inline member is compiled in every unit that calls it, extern or not).
 template <typename Traits>
 class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStore<Traits>> {
  public:
@@ -213,7 +207,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
                      std::shared_ptr<OutboxWriter> outbox = {});
 
   const RegisterStore &engine() const { return *core_->store(); }
-  const std::shared_ptr<LocalStoreCore> &core() const { return core_; }
+  const std::shared_ptr<LocalStoreCore<Traits>> &core() const { return core_; }
   const RegisterDescription &description() const { return core_->store()->description(); }
   const Table &table() const { return Traits::table(*core_->store()->database()); }
 
@@ -293,10 +287,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   template <typename>
   friend class RegisterLocalStore;
 
-  // The kind's table of erased calls (register_local_store_impl.h).
-  static const LocalStoreKind &kind();
-
-  std::shared_ptr<LocalStoreCore> core_;
+  std::shared_ptr<LocalStoreCore<Traits>> core_;
 };
 
 }  // namespace sarvel::registers

@@ -54,6 +54,10 @@ class RegisterRemote {
   }
 
  private:
+  // The parish's rows as records, read from the source as it stands (the
+  // coroutine holds no RegisterRemote).
+  static QCoro::Task<Entities> fetchOf(RegisterRemoteSource source, QString parishId);
+
   // The records read from the stream's rows, by the row's key text (the
   // stream's own order); none for a row marked deleted.
   struct ReadRows {
@@ -83,11 +87,14 @@ auto RegisterRemote<Traits>::entitiesOf(const std::vector<Json> &rows, const QSt
 
 template <typename Traits>
 auto RegisterRemote<Traits>::fetch(QString parishId) const -> QCoro::Task<Entities> {
-  auto reading = remote_rows::fetched(source_, std::move(parishId), std::make_shared<Entities>(),
-                                      [](void *records, const std::vector<Json> &rows, const QString &parish) {
-                                        *static_cast<Entities *>(records) = entitiesOf(rows, parish);
-                                      });
-  return takenAs(std::move(reading), &takenValue<Entities>);
+  return fetchOf(source_, std::move(parishId));
+}
+
+template <typename Traits>
+auto RegisterRemote<Traits>::fetchOf(RegisterRemoteSource source, QString parishId) -> QCoro::Task<Entities> {
+  auto reading = source.fetchRows(parishId);
+  const auto rows = co_await reading;
+  co_return entitiesOf(rows, parishId);
 }
 
 template <typename Traits>
@@ -111,10 +118,11 @@ auto RegisterRemote<Traits>::watch(QString parishId) const -> platform::state::S
 template <typename Traits>
 QCoro::Task<QStringList> RegisterRemote<Traits>::upsert(Entities records) const {
   const std::size_t count = records.size();
+  auto given = std::make_shared<const Entities>(std::move(records));
   return remote_rows::upserted(
-      source_, std::make_shared<const Entities>(std::move(records)), count,
-      [](const void *records, std::size_t i, const QString &deviceId) {
-        const Entity &record = (*static_cast<const Entities *>(records))[i];
+      source_, count,
+      [given](std::size_t i, const QString &deviceId) {
+        const Entity &record = (*given)[i];
         Json row = Traits::remoteRow(record, deviceId);
         // The back end keeps a row's newest revision: every write names its own.
         if constexpr (requires { record.revision(); })
@@ -123,7 +131,7 @@ QCoro::Task<QStringList> RegisterRemote<Traits>::upsert(Entities records) const 
           row["revision"] = qint64(record.revision);
         return row;
       },
-      [](const void *records, std::size_t i) { return QString(Traits::id((*static_cast<const Entities *>(records))[i])); });
+      [given](std::size_t i) { return QString(Traits::id((*given)[i])); });
 }
 
 template <typename Traits>

@@ -88,12 +88,11 @@ namespace remote_calls {
 Json recordLine(const char *kind, const QString &table, const QString &id, const QString &parishId,
                 const QString &actNumber);
 Json placeLine(const char *kind, const QString &table, const QString &id, const QString &parishId);
-// The rows of the parish's records read by `read` into `records` (a
-// std::vector<Entity>; read appends one, or gives false for a row marked
-// deleted, or throws), with the count lines of fetchCounted.
-QCoro::Task<std::shared_ptr<void>> fetchCounted(RegisterRemoteSource source, QString parishId, QString tag,
-                                                QString prefix, std::shared_ptr<void> records,
-                                                bool (*read)(void *records, const Json &row, const QString &parishId));
+// The rows of the parish's records, each handed to `read` (which keeps its
+// record, or gives false for a row marked deleted, or throws), with the
+// count lines of fetchCounted.
+QCoro::Task<> fetchCounted(RegisterRemoteSource source, QString parishId, QString tag, QString prefix,
+                           std::function<bool(const Json &row, const QString &parishId)> read);
 // The ids that `sending` did not store: each step below as RemoteCalls' call of that name.
 QCoro::Task<> upsertAll(QCoro::Task<QStringList> sending, QString prefix, std::vector<Json> lines);
 QCoro::Task<> upsertWhole(QCoro::Task<QStringList> sending, QString prefix, Json line);
@@ -129,9 +128,11 @@ struct RemoteCalls {
   // the rows read, the records kept with the deleted and unreadable rows
   // skipped, the time); a failure is a ServerException of prefix and its text.
   static QCoro::Task<Entities> fetchCounted(Remote remote, QString parishId, QString tag, QString prefix) {
-    auto reading = remote_calls::fetchCounted(remote.source(), std::move(parishId), std::move(tag), std::move(prefix),
-                                              std::make_shared<Entities>(), &readInto);
-    return takenAs(std::move(reading), &takenValue<Entities>);
+    auto records = std::make_shared<Entities>();
+    auto reading = remote_calls::fetchCounted(
+        remote.source(), std::move(parishId), std::move(tag), std::move(prefix),
+        [records](const Json &row, const QString &parish) { return readInto(*records, row, parish); });
+    return valueAfter(std::move(reading), std::move(records));
   }
 
   // Records that must all reach the back end whole, else a ServerException of
@@ -199,10 +200,10 @@ struct RemoteCalls {
   }
 
  private:
-  static bool readInto(void *records, const Json &row, const QString &parishId) {
+  static bool readInto(Entities &records, const Json &row, const QString &parishId) {
     auto record = Traits::readRemote(row, parishId);
     if (!record) return false;
-    static_cast<Entities *>(records)->push_back(std::move(*record));
+    records.push_back(std::move(*record));
     return true;
   }
   // The lines logged after a send (they name only what the records hold).

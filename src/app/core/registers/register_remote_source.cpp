@@ -170,18 +170,9 @@ template QCoro::Task<QStringList> serverErrorAs<QStringList>(QCoro::Task<QString
 
 namespace remote_rows {
 
-QCoro::Task<std::shared_ptr<void>> fetched(RegisterRemoteSource source, QString parishId, std::shared_ptr<void> records,
-                                           void (*read)(void *records, const std::vector<Json> &rows,
-                                                        const QString &parishId)) {
-  auto reading = source.fetchRows(parishId);
-  const auto rows = co_await reading;
-  read(records.get(), rows, parishId);
-  co_return records;
-}
-
-QCoro::Task<QStringList> upserted(RegisterRemoteSource source, std::shared_ptr<const void> records, std::size_t count,
-                                  Json (*row)(const void *records, std::size_t i, const QString &deviceId),
-                                  QString (*id)(const void *records, std::size_t i)) {
+QCoro::Task<QStringList> upserted(RegisterRemoteSource source, std::size_t count,
+                                  std::function<Json(std::size_t i, const QString &deviceId)> row,
+                                  std::function<QString(std::size_t i)> id) {
   if (count == 0) co_return QStringList();
   auto reading = source.deviceId();
   const QString deviceId = co_await reading;
@@ -189,8 +180,8 @@ QCoro::Task<QStringList> upserted(RegisterRemoteSource source, std::shared_ptr<c
   rows.reserve(count);
   QStringList ids;
   for (std::size_t i = 0; i < count; ++i) {
-    rows.push_back(row(records.get(), i, deviceId));
-    ids << id(records.get(), i);
+    rows.push_back(row(i, deviceId));
+    ids << id(i);
   }
   auto sending = source.upsert(std::move(rows));
   const UpsertReport report = co_await sending;
@@ -219,9 +210,8 @@ Json placeLine(const char *kind, const QString &table, const QString &id, const 
   return line;
 }
 
-QCoro::Task<std::shared_ptr<void>> fetchCounted(RegisterRemoteSource source, QString parishId, QString tag,
-                                                QString prefix, std::shared_ptr<void> records,
-                                                bool (*read)(void *records, const Json &row, const QString &parishId)) {
+QCoro::Task<> fetchCounted(RegisterRemoteSource source, QString parishId, QString tag, QString prefix,
+                           std::function<bool(const Json &row, const QString &parishId)> read) {
   QElapsedTimer watch;
   watch.start();
   const QString lead = tag + QStringLiteral("[fetch] ");
@@ -244,7 +234,7 @@ QCoro::Task<std::shared_ptr<void>> fetchCounted(RegisterRemoteSource source, QSt
       continue;
     }
     try {
-      if (read(records.get(), row, parishId))
+      if (read(row, parishId))
         ++kept;
       else
         ++skippedDeleted;
@@ -257,7 +247,7 @@ QCoro::Task<std::shared_ptr<void>> fetchCounted(RegisterRemoteSource source, QSt
                                          .arg(skippedDeleted)
                                          .arg(skippedInvalid)
                                          .arg(watch.elapsed()));
-  co_return records;
+  co_return;
 }
 
 QCoro::Task<> upsertAll(QCoro::Task<QStringList> sending, QString prefix, std::vector<Json> lines) {

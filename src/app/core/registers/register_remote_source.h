@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -68,17 +69,14 @@ class RegisterRemoteSource {
 // The rows of ids that the report names as not taken whole.
 QStringList rowsNotTaken(const UpsertReport &report, const QStringList &ids);
 
-// The reads and upserts of RegisterRemote<Traits> without the record's type
-// (register_remote_source.cpp): records is a std::vector<Entity> of the kind.
+// The upsert of RegisterRemote<Traits> as far as it does not depend on the
+// record's type (register_remote_source.cpp).
 namespace remote_rows {
-// The parish's rows as records: read(records, rows, parishId) appends them.
-QCoro::Task<std::shared_ptr<void>> fetched(RegisterRemoteSource source, QString parishId, std::shared_ptr<void> records,
-                                           void (*read)(void *records, const std::vector<Json> &rows,
-                                                        const QString &parishId));
-// The records upserted with one device id; the ids not taken whole.
-QCoro::Task<QStringList> upserted(RegisterRemoteSource source, std::shared_ptr<const void> records, std::size_t count,
-                                  Json (*row)(const void *records, std::size_t i, const QString &deviceId),
-                                  QString (*id)(const void *records, std::size_t i));
+// count records upserted with one device id, row(i, deviceId) the row of
+// the i-th and id(i) its id; the ids not taken whole.
+QCoro::Task<QStringList> upserted(RegisterRemoteSource source, std::size_t count,
+                                  std::function<Json(std::size_t i, const QString &deviceId)> row,
+                                  std::function<QString(std::size_t i)> id);
 }  // namespace remote_rows
 
 // The text of an error of the back end or of a data source: the message it

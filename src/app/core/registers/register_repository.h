@@ -40,9 +40,9 @@ namespace live_feed {
 // The first fetch's line under tag: "Initial REST fetch ok: <n> <noun>", or its error.
 QCoro::Task<> reportedFetch(QString tag, QString noun, QCoro::Task<int> fetching);
 // The storing of a delivery begun at `started` (monotonic ms) and its line
-// under tag; `held` lives until it is done.
+// under tag; `keptAlive` (the hooks) lives until it is done.
 QCoro::Task<> reportedDelivery(QString tag, int count, qint64 started, QCoro::Task<> storing,
-                               std::shared_ptr<const void> held);
+                               std::shared_ptr<const void> keptAlive);
 }  // namespace live_feed
 
 // How a register reads its back end and stores what arrives. An empty tag

@@ -5,9 +5,17 @@
 // only what is its own. Sending follows the description: a single add or
 // update goes up when the policy sends after a write, every other step when
 // the back end is in use at all. What goes up is the change's outbox entry,
-// pushed at once as the sync engine pushes it (RepositoryCore::pushAtOnce).
+// pushed at once as the sync engine pushes it (RepositoryCore::changeThenPush).
 // A register whose writes answer before the back end does (intentions) sends
 // its single writes and deletions on their own, within a bound.
+//
+// The kit is typed over its kind all the way: RegisterRepositoryKit<Local,
+// Remote, Entity> calls the local source's members by their own types (a
+// record is an Entity, a list a std::vector<Entity>) and makes each step a
+// task; RepositoryCore, compiled once, runs what does not depend on the
+// record (the local step's result, the read of its pending entries, the
+// push and its marks) over the OutboxRoad the kit gives it, whose calls are
+// the two sources' own, typed too.
 //
 // For a new kind: RepositoryCalls names the local source's calls; describe()
 // fills every failure and send line from a RepositoryTexts (local failures
@@ -182,40 +190,26 @@ struct RepositoryRules {
     ErrorLine add, update, remove, removeMany, addMany;
   } sendFailed;
 
+  // The back end in use at all (register_repository.h backendInUse); writes
+  // sent after the local step; the live feed open.
+  bool usesBackend() const;
+  bool sendsWrites() const;
+  bool feedInUse() const;
+
   // Every step fails by the same mapping; a record not found is notFound.
   void failWith(const FailureOf &failure, std::function<Failure()> notFound);
   // The failures and send lines of the texts.
   void describe(const RepositoryTexts &t);
 };
 
-// A repository's kind as its core calls it, without its types: local and
-// remote are its data sources, a record is its Entity, records a
-// std::vector<Entity>, calls its RepositoryCalls (RepositoryKindOf fills it).
-struct RepositoryKind {
-  using Taken = std::shared_ptr<void>;
-  using Held = std::shared_ptr<const void>;
-  RecordRow (*keys)(const RepositoryRules &calls, const void *record);
-  std::size_t (*size)(const void *records);
-  const void *(*at)(const void *records, std::size_t i);
-  // The records (each an Entity) as one list.
-  Held (*listOf)(std::vector<Taken> records);
-  // One record, as a list.
-  Held (*single)(const void *record);
-  // The stored record (an Entity; null for none).
-  QCoro::Task<Taken> (*find)(const RepositoryRules &calls, void *local, QString id);
-  QCoro::Task<> (*write)(const RepositoryRules &calls, void *local, const void *record, bool update);
-  QCoro::Task<> (*remove)(const RepositoryRules &calls, void *local, QString id);
-  QCoro::Task<QStringList> (*removeMany)(const RepositoryRules &calls, void *local, QString parishId, QStringList ids);
-  // Gives the ids the records were stored under.
-  QCoro::Task<QStringList> (*addMany)(const RepositoryRules &calls, void *local, const void *records);
-  QCoro::Task<ImportStats> (*importCounted)(const RepositoryRules &calls, void *local, const void *records,
-                                            bool overwriteDuplicates);
-  QCoro::Task<QStringList> (*actNumbers)(const RepositoryRules &calls, void *local, QString parishId);
-  // The records' pending changes as a push sends them, and the marks of what the back end took.
-  QCoro::Task<std::vector<sync::OutboxEntry>> (*outgoingEntries)(void *local, QStringList ids);
-  QCoro::Task<qint64> (*markDelivered)(void *local, std::vector<sync::OutboxEntry> entries, sync::Delivery delivery);
-  // The back end's upsert of rows of the table, as the outbox push sends them.
-  QCoro::Task<UpsertReport> (*upsertRows)(void *remote, QString table, std::vector<Json> rows);
+// What the direct push of a change needs of a kind's two data sources, each
+// call typed as the local source and the back-end source give it: the
+// records' pending changes as a push sends them, the back end's upsert of
+// rows of the table, and the marks of what it took.
+struct OutboxRoad {
+  std::function<QCoro::Task<std::vector<sync::OutboxEntry>>(QStringList ids)> pendingEntries;
+  std::function<QCoro::Task<UpsertReport>(QString table, std::vector<Json> rows)> upsertRows;
+  std::function<QCoro::Task<qint64>(std::vector<sync::OutboxEntry> entries, sync::Delivery delivery)> markDelivered;
 };
 
 // The lines of RegisterRepositoryKit::watchLogged (register_repository.cpp).
@@ -226,30 +220,21 @@ void watching(const QString &prefix, std::size_t count, const QString &noun, con
 Failure failed(const QString &prefix, const QString &noun, const QString &text);
 }  // namespace watch_lines
 
-// The steps of a repository, written once over its kind (register_repository.cpp):
-// what RegisterRepositoryKit does for every kind.
+// The road of a repository's changes that does not depend on the record's
+// type, compiled once (register_repository.cpp): the rules of the kind and
+// the push of its outbox. RegisterRepositoryKit makes the typed local step
+// and hands it over as a task.
 class RepositoryCore {
  public:
-  using Taken = RepositoryKind::Taken;
-  using Held = RepositoryKind::Held;
+  RepositoryCore(const RepositoryRules &calls, OutboxRoad road) : calls_(&calls), road_(std::move(road)) {}
 
-  RepositoryCore(const RepositoryRules &calls, const RepositoryKind &kind, std::shared_ptr<void> local,
-                 std::shared_ptr<void> remote)
-      : calls_(&calls), kind_(&kind), local_(std::move(local)), remote_(std::move(remote)) {}
-
-  bool usesBackend() const;
-  bool sendsWrites() const;
-  bool feedInUse() const;
-
-  // The record (an Entity), or the failure of its read or of none.
-  QCoro::Task<Result<Taken>> get(QString id) const;
-  // record: an Entity; records: a std::vector<Entity>; as the kit's calls of these names.
-  QCoro::Task<Result<Unit>> write(Held record, bool update) const;
-  QCoro::Task<Result<Unit>> remove(QString id) const;
-  QCoro::Task<Result<Unit>> removeMany(QString parishId, QStringList ids) const;
-  QCoro::Task<Result<Unit>> addMany(Held records) const;
-  QCoro::Task<Result<ImportStats>> import(Held records, bool overwriteDuplicates) const;
-  QCoro::Task<Result<QStringList>> actNumbers(QString parishId) const;
+  // The local step, then the pending entries of the ids it names, read right
+  // after it, pushed at once when `send`: shaped as every push shapes them,
+  // upserted, and marked as every push marks them (sync::markDeliveredOn).
+  // A failure of the push is its log line; the entries wait for the outbox.
+  // ids: the records to push, known once the local step is done.
+  QCoro::Task<Result<Unit>> changeThenPush(std::function<QCoro::Task<>()> change, std::shared_ptr<QStringList> ids,
+                                           FailureOf failure, bool send, ErrorLine sendFailed) const;
 
   // The local step decides the result; the back-end step after it (when
   // given) fails only into its log line.
@@ -257,19 +242,8 @@ class RepositoryCore {
                                           std::function<QCoro::Task<>()> send, ErrorLine sendFailed);
 
  private:
-  // The local step, then the pending entries of the ids it names, read right
-  // after it, pushed at once when `send`: shaped as every push shapes them,
-  // upserted, and marked as every push marks them (sync::markDeliveredOn).
-  // A failure of the push is its log line; the entries wait for the outbox.
-  // ids: the records to push, known once the local step is done.
-  QCoro::Task<Result<Unit>> changeThenPush(std::function<QCoro::Task<>()> change,
-                                           std::shared_ptr<QStringList> ids, FailureOf failure, bool send,
-                                           ErrorLine sendFailed) const;
-
   const RepositoryRules *calls_;
-  const RepositoryKind *kind_;
-  std::shared_ptr<void> local_;
-  std::shared_ptr<void> remote_;
+  OutboxRoad road_;
 };
 
 // Scope is what the live feed follows a parish into: the local data source,
@@ -298,97 +272,12 @@ struct RepositoryCalls : RepositoryRules {
 
 };
 
-// The kind's calls for RepositoryCore: only conversions and forwards.
-template <typename Local, typename Remote, typename Entity, typename Scope>
-struct RepositoryKindOf {
-  using Calls = RepositoryCalls<Local, Remote, Entity, Scope>;
-  using Entities = std::vector<Entity>;
-  using Taken = RepositoryKind::Taken;
-  using Held = RepositoryKind::Held;
-
-  static const Calls &c(const RepositoryRules &calls) { return static_cast<const Calls &>(calls); }
-  static const Entity &of(const void *record) { return *static_cast<const Entity *>(record); }
-  static const Entities &all(const void *records) { return *static_cast<const Entities *>(records); }
-  static Local &local(void *l) { return *static_cast<Local *>(l); }
-  static Remote &remote(void *r) { return *static_cast<Remote *>(r); }
-
-  static RecordRow keys(const RepositoryRules &calls, const void *record) { return c(calls).keys(of(record)); }
-  static std::size_t size(const void *records) { return all(records).size(); }
-  static const void *at(const void *records, std::size_t i) { return &all(records)[i]; }
-  static Held listOf(std::vector<Taken> records) {
-    auto out = std::make_shared<Entities>();
-    out->reserve(records.size());
-    for (auto &r : records) out->push_back(std::move(*static_cast<Entity *>(r.get())));
-    return out;
-  }
-  static Held single(const void *record) { return std::make_shared<const Entities>(Entities{of(record)}); }
-  static Taken taken(std::optional<Entity> &found) {
-    if (!found) return Taken();
-    return std::make_shared<Entity>(std::move(*found));
-  }
-  static QCoro::Task<Taken> find(const RepositoryRules &calls, void *l, QString id) {
-    return takenAs(((local(l)).*(c(calls).find))(std::move(id)), &taken);
-  }
-  static QCoro::Task<> write(const RepositoryRules &calls, void *l, const void *record, bool update) {
-    return ((local(l)).*(update ? c(calls).update : c(calls).add))(of(record));
-  }
-  static QCoro::Task<> remove(const RepositoryRules &calls, void *l, QString id) {
-    return ((local(l)).*(c(calls).remove))(std::move(id));
-  }
-  static QCoro::Task<QStringList> removeMany(const RepositoryRules &calls, void *l, QString parishId, QStringList ids) {
-    return ((local(l)).*(c(calls).removeMany))(std::move(parishId), std::move(ids));
-  }
-  static QCoro::Task<QStringList> addMany(const RepositoryRules &calls, void *l, const void *records) {
-    return ((local(l)).*(c(calls).addMany))(all(records));
-  }
-  static QCoro::Task<ImportStats> importCounted(const RepositoryRules &calls, void *l, const void *records,
-                                                bool overwriteDuplicates) {
-    return ((local(l)).*(c(calls).importCounted))(all(records), overwriteDuplicates);
-  }
-  static QCoro::Task<QStringList> actNumbers(const RepositoryRules &calls, void *l, QString parishId) {
-    return ((local(l)).*(c(calls).actNumbers))(std::move(parishId));
-  }
-  // A local data source that is never sent from may keep no entries.
-  static QCoro::Task<std::vector<sync::OutboxEntry>> outgoingEntries(void *l, QStringList ids) {
-    if constexpr (requires(Local &x) { x.outgoingEntries(ids); })
-      return local(l).outgoingEntries(std::move(ids));
-    else
-      throw std::logic_error("The local data source keeps no outbox entries");
-  }
-  static QCoro::Task<qint64> markDelivered(void *l, std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) {
-    if constexpr (requires(Local &x) { x.markDelivered(entries, delivery); })
-      return local(l).markDelivered(std::move(entries), std::move(delivery));
-    else
-      throw std::logic_error("The local data source keeps no outbox entries");
-  }
-  // A back end of one table takes its rows; one of several is told the table.
-  static QCoro::Task<UpsertReport> upsertRows(void *r, QString table, std::vector<Json> rows) {
-    if constexpr (requires(Remote &x) { x.upsertRows(table, rows); })
-      return remote(r).upsertRows(std::move(table), std::move(rows));
-    else if constexpr (requires(Remote &x) { x.upsertRows(rows); })
-      return remote(r).upsertRows(std::move(rows));
-    else
-      throw std::logic_error("The back-end source takes no rows");
-  }
-
-  static constexpr RepositoryKind kind{&keys,       &size,    &at,      &listOf,        &single,
-                                       &find,       &write,   &remove,  &removeMany,    &addMany,
-                                       &importCounted, &actNumbers, &outgoingEntries, &markDelivered,
-                                       &upsertRows};
-
-  static Result<Entity> record(Result<Taken> &found) {
-    if (!found.isSuccess()) return found.failure();
-    return Entity(std::move(*static_cast<Entity *>(found.value().get())));
-  }
-};
-
 template <typename Local, typename Remote, typename Entity, typename Scope = Local>
 class RegisterRepositoryKit {
  public:
   using Calls = RepositoryCalls<Local, Remote, Entity, Scope>;
   using Entities = std::vector<Entity>;
   using Feed = RegisterLiveFeed<Scope, Remote, Entity>;
-  using Kind = RepositoryKindOf<Local, Remote, Entity, Scope>;
 
   // calls lives as long as the process (a function's static).
   RegisterRepositoryKit(const Calls &calls, std::shared_ptr<Local> local, std::shared_ptr<Remote> remote)
@@ -410,9 +299,9 @@ class RegisterRepositoryKit {
     return hooks;
   }
 
-  bool usesBackend() const { return core().usesBackend(); }
-  bool sendsWrites() const { return core().sendsWrites(); }
-  bool feedInUse() const { return core().feedInUse(); }
+  bool usesBackend() const { return calls_->usesBackend(); }
+  bool sendsWrites() const { return calls_->sendsWrites(); }
+  bool feedInUse() const { return calls_->feedInUse(); }
 
   std::shared_ptr<Scope> scope() const {
     if constexpr (std::is_same_v<Scope, Local>)
@@ -494,32 +383,74 @@ class RegisterRepositoryKit {
     });
   }
 
-  QCoro::Task<Result<Entity>> get(QString id) const { return takenAs(core().get(std::move(id)), &Kind::record); }
+  // The stored record, or the failure of its read or of none.
+  QCoro::Task<Result<Entity>> get(QString id) const { return found(calls_, local_, std::move(id)); }
 
   // The local add or update, unsynchronised, then the send where writes are sent.
   QCoro::Task<Result<Unit>> write(Entity record, bool update) const {
-    auto held = std::make_shared<const Entity>(calls_->writesUnsynced ? withSynced(std::move(record), false)
-                                                                      : std::move(record));
-    return core().write(std::move(held), update);
+    const Calls *calls = calls_;
+    auto local = local_;
+    auto held = std::make_shared<const Entity>(calls->writesUnsynced ? withSynced(std::move(record), false)
+                                                                     : std::move(record));
+    auto ids = std::make_shared<QStringList>(QStringList{calls->keys(*held).id});
+    const auto step = update ? calls->update : calls->add;
+    return core().changeThenPush([local, held, step] { return ((*local).*step)(*held); }, std::move(ids),
+                                 update ? calls->failures.update : calls->failures.add, sendsWrites(),
+                                 update ? calls->sendFailed.update : calls->sendFailed.add);
   }
 
-  QCoro::Task<Result<Unit>> remove(QString id) const { return core().remove(std::move(id)); }
+  QCoro::Task<Result<Unit>> remove(QString id) const {
+    const Calls *calls = calls_;
+    auto local = local_;
+    return core().changeThenPush([calls, local, id] { return ((*local).*(calls->remove))(id); },
+                                 std::make_shared<QStringList>(QStringList{id}), calls->failures.remove, usesBackend(),
+                                 calls->sendFailed.remove);
+  }
 
   // Only the parish's records: the back end hears of the ids the local step marked.
   QCoro::Task<Result<Unit>> removeMany(QString parishId, QStringList ids) const {
-    return core().removeMany(std::move(parishId), std::move(ids));
+    if (ids.isEmpty()) return done();
+    const Calls *calls = calls_;
+    auto local = local_;
+    auto removed = std::make_shared<QStringList>();
+    std::function<QCoro::Task<>()> change = [calls, local, parishId, ids, removed]() -> QCoro::Task<> {
+      auto marking = ((*local).*(calls->removeMany))(parishId, ids);
+      *removed = co_await marking;
+    };
+    return core().changeThenPush(std::move(change), removed, calls->failures.removeMany, usesBackend(),
+                                 calls->sendFailed.removeMany);
   }
 
   // What the import stored goes up directly, by the ids it was stored under
   // (a file's own id may name nothing stored); the outbox carries what was not marked.
-  QCoro::Task<Result<Unit>> addMany(Entities records) const { return core().addMany(unsyncedImport(std::move(records))); }
+  QCoro::Task<Result<Unit>> addMany(Entities records) const {
+    const Calls *calls = calls_;
+    auto local = local_;
+    auto given = unsyncedImport(std::move(records));
+    auto stored = std::make_shared<QStringList>();
+    std::function<QCoro::Task<>()> change = [calls, local, given, stored]() -> QCoro::Task<> {
+      auto storing = ((*local).*(calls->addMany))(*given);
+      *stored = co_await storing;
+    };
+    return core().changeThenPush(std::move(change), stored, calls->failures.addMany, usesBackend(),
+                                 calls->sendFailed.addMany);
+  }
 
   QCoro::Task<Result<ImportStats>> import(Entities records, bool overwriteDuplicates) const {
-    return core().import(unsyncedImport(std::move(records)), overwriteDuplicates);
+    const Calls *calls = calls_;
+    auto local = local_;
+    auto given = unsyncedImport(std::move(records));
+    const auto importing = [calls, local, overwriteDuplicates, given] {
+      return ((*local).*(calls->importCounted))(*given, overwriteDuplicates);
+    };
+    return resultOrFailure(importing, calls->failures.import);
   }
 
   QCoro::Task<Result<QStringList>> actNumbers(QString parishId) const {
-    return core().actNumbers(std::move(parishId));
+    const Calls *calls = calls_;
+    auto local = local_;
+    const auto reading = [calls, local, parishId] { return ((*local).*(calls->actNumbers))(parishId); };
+    return resultOrFailure(reading, calls->failures.actNumbers);
   }
 
   // The local step decides the result; the back-end step after it (when
@@ -533,7 +464,55 @@ class RegisterRepositoryKit {
   const std::shared_ptr<Remote> &remote() const { return remote_; }
 
  private:
-  RepositoryCore core() const { return RepositoryCore(*calls_, Kind::kind, local_, remote_); }
+  // The kind's outbox road over its two data sources (each call as the source gives it).
+  RepositoryCore core() const {
+    auto local = local_;
+    auto remote = remote_;
+    OutboxRoad road;
+    road.pendingEntries = [local](QStringList ids) { return pendingEntriesOf(*local, std::move(ids)); };
+    road.upsertRows = [remote](QString table, std::vector<Json> rows) {
+      return upsertRowsOf(*remote, std::move(table), std::move(rows));
+    };
+    road.markDelivered = [local](std::vector<sync::OutboxEntry> entries, sync::Delivery delivery) {
+      return markDeliveredOn(*local, std::move(entries), std::move(delivery));
+    };
+    return RepositoryCore(*calls_, std::move(road));
+  }
+
+  // A local data source that is never sent from may keep no entries.
+  static QCoro::Task<std::vector<sync::OutboxEntry>> pendingEntriesOf(Local &local, QStringList ids) {
+    if constexpr (requires { local.outgoingEntries(ids); })
+      return local.outgoingEntries(std::move(ids));
+    else
+      throw std::logic_error("The local data source keeps no outbox entries");
+  }
+  static QCoro::Task<qint64> markDeliveredOn(Local &local, std::vector<sync::OutboxEntry> entries,
+                                             sync::Delivery delivery) {
+    if constexpr (requires { local.markDelivered(entries, delivery); })
+      return local.markDelivered(std::move(entries), std::move(delivery));
+    else
+      throw std::logic_error("The local data source keeps no outbox entries");
+  }
+  // A back end of one table takes its rows; one of several is told the table.
+  static QCoro::Task<UpsertReport> upsertRowsOf(Remote &remote, QString table, std::vector<Json> rows) {
+    if constexpr (requires { remote.upsertRows(table, rows); })
+      return remote.upsertRows(std::move(table), std::move(rows));
+    else if constexpr (requires { remote.upsertRows(rows); })
+      return remote.upsertRows(std::move(rows));
+    else
+      throw std::logic_error("The back-end source takes no rows");
+  }
+
+  static QCoro::Task<Result<Unit>> done() { co_return Unit{}; }
+
+  static QCoro::Task<Result<Entity>> found(const Calls *calls, std::shared_ptr<Local> local, QString id) {
+    const auto read = [calls, local, id] { return ((*local).*(calls->find))(id); };
+    auto reading = platform::state::attempt(read);
+    auto record = co_await reading;
+    if (!record.ok()) co_return calls->failures.get(record.error());
+    if (!record.value()) co_return calls->failures.notFound();
+    co_return Entity(std::move(*record.value()));
+  }
 
   std::shared_ptr<const Entities> unsyncedImport(Entities records) const {
     return std::make_shared<const Entities>(calls_->importsUnsynced ? withSynced(std::move(records), false)

@@ -1228,21 +1228,22 @@ void MappedRowsCount::add(int rows) {
   if (QThread::currentThread() == QCoreApplication::instance()->thread()) onInterfaceThread += rows;
 }
 
-void releaseOnWorker(const std::shared_ptr<data::local::AppDatabase> &database, std::shared_ptr<const void> held) {
+void releaseOnWorker(const std::shared_ptr<data::local::AppDatabase> &database,
+                     std::shared_ptr<const void> keptAlive) {
   // The job lets go of it itself: the awaiting side keeps a copy of a job's
   // work until the job is done, so the work's own captures die on this thread.
   struct Box {
-    std::shared_ptr<const void> held;
+    std::shared_ptr<const void> keptAlive;
   };
   const auto letGo = [](std::shared_ptr<data::local::AppDatabase> db, std::shared_ptr<Box> box) -> QCoro::Task<> {
     try {
-      auto releasing = db->runVoid([box](platform::sql::Connection &) { box->held.reset(); });
+      auto releasing = db->runVoid([box](platform::sql::Connection &) { box->keptAlive.reset(); });
       co_await releasing;
     } catch (...) {
       // Only a closed database fails here, and what it held goes with the job.
     }
   };
-  platform::state::detach(letGo(database, std::make_shared<Box>(Box{std::move(held)})));
+  platform::state::detach(letGo(database, std::make_shared<Box>(Box{std::move(keptAlive)})));
 }
 
 }  // namespace sarvel::registers

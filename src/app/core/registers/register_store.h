@@ -209,18 +209,12 @@ QString registerErrorText(const std::exception_ptr &error);
 // Rethrows a CacheException unchanged, anything else as the friendly one.
 [[noreturn]] void rethrowAsRegisterCacheError(const std::exception_ptr &failure, const QString &defaultMessage);
 
-// The value of an erased read as a typed facade gives it (taken out of what the read holds).
-template <typename T, typename From>
-QCoro::Task<T> takenAs(QCoro::Task<From> task, T (*take)(From &)) {
-  auto reading = std::move(task);
-  From value = co_await reading;
-  co_return take(value);
-}
-
-// What an erased read holds (a T), taken out.
+// The value that `task` fills in, once it is done.
 template <typename T>
-T takenValue(std::shared_ptr<void> &held) {
-  return std::move(*static_cast<T *>(held.get()));
+QCoro::Task<T> valueAfter(QCoro::Task<> task, std::shared_ptr<T> value) {
+  auto running = std::move(task);
+  co_await running;
+  co_return std::move(*value);
 }
 
 }  // namespace sarvel::registers
