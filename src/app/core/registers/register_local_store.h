@@ -45,7 +45,7 @@ struct ColumnsValue {
 
 // Lets go of what `keptAlive` holds on the database worker, after the work
 // queued before it, so that a large answer is not freed on the interface
-// thread; on a closed database, where it is. Only its owner's count is held.
+// thread; on a closed database, where it is. It is never read, only let go.
 void releaseOnWorker(const std::shared_ptr<data::local::AppDatabase> &database,
                      std::shared_ptr<const void> keptAlive);
 
