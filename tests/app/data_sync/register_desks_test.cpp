@@ -201,3 +201,39 @@ TEST_F(RegisterDesksTest, ADeletionMarkThatOvertakesItsRecordsAddLeavesTheIntent
 }
 
 }  // namespace
+
+TEST_F(RegisterDesksTest, AFuneralGoesUpAtOnceAsItsOutboxEntryMarkedAsTheOutboxRunMarksIt) {
+  ScopedTestEnvironmentOverride outside(false);
+  auto repository = funerals(*a);
+  const auto entry = [this](const QString &id) {
+    return a->text("SELECT group_concat(status || ':' || retries) FROM sync_outbox WHERE table_name = 'funerals' AND "
+                   "record_id = ?",
+                   {id});
+  };
+  const auto local = [this](const QString &id) {
+    return a->text("SELECT revision || '|' || is_deleted || '|' || is_synced FROM funerals WHERE id = ?", {id});
+  };
+  Funeral f = sampleFuneral("a1b2c3d4-0000-4000-8000-00000000c001", "p1", "20/2026");
+  ASSERT_TRUE(await(repository->addFuneral(f)).isSuccess());
+  EXPECT_EQ(remote("funerals", f.id, "revision"), "0");
+  EXPECT_EQ(local(f.id), "0|0|1");
+  EXPECT_EQ(entry(f.id), "sent:1") << "the entry that went is done, as after an outbox run";
+
+  ASSERT_TRUE(await(repository->updateFuneral(renamed(f, "poprawka"))).isSuccess());
+  EXPECT_EQ(remote("funerals", f.id, "revision"), "1");
+  EXPECT_EQ(remote("funerals", f.id, "notes"), "poprawka");
+  EXPECT_EQ(local(f.id), "1|0|1");
+
+  // The back end away: the save stands, its entry waits, and the outbox run delivers and marks it alike.
+  backend().failNext("/rest/v1/funerals", 503, Json{{"message", "unavailable"}}, 20);
+  ASSERT_TRUE(await(repository->deleteFuneral(f.id)).isSuccess());
+  EXPECT_EQ(remote("funerals", f.id, "is_deleted"), "false");
+  EXPECT_EQ(local(f.id), "2|1|0");
+  EXPECT_EQ(entry(f.id), "queued:0");
+  backend().clearFaults();
+  await(a->engineRef()->processOutbox(false), 60000);
+  EXPECT_EQ(remote("funerals", f.id, "is_deleted"), "true");
+  EXPECT_EQ(remote("funerals", f.id, "revision"), "2");
+  EXPECT_EQ(local(f.id), "2|1|1");
+  EXPECT_EQ(entry(f.id), "sent:1");
+}

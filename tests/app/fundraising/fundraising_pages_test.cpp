@@ -20,6 +20,7 @@
 #include "app/fundraising/fundraising_screen_support.h"
 #include "app/fundraising/fundraising_test_support.h"
 #include "core/config/settings.h"
+#include "core/parish/providers/selected_parish_provider.h"
 #include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/widgets/dialogs/modal_route.h"
 #include "core/widgets/motion/motion.h"
@@ -158,6 +159,26 @@ TEST_F(FundraisingPagesTest, WithoutAParishTheEmptyStateShowsAndNoWizardOpens) {
   }
   EXPECT_FALSE(findShown<FundraisingWizardDialog>("fundraisingWizardDialog"));
   saveWidgetRender(page.get(), QStringLiteral("/tmp/campaigns-page-empty.png"));
+}
+
+// A parish chosen in the frame that has no configuration on this computer
+// leaves the current parish as it was; the page still lists the chosen one's
+// collections, as the registers do.
+TEST_F(FundraisingPagesTest, TheListFollowsTheParishChosenInTheFrame) {
+  repository->campaigns = {campaign("c-ours", "Nowe organy", day(4)),
+                           campaign("c-filial", "Dach kaplicy filialnej", day(6), "p2")};
+  build();
+  ASSERT_EQ(cards().size(), 1);
+  EXPECT_TRUE(cards()[0]->findChild<QLabel *>("campaignCardTitle")->text().contains("Nowe organy"));
+
+  container->notifier(selectedParishIdProvider).set(QStringLiteral("p2"));
+  ASSERT_TRUE(processEventsUntil([this] {
+    const auto shown = cards();
+    return shown.size() == 1 && shown[0]->findChild<QLabel *>("campaignCardTitle")->text().contains("Dach kaplicy");
+  }));
+  EXPECT_EQ(container->read(currentParishProvider)->id, "p1");
+  EXPECT_EQ(text("activeCampaignsCount"), "1");
+  saveWidgetRender(page.get(), QStringLiteral("/tmp/campaigns-page-chosen-parish.png"));
 }
 
 TEST_F(FundraisingPagesTest, ACampaignFromTheWizardIsStoredAndTheListLoadsAgain) {

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
 
 #include "support/render_file.h"
@@ -473,6 +474,28 @@ TEST_F(FuneralsPageTest, AtOfficeScreenSizesTheFormShowsItsFieldsAndScrollsToThe
     const QRect inView(first->mapTo(form->scrollArea()->viewport(), QPoint(0, 0)), first->size());
     EXPECT_TRUE(form->scrollArea()->viewport()->rect().contains(inView));
     render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_error_" + look + ".png");
+    if (language == QLocale::English) {
+      // The priest's own refusal names him in the interface language too.
+      auto *priest = form->findChild<QLineEdit *>("priestPerforming");
+      ASSERT_NE(priest, nullptr);
+      priest->setFocus();
+      priest->selectAll();
+      QTest::keyClick(priest, Qt::Key_Backspace);
+      form->saveButton()->click();
+      st::settleEvents();
+      const QStringList polish = st::polishTextsIn(window.findChild<QWidget *>("funeralFormFrame"),
+                                                   {QStringLiteral("Parafia św. Anny"), QStringLiteral("ks. "), QStringLiteral("Gdańsk")});
+      EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+      QStringList shownErrors;
+      for (auto *label : form->findChildren<QLabel *>())
+        if (label->isVisible() && label->text().contains(QStringLiteral("required"))) shownErrors << label->text();
+      EXPECT_TRUE(shownErrors.contains(QStringLiteral("Priest is required"))) << shownErrors.join('\n').toStdString();
+      // The form changed: it asks before it goes.
+      form->cancelButton()->click();
+      confirm();
+      ASSERT_TRUE(formGone());
+      continue;
+    }
     form->cancelButton()->click();
     ASSERT_TRUE(formGone());
   }

@@ -356,6 +356,7 @@ QCoro::Task<std::optional<QString>> PdfGeneratorNotifier::saveToDownloads(QByteA
 const platform::state::NotifierProvider<PdfGeneratorNotifier> pdfGeneratorNotifierProvider("pdfGeneratorNotifierProvider");
 
 const platform::state::Provider<QString> printParishIdProvider("printParishIdProvider", [](const platform::state::Ref &ref) {
+  // The parish whose configuration heads the printouts (the current one).
   const std::optional<CurrentParishInfo> parish = ref.watch(currentParishProvider);
   return parish ? parish->id : QString();
 });

@@ -144,7 +144,7 @@ qint64 markDeliveredOn(sql::Connection &c, const QString &table, const std::vect
   qint64 localMarked = 0;
   c.execute(QStringLiteral("BEGIN;"));
   try {
-    QSet<QString> current;
+    QSet<QString> current, withoutEntry;
     // An entry is marked only while it still holds the request that went out:
     // a save made meanwhile refreshed it, and it stays queued. A row sent
     // without an entry is marked under its own guards only.
@@ -152,7 +152,10 @@ qint64 markDeliveredOn(sql::Connection &c, const QString &table, const std::vect
       const bool ok = delivery.delivered.contains(e.recordId);
       if (!ok && !delivery.refused.contains(e.recordId)) continue;
       if (e.id.isEmpty()) {
-        if (ok) current.insert(e.recordId);
+        if (ok) {
+          current.insert(e.recordId);
+          withoutEntry.insert(e.recordId);
+        }
         continue;
       }
       const qint64 n = c.execute(
@@ -182,9 +185,10 @@ qint64 markDeliveredOn(sql::Connection &c, const QString &table, const std::vect
           statement += QStringLiteral(", updated_at = ?");
           args.emplace_back(changed);
         }
-        // A row synchronised already has nothing left to mark.
-        statement += QStringLiteral(" WHERE id = ? AND is_synced = 0");
+        statement += QStringLiteral(" WHERE id = ?");
         args.emplace_back(id);
+        // A row sent without an entry and synchronised since has nothing left to mark.
+        if (withoutEntry.contains(id)) statement += QStringLiteral(" AND is_synced = 0");
         const auto rev = sentRevision.value(id);
         if (rev && info->column(QStringLiteral("revision"))) {
           statement += QStringLiteral(" AND revision = ?");

@@ -2,7 +2,7 @@
 
 #include "core/providers/repository_providers.h"
 
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/utils/uuid_generator.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
@@ -22,15 +22,15 @@ const platform::state::Provider<std::shared_ptr<IntentionRemoteDatasourceImpl>> 
 
 const platform::state::Provider<std::shared_ptr<IntentionRepositoryImpl>> intentionRepositoryProvider(
     "intentionRepositoryProvider", [](const Ref &ref) {
-      // The parish selected in the frame, as the registers take it: never
-      // merely the configuration edited last.
+      // The parish the registers work in: never merely the configuration
+      // edited last.
       auto *container = &ref.container();
       std::weak_ptr<bool> alive = container->lifetime();
       IntentionRepositoryImpl::ParishSource parish = [container, alive]() -> std::optional<QString> {
         if (alive.expired()) return std::nullopt;
-        const auto current = container->read(currentParishProvider);
-        if (!current || current->id.isEmpty()) return std::nullopt;
-        return current->id;
+        auto parishId = container->read(activeParishIdProvider);
+        if (!parishId || parishId->isEmpty()) return std::nullopt;
+        return parishId;
       };
       auto repository = std::make_shared<IntentionRepositoryImpl>(ref.watch(appDatabaseProvider),
                                                                   ref.watch(intentionRemoteDatasourceProvider),
@@ -39,9 +39,9 @@ const platform::state::Provider<std::shared_ptr<IntentionRepositoryImpl>> intent
       onSetupParishChange(ref, [weak] {
         if (auto r = weak.lock()) r->clearCachedParishId();
       });
-      ref.listen(currentParishProvider, [weak](const auto &previous, const auto &next) {
-        const QString before = previous && *previous ? (*previous)->id : QString();
-        if (before == (next ? next->id : QString())) return;
+      ref.listen(activeParishIdProvider, [weak](const auto &previous, const auto &next) {
+        const QString before = previous && *previous ? **previous : QString();
+        if (before == next.value_or(QString())) return;
         if (auto r = weak.lock()) r->clearCachedParishId();
       });
       return repository;

@@ -102,7 +102,8 @@ QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingContro
   o.maxLines = field.lines;
   if (!field.hint.isEmpty()) o.hintText = field.hint;
   if (field.validator.startsWith(QLatin1String("required:")))
-    o.validator = FormValidators::required(field.validator.mid(int(qstrlen("required:"))));
+    // The name in the message is a kind's label, shown in the interface language like the others.
+    o.validator = FormValidators::required(formTextIn(field.validator.mid(int(qstrlen("required:")))));
   return new ValidatedTextField(field.key, field.label, c, o);
 }
 

@@ -3,7 +3,8 @@
 #include <QDebug>
 
 #include "core/providers/supabase_provider.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/registers/new_record_parish.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/services/security/user_scope_controller.h"
 #include "core/theme/theme_providers.h"
@@ -333,15 +334,15 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
   bool slotsRead = false;
   if (const auto &reader = agentWriteHooks().freeMassSlots) {
     try {
-      const std::optional<CurrentParishInfo> parish = self->ref().read(currentParishProvider);
-      if (parish && !parish->id.trimmed().isEmpty()) {
+      const std::optional<QString> parish = self->ref().read(activeParishIdProvider);
+      if (parish && !parish->trimmed().isEmpty()) {
         const std::optional<QDate> named = agent_day_phrases::namedDay(trimmed, today);
-        auto reading = reader(self->ref().container(), parish->id, LocalAssistantEngine::kMaxProposedIntentions, named);
+        auto reading = reader(self->ref().container(), *parish, LocalAssistantEngine::kMaxProposedIntentions, named);
         offered = co_await reading;
         // A parish without any schedule yet is proposed the next days at 18:00; one with a schedule only its free times.
         slotsRead = !offered.empty();
         if (!slotsRead && named) {
-          auto probing = reader(self->ref().container(), parish->id, 1, std::nullopt);
+          auto probing = reader(self->ref().container(), *parish, 1, std::nullopt);
           slotsRead = !(co_await probing).empty();
         }
         Json list = Json::array();
@@ -362,9 +363,9 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
     context["recordQuestion"] = true;
     if (const auto &reader = agentWriteHooks().recordFacts) {
       try {
-        const std::optional<CurrentParishInfo> parish = self->ref().read(currentParishProvider);
-        if (parish && !parish->id.trimmed().isEmpty()) {
-          auto reading = reader(self->ref().container(), parish->id, *question);
+        const std::optional<QString> parish = self->ref().read(activeParishIdProvider);
+        if (parish && !parish->trimmed().isEmpty()) {
+          auto reading = reader(self->ref().container(), *parish, *question);
           const RecordFacts facts = co_await reading;
           recordAnswer = LocalAssistantEngine::recordAnswer(*question, facts);
         }
@@ -490,12 +491,12 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
   }
 
   // Records go to the office's current parish only, never to one an answer names.
-  const std::optional<CurrentParishInfo> parish = ref().read(currentParishProvider);
-  if (!parish || parish->id.trimmed().isEmpty()) {
+  const std::optional<QString> parish = registers::newRecordParishId(ref().container());
+  if (!parish || parish->trimmed().isEmpty()) {
     appendAssistant(QCoreApplication::translate("AgentProvider", "⚠️ Nie zapisano: nie wybrano parafii. Wybierz parafię i spróbuj ponownie."));
     co_return;
   }
-  const QString parishId = parish->id;
+  const QString parishId = *parish;
   auto &container = ref().container();
   const AgentWriteHooks &hooks = agentWriteHooks();
   running_.insert(key);

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "core/services/network/network_resilience_service.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "features/data_sync/application/background_sync_controller.h"
 #include "features/data_sync/application/cross_device_sync_broadcast_service.h"
 #include "features/data_sync/application/global_realtime_service.h"
@@ -50,8 +50,8 @@ void RealtimeActivator::rebuild() {
     printLine(QStringLiteral("[RealtimeActivator] Realtime could not start: ") + QString::fromUtf8(e.what()));
   }
   try {
-    const auto parish = ref_.watch(currentParishProvider);
-    if (parish && !parish->id.isEmpty()) ref_.read(crossDeviceSyncBroadcastServiceProvider)->startForParish(parish->id);
+    const auto parishId = ref_.watch(activeParishIdProvider);
+    if (parishId && !parishId->isEmpty()) ref_.read(crossDeviceSyncBroadcastServiceProvider)->startForParish(*parishId);
   } catch (const std::exception &e) {
     printLine(QStringLiteral("[RealtimeActivator] Broadcast channel could not start: ") + QString::fromUtf8(e.what()));
   }

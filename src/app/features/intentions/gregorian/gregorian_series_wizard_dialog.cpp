@@ -29,7 +29,7 @@
 #include "core/widgets/visuals/sarvel_circle_logo.h"
 #include "core/widgets/forms/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/feedback/sarvel_toast.h"
 #include "data/local/app_database.h"
@@ -598,9 +598,9 @@ bool GregorianSeriesWizardDialog::validateForm() {
 }
 
 std::optional<QString> GregorianSeriesWizardDialog::parishId() const {
-  const auto parish = container_.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) return std::nullopt;
-  return parish->id;
+  auto parish = container_.read(activeParishIdProvider);
+  if (!parish || parish->isEmpty()) return std::nullopt;
+  return parish;
 }
 
 void GregorianSeriesWizardDialog::closeDialog() {

@@ -138,7 +138,8 @@ const platform::state::Provider<bool> parishRealtimeInitializerProvider(
         }
       }(ref.read(deviceIdServiceProvider), ownId));
       hooks.ownDeviceId = [ownId] { return *ownId; };
-      // The current parish's channel; another parish chosen opens its own.
+      // The channel of the current parish, whose configuration the frame shows;
+      // another parish chosen opens its own.
       const auto parish = ref.read(currentParishProvider);
       const QString parishId = parish ? parish->id : QString();
       hooks.parishId = [parishId]() -> std::optional<QString> {

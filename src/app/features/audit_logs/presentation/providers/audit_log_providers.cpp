@@ -1,6 +1,6 @@
 #include "features/audit_logs/presentation/providers/audit_log_providers.h"
 
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/audit_logs/data/repositories/audit_log_repository_impl.h"
 #include "features/audit_logs/domain/services/record_rollback_service.h"
@@ -76,10 +76,8 @@ const platform::state::Provider<std::shared_ptr<RecordRollbackService>> recordRo
       // Read at the moment of the rollback: the parish and role then current.
       RecordRollbackService::AccessReader access = [container] {
         RollbackAccess a;
-        if (const auto parish = container->read(currentParishProvider); parish && !parish->id.isEmpty())
-          a.currentParishId = parish->id;
-        else if (const auto configuration = container->read(parishConfigurationProvider))
-          a.currentParishId = configuration->id();
+        if (const auto parish = container->read(activeParishIdProvider); parish && !parish->isEmpty())
+          a.currentParishId = *parish;
         const QString role = container->read(currentUserRoleProvider);
         a.canWrite = role != QLatin1String("parishioner") && role != QLatin1String("guest");
         return a;

@@ -5,12 +5,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/kind_roles.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
-#include "core/parish/providers/parish_setup_provider.h"
 #include "platform/sql/codec.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
@@ -90,11 +89,7 @@ QString dashboardCountSql(SacramentType type, bool dated, bool parish) {
 
 const platform::state::Provider<QString> dashboardParishIdProvider(
     "dashboardParishIdProvider", [](const Ref &ref) {
-      if (const auto current = ref.watch(currentParishProvider)) return current->id;
-      // The set-up state is watched only while no parish is current.
-      const auto setup = ref.watch(parishSetupNotifierProvider);
-      const auto &value = setup.valueOrNull();
-      return value && value->parishConfiguration ? value->parishConfiguration->id() : QString();
+      return ref.watch(activeParishIdProvider).value_or(QString());
     });
 
 const platform::state::StreamProvider<int> baptismsYearCountProvider =

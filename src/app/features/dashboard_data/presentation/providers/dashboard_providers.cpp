@@ -6,7 +6,7 @@
 #include "core/providers/repository_providers.h"
 #include "features/intentions/intention_providers.h"
 #include "features/sacraments/sacrament_providers.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/sync_status.h"
@@ -54,7 +54,7 @@ const platform::state::Provider<QString> dashboardSetupParishProvider(
 
 void commonTriggers(const Ref &ref) {
   ref.watch(dashboardSyncMomentsProvider);
-  ref.watch(currentParishProvider);
+  ref.watch(activeParishIdProvider);
   ref.watch(dashboardSetupParishProvider);
 }
 
@@ -93,9 +93,7 @@ const platform::state::FutureProvider<int> monthlySacramentsCountProvider(
 const platform::state::StreamProvider<int> monthlyIntentionsCountProvider(
     "monthlyIntentionsCountProvider", [](const Ref &ref) {
       auto database = ref.watch(appDatabaseProvider);
-      QString parish;
-      if (const auto current = ref.watch(currentParishProvider)) parish = current->id;
-      else parish = ref.watch(dashboardSetupParishProvider);
+      const QString parish = ref.watch(activeParishIdProvider).value_or(QString());
       const QDate today = localNow().date();
       const QDateTime from(QDate(today.year(), today.month(), 1), QTime(0, 0), Qt::LocalTime);
       const QDateTime to(QDate(today.year(), today.month(), today.daysInMonth()), QTime(23, 59, 59, 999), Qt::LocalTime);

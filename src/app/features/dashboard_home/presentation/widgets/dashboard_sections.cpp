@@ -65,6 +65,7 @@
 #include "l10n/office_texts.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include <QCoreApplication>
 
 namespace sarvel {
@@ -832,6 +833,7 @@ QString ParishIdChip::shownId(const QString &id) {
 }
 
 void ParishIdChip::refresh() {
+  // The id of the parish the frame names, none before one is current.
   const auto parish = ref_.watch(currentParishProvider);
   id_ = parish ? parish->id : QString();
   setText(QCoreApplication::translate("DashboardSections", "ID parafii: %1").arg(shownId(id_)));
@@ -876,8 +878,7 @@ void showActionError(QWidget *context, const QString &message) {
 }
 
 QString parishNow(ProviderContainer &c) {
-  const auto parish = c.read(currentParishProvider);
-  return parish ? parish->id : QString();
+  return c.read(activeParishIdProvider).value_or(QString());
 }
 
 // The record, then its edit dialog; the register's list reloads whatever the dialog answered.

@@ -6,7 +6,7 @@
 #include "features/language_model/data/language_model_client.h"
 #include "core/services/platform/platform_providers.h"
 #include "features/data_quality/data/open_router_data_quality_service.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/table_ticks.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
@@ -39,7 +39,7 @@ QCoro::Task<DataQualityReport> DataQualityNotifier::build() {
   container_ = &ref().container();
   alive_ = container_->lifetime();
   auto service = ref().watch(dataQualityServiceProvider);
-  ref().watch(currentParishProvider);
+  ref().watch(activeParishIdProvider);
   ref().watch(parishSetupNotifierProvider);
   // A rebuild drops the old wait; every change restarts the new one.
   auto timer = std::make_shared<platform::system::Timer>();
@@ -67,11 +67,7 @@ QCoro::Task<DataQualityReport> DataQualityNotifier::build() {
 
 QString DataQualityNotifier::parishId() const {
   if (!live()) return {};
-  if (const auto parish = container_->read(currentParishProvider); parish && !parish->id.isEmpty()) return parish->id;
-  const auto setup = container_->read(parishSetupNotifierProvider);
-  const auto &value = setup.valueOrNull();
-  if (value && value->parishConfiguration) return value->parishConfiguration->id();
-  return {};
+  return container_->read(activeParishIdProvider).value_or(QString());
 }
 
 void DataQualityNotifier::fail(std::exception_ptr error) {

@@ -33,14 +33,13 @@
 #include "core/parish/current_parish_provider.h"
 #include "core/widgets/feedback/sarvel_toast.h"
 #include "features/csv_import/import_handler_data_env.h"
-#include "core/parish/providers/parish_context_providers.h"
-#include "core/parish/providers/selected_parish_provider.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "features/families/data/datasources/family_csv_datasource.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 #include "features/families/presentation/widgets/family_preview_dialog.h"
 #include "core/parish/providers/active_parish_id_provider.h"
+#include "core/registers/new_record_parish.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
@@ -529,12 +528,8 @@ QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
   const auto alive = alive_;
   const std::weak_ptr<bool> containerLife = container->lifetime();
   const QString label = QStringLiteral("rodzin");
-  // The parish of the import: the setup's configuration, the current one, the selected one.
-  QString parish;
-  if (const auto configured = container->read(parishConfigurationProvider)) parish = configured->id();
-  if (parish.isEmpty())
-    if (const auto current = container->read(currentParishProvider)) parish = current->id;
-  if (parish.isEmpty()) parish = container->read(selectedParishIdProvider).value_or(QString());
+  // The parish the list shows: imported families appear in it.
+  const QString parish = registers::newRecordParishId(*container).value_or(QString());
   ImportHandlerEnv env;
   env.mounted = [alive] { return *alive; };
   env = withImportHandlerData(env, *container);

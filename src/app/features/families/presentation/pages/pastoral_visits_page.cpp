@@ -18,7 +18,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/dialogs/modal_route.h"
 #include "core/widgets/forms/validated_date_field.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/product_info.h"
@@ -348,9 +348,9 @@ PastoralVisitsPage::~PastoralVisitsPage() {
 }
 
 std::optional<QString> PastoralVisitsPage::parishId() const {
-  const auto parish = container_.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) return std::nullopt;
-  return parish->id;
+  auto parish = container_.read(activeParishIdProvider);
+  if (!parish || parish->isEmpty()) return std::nullopt;
+  return parish;
 }
 
 QString PastoralVisitsPage::chosenStreet() const {

@@ -15,7 +15,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/widgets/buttons/liquid_hover_expand_button.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/layout/glass_container.h"
 #include "core/widgets/layout/responsive.h"
@@ -160,12 +160,11 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
 FundraisingCampaignsPage::~FundraisingCampaignsPage() = default;
 
 QString FundraisingCampaignsPage::parishId() const {
-  const auto parish = container_.read(currentParishProvider);
-  return parish ? parish->id : QString();
+  return container_.read(activeParishIdProvider).value_or(QString());
 }
 
 void FundraisingCampaignsPage::refresh() {
-  ref_->watch(currentParishProvider);
+  ref_->watch(activeParishIdProvider);
   const auto campaigns = ref_->watch(parishCampaignsProvider);
   const bool loading = campaigns.isLoading();
   // During a reload the figures keep the list last shown.

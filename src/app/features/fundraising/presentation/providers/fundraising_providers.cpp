@@ -1,6 +1,6 @@
 #include "features/fundraising/presentation/providers/fundraising_providers.h"
 
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "data/local/app_database_provider.h"
 #include "core/providers/supabase_provider.h"
 #include "features/fundraising/data/datasources/fundraising_local_datasource.h"
@@ -24,11 +24,11 @@ const platform::state::Provider<std::shared_ptr<FundraisingRepository>> fundrais
 const platform::state::FutureProvider<std::vector<FundraisingCampaign>> parishCampaignsProvider(
     "parishCampaignsProvider",
     [](Ref ref) -> QCoro::Task<std::vector<FundraisingCampaign>> {
-      const auto parish = ref.watch(currentParishProvider);
-      if (!parish || parish->id.isEmpty()) co_return {};
+      const auto parishId = ref.watch(activeParishIdProvider);
+      if (!parishId || parishId->isEmpty()) co_return {};
       auto repository = ref.watch(fundraisingRepositoryProvider);
       try {
-        co_return co_await repository->getCampaigns(parish->id);
+        co_return co_await repository->getCampaigns(*parishId);
       } catch (...) {
         co_return {};
       }

@@ -13,7 +13,7 @@
 #include "core/config/product_hosts.h"
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/buttons/liquid_hover_expand_button.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/widgets/feedback/sarvel_toast.h"
 #include "features/fundraising/data/services/website_check.h"
 #include "features/fundraising/domain/services/embed_codes.h"
@@ -209,10 +209,9 @@ void ParishWebsiteSyncCard::refresh() {
 }
 
 void ParishWebsiteSyncCard::showIntegrationDialog() {
-  const auto parish = container_.read(currentParishProvider);
-  const std::optional<QString> parishId = parish ? std::optional<QString>(parish->id) : std::nullopt;
+  const std::optional<QString> parishId = container_.read(activeParishIdProvider);
   const auto configuration = container_.read(parishConfigurationProvider);
-  const QString target = parish && configuration && configuration->website() ? *configuration->website() : productWebHost();
+  const QString target = parishId && configuration && configuration->website() ? *configuration->website() : productWebHost();
   const auto shortCode = parishOfferingShortCode(parishId);
   const auto component = universalDonationComponent(parishId, productWebHost());
 

@@ -194,6 +194,7 @@ HelpAndSupportPage::HelpAndSupportPage(ProviderContainer &container, QWidget *pa
                            body);
   intro->setWordWrap(true);
   column->addWidget(intro);
+  // The id of the parish the frame names, as on the dashboard's chip.
   const auto parish = container_.read(currentParishProvider);
   QPointer<HelpAndSupportPage> self(this);
   column->addWidget(new HelpParishIdChip(parish ? parish->id : QString(),

@@ -2,7 +2,7 @@
 
 #include "core/config/settings.h"
 #include "core/error/exceptions.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "features/help/data/datasources/support_ticket_remote_datasource.h"
@@ -20,9 +20,9 @@ using platform::state::Ref;
 namespace {
 
 std::optional<QString> currentParishIdOf(const Ref &ref) {
-  const auto parish = ref.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) return std::nullopt;
-  return parish->id;
+  auto parish = ref.read(activeParishIdProvider);
+  if (!parish || parish->isEmpty()) return std::nullopt;
+  return parish;
 }
 
 }  // namespace

@@ -63,6 +63,8 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
+#include "core/parish/providers/active_parish_id_provider.h"
+#include "core/registers/new_record_parish.h"
 #include <QCoreApplication>
 
 namespace sarvel {
@@ -896,8 +898,7 @@ void IntentionsCalendarPage::rebuildDay() {
 QCoro::Task<> IntentionsCalendarPage::loadScheduleTimes(QDateTime day) {
   QPointer<IntentionsCalendarPage> self(this);
   auto database = container().read(appDatabaseProvider);
-  const auto parish = container().read(currentParishProvider);
-  auto reading = massTimesForDate(database, parish ? std::optional<QString>(parish->id) : std::nullopt, day);
+  auto reading = massTimesForDate(database, container().read(activeParishIdProvider), day);
   // A failed read keeps the times shown (caught here, not through attempt()).
   std::optional<QStringList> read;
   try {
@@ -1065,8 +1066,8 @@ QCoro::Task<> IntentionsCalendarPage::scanIntentionsOcr() {
   QPointer<IntentionsCalendarPage> self(this);
   auto *containerPtr = &container();
   const std::weak_ptr<bool> alive = containerPtr->lifetime();
-  const auto parish = container().read(currentParishProvider);
-  const QString parishId = parish && !parish->id.isEmpty() ? parish->id : QStringLiteral("default_parish");
+  const auto parish = registers::newRecordParishId(container());
+  const QString parishId = parish && !parish->isEmpty() ? *parish : QStringLiteral("default_parish");
   std::function<QCoro::Task<>(std::vector<ParishRecordDto>)> onRecords =
       [self, containerPtr, alive, parishId](std::vector<ParishRecordDto> records) -> QCoro::Task<> {
     return storeScanned(self, containerPtr, alive, parishId, std::move(records));

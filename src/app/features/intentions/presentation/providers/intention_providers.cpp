@@ -2,7 +2,7 @@
 
 #include "core/providers/repository_providers.h"
 #include "features/masses/mass_providers.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/data/services/intention_collision_detector.h"
@@ -48,10 +48,7 @@ const platform::state::Provider<std::shared_ptr<IntentionCollisionDetector>> int
 
 namespace {
 
-std::optional<QString> watchedParishId(const Ref &ref) {
-  const auto parish = ref.watch(currentParishProvider);
-  return parish ? std::optional<QString>(parish->id) : std::nullopt;
-}
+std::optional<QString> watchedParishId(const Ref &ref) { return ref.watch(activeParishIdProvider); }
 
 using DayReader = QCoro::Task<QStringList> (*)(std::shared_ptr<data::local::AppDatabase>, std::optional<QString>,
                                                QDateTime);

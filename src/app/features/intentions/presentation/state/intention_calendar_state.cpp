@@ -8,7 +8,7 @@
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
 #include "features/intentions/intention_providers.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/sync/local_record_marks.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
@@ -181,9 +181,9 @@ IntentionCalendarState IntentionCalendarStateNotifier::build() {
   ref().watch(appDatabaseProvider);
   std::weak_ptr<IntentionCalendarStateNotifier> me = weak_from_this();
   // Another parish chosen: its month is watched instead.
-  ref().listen(currentParishProvider, [me, shared](const auto &previous, const auto &next) {
-    const QString before = previous && *previous ? (*previous)->id : QString();
-    if (before == (next ? next->id : QString())) return;
+  ref().listen(activeParishIdProvider, [me, shared](const auto &previous, const auto &next) {
+    const QString before = previous && *previous ? **previous : QString();
+    if (before == next.value_or(QString())) return;
     auto self = me.lock();
     if (!self || !self->mounted() || self->state().kind == Kind::initial) return;
     shared->stopWatching();
@@ -235,8 +235,7 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
   std::optional<QString> parishId;
   const quint64 massRead = ++shared->massReads;
   try {
-    const auto parish = ref().read(currentParishProvider);
-    if (parish) parishId = parish->id;
+    parishId = ref().read(activeParishIdProvider);
     database = ref().read(appDatabaseProvider);
     getMasses = ref().read(getMassesProvider);
     watchMonth = ref().read(watchMonthlyIntentionsProvider);
@@ -314,8 +313,7 @@ QCoro::Task<> IntentionCalendarStateNotifier::reloadMasses(QDate month) {
   std::weak_ptr<IntentionCalendarStateNotifier> weak = weak_from_this();
   auto shared = shared_;
   const quint64 massRead = ++shared->massReads;
-  const auto parish = ref().read(currentParishProvider);
-  const std::optional<QString> parishId = parish ? std::optional<QString>(parish->id) : std::nullopt;
+  const std::optional<QString> parishId = ref().read(activeParishIdProvider);
   std::vector<Mass> masses;
   try {
     auto reading = calendarMassesOf(ref().read(appDatabaseProvider), ref().read(getMassesProvider), parishId, month);

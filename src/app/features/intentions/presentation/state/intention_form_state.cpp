@@ -4,8 +4,7 @@
 
 #include "core/commands/command_history.h"
 #include "core/error/exceptions.h"
-#include "core/parish/current_parish_provider.h"
-#include "core/parish/providers/parish_setup_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
 #include "features/intentions/presentation/providers/intention_providers.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"
@@ -59,14 +58,8 @@ IntentionFormState IntentionFormStateNotifier::build() {
   create_ = ref().watch(createIntentionProvider);
   update_ = ref().watch(updateIntentionProvider);
   repository_ = ref().watch(intentionScreenRepositoryProvider);
-  const auto parish = ref().watch(currentParishProvider);
-  parishId_ = parish ? parish->id : QString();
   // Before a current parish is known, the parish being set up is the office's.
-  if (!parish) {
-    const auto setup = ref().container().read(parishSetupNotifierProvider);
-    if (setup.hasValue() && setup.valueOrNull() && setup.valueOrNull()->parishConfiguration)
-      parishId_ = setup.valueOrNull()->parishConfiguration->id();
-  }
+  parishId_ = ref().watch(activeParishIdProvider).value_or(QString());
   return IntentionFormState::initial();
 }
 

@@ -33,7 +33,7 @@
 #include "features/masses/domain/calendar/feast_days.h"
 #include "l10n/generated/app_localizations.h"
 #include "features/ocr/data/record_scan_service.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/widgets/visuals/app_icons.h"
 #include "core/widgets/feedback/sarvel_toast.h"
@@ -848,12 +848,12 @@ void IntentionFormDialog::clearBanner() {
 
 QCoro::Task<> IntentionFormDialog::checkCollision(QString time) {
   QPointer<IntentionFormDialog> self(this);
-  const auto parish = container().read(currentParishProvider);
+  const auto parishId = container().read(activeParishIdProvider);
   IntentionCollisionResult result;
-  if (parish && !parish->id.isEmpty()) {
+  if (parishId && !parishId->isEmpty()) {
     IntentionCollisionDetector detector(container().read(appDatabaseProvider));
     auto checking = platform::state::attempt(
-        detector.checkCollision(input_.selectedDay, parish->id, combined_.value_or(QStringList()), time));
+        detector.checkCollision(input_.selectedDay, *parishId, combined_.value_or(QStringList()), time));
     const auto checked = co_await checking;
     if (!self) co_return;
     // An error shows no banner; the form can still be saved.
@@ -881,9 +881,9 @@ QCoro::Task<> IntentionFormDialog::onSave() {
     const QString chosen = container().read(intentionFormStateNotifierProvider).massTime;
     const QString hour = chosen.isEmpty() ? input_.initialTime : chosen;
     std::vector<Mass> masses;
-    if (const auto parish = container().read(currentParishProvider); parish && !parish->id.isEmpty()) {
+    if (const auto parishId = container().read(activeParishIdProvider); parishId && !parishId->isEmpty()) {
       auto generating = platform::state::attempt(GetMasses::generateMassesFromSchedules(
-          container().read(appDatabaseProvider), parish->id, dates.front(), dates.back()));
+          container().read(appDatabaseProvider), *parishId, dates.front(), dates.back()));
       auto generated = co_await generating;
       if (!self) co_return;
       if (generated.ok()) masses = generated.value();
@@ -892,7 +892,7 @@ QCoro::Task<> IntentionFormDialog::onSave() {
       if (!self) co_return;
       if (stored.isSuccess())
         for (const auto &m : stored.value())
-          if (m.parishId == parish->id) masses.push_back(m);
+          if (m.parishId == *parishId) masses.push_back(m);
     }
     options.content = QCoreApplication::translate("IntentionFormDialog", "Czy na pewno chcesz utworzyć cykl %1 intencji mszalnych w kalendarzu od %2 do %3?")
                           .arg(n, formDate(dates.front()), formDate(dates.back())) +

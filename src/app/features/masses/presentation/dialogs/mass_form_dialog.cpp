@@ -217,6 +217,7 @@ QCoro::Task<> MassFormDialog::pickDate(bool start) {
 QCoro::Task<> MassFormDialog::save(bool addNext) {
   if (saving_ || loading_) co_return;
   QPointer<MassFormDialog> self(this);
+  // None while no parish is current (the set-up before its save): the masses step then lists none.
   const auto parish = container_.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) {
     error_ = QCoreApplication::translate("MassFormDialog", "Brak wybranej parafii");

@@ -43,6 +43,7 @@ void massesDialogClear(QLayout *layout) {
 MassesManagementDialog::MassesManagementDialog(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
   setObjectName(QStringLiteral("massesManagementDialog"));
+  // None while no parish is current (the set-up before its save), as in the masses step.
   const auto parish = container_.read(currentParishProvider);
   parishId_ = parish ? parish->id : QString();
 

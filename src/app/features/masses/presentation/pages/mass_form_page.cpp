@@ -160,6 +160,7 @@ QCoro::Task<> MassFormPage::pickDate(bool start) {
 QCoro::Task<> MassFormPage::save() {
   if (loading_) co_return;
   QPointer<MassFormPage> self(this);
+  // None while no parish is current (the set-up before its save): the masses step then lists none.
   const auto parish = container_.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) {
     SarvelToast::warning(this, QCoreApplication::translate("MassFormPage", "Brak wybranej parafii"));

@@ -28,6 +28,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include <QCoreApplication>
 
 namespace sarvel {
@@ -210,8 +211,7 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
 UploadedScansArchiveDialog::~UploadedScansArchiveDialog() { *alive_ = false; }
 
 QString UploadedScansArchiveDialog::parishId() const {
-  const auto parish = container_->read(currentParishProvider);
-  return parish ? parish->id : QString();
+  return container_->read(activeParishIdProvider).value_or(QString());
 }
 
 void UploadedScansArchiveDialog::loadScans() {

@@ -19,7 +19,7 @@
 #include "core/widgets/dialogs/app_dialog.h"
 #include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "features/ocr/data/uploaded_scans_history_service.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "features/ocr/presentation/providers/parish_record_process_notifier.h"
 #include "platform/state/tasks.h"
@@ -393,9 +393,9 @@ QCoro::Task<> OcrUploadSheet::pickAndProcess(bool camera) {
   co_await running;
   if (life.expired()) co_return;
   try {
-    const auto parish = c->read(currentParishProvider);
+    const auto parish = c->read(activeParishIdProvider);
     auto filing = c->read(uploadedScansHistoryServiceProvider)
-                      ->recordScan(picked->first, picked->second, QStringLiteral("image/jpeg"), parish ? parish->id : QString(),
+                      ->recordScan(picked->first, picked->second, QStringLiteral("image/jpeg"), parish.value_or(QString()),
                                    1, code, QStringLiteral("Formularz wpisu: ") + code.toUpper(), ScanUploadMode::single);
     co_await filing;
   } catch (...) {

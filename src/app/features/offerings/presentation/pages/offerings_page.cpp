@@ -29,6 +29,7 @@
 #include "core/widgets/layout/responsive.h"
 #include "core/error/exceptions.h"
 #include "core/parish/current_parish_provider.h"
+#include "core/registers/new_record_parish.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/universal_file_reader.h"
@@ -748,8 +749,8 @@ void OfferingsPage::downloadTemplate() {
 // it created (never those stored before). Without a parish nothing is imported.
 void OfferingsPage::importCsv() {
   QPointer<OfferingsPage> self(this);
-  const auto parish = container_.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) {
+  const auto parish = registers::newRecordParishId(container_);
+  if (!parish || parish->isEmpty()) {
     SarvelToast::error(this, QCoreApplication::translate("OfferingsPage", "Wybierz parafię przed importem ofiar."));
     return;
   }
@@ -759,7 +760,7 @@ void OfferingsPage::importCsv() {
   auto *container = &container_;
   const std::weak_ptr<bool> containerLife = container->lifetime();
   const QString label = QStringLiteral("ofiar");
-  const QString parishId = parish->id;
+  const QString parishId = *parish;
   ImportHandlerEnv env;
   env.mounted = [self] { return !self.isNull(); };
   env = withImportHandlerData(env, *container);
@@ -835,8 +836,8 @@ void OfferingsPage::importCsv() {
 
 // Reviewed records of scanned offering cards, stored as one import.
 void OfferingsPage::scanOfferings() {
-  const auto parish = container_.read(currentParishProvider);
-  if (!parish || parish->id.isEmpty()) {
+  const auto parish = registers::newRecordParishId(container_);
+  if (!parish || parish->isEmpty()) {
     SarvelToast::error(this, QCoreApplication::translate("OfferingsPage", "Wybierz parafię przed importem ofiar."));
     return;
   }
@@ -854,7 +855,7 @@ void OfferingsPage::scanOfferings() {
     if (!self) co_return;
     auto scanning = pickAndProcessBatchOcr(self, *container, store, parishId, QStringLiteral("ofiara"));
     co_await scanning;
-  }(QPointer<OfferingsPage>(this), &container_, parish->id));
+  }(QPointer<OfferingsPage>(this), &container_, *parish));
 }
 
 }  // namespace sarvel

@@ -3,7 +3,7 @@
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
 #include "core/providers/repository_providers.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
 #include "features/offerings/data/datasources/offering_local_datasource.h"
@@ -59,9 +59,9 @@ const platform::state::Provider<std::shared_ptr<OfferingRepositoryImpl>> offerin
       std::weak_ptr<bool> alive = container->lifetime();
       OfferingRepositoryImpl::ParishSource parish = [container, alive]() -> std::optional<QString> {
         if (alive.expired()) return std::nullopt;
-        const auto current = container->read(currentParishProvider);
-        if (!current || current->id.isEmpty()) return std::nullopt;
-        return current->id;
+        auto parishId = container->read(activeParishIdProvider);
+        if (!parishId || parishId->isEmpty()) return std::nullopt;
+        return parishId;
       };
       auto repository = std::make_shared<OfferingRepositoryImpl>(
           ref.watch(appDatabaseProvider), ref.watch(offeringRemoteDatasourceProvider), std::move(parish));
@@ -69,7 +69,7 @@ const platform::state::Provider<std::shared_ptr<OfferingRepositoryImpl>> offerin
       onSetupParishChange(ref, [weak] {
         if (auto r = weak.lock()) r->clearCachedParishId();
       });
-      ref.listen(currentParishProvider, [weak](const auto &, const auto &) {
+      ref.listen(activeParishIdProvider, [weak](const auto &, const auto &) {
         if (auto r = weak.lock()) r->clearCachedParishId();
       });
       return repository;
@@ -82,7 +82,7 @@ const platform::state::StreamProvider<std::vector<OfferingEntity>> offeringsList
     "offeringsListProvider",
     [](const Ref &ref) {
       using Out = platform::state::Stream<std::vector<OfferingEntity>>;
-      ref.watch(currentParishProvider);
+      ref.watch(activeParishIdProvider);
       const auto range = ref.watch(offeringsDateRangeProvider);
       auto repository = ref.watch(offeringRepositoryProvider);
       auto results = repository->watchOfferingsInRange(range.start, range.end);
@@ -100,7 +100,7 @@ namespace {
 
 // The totals follow every emission of the watched book.
 void offeringsFollowBook(const Ref &ref) {
-  ref.watch(currentParishProvider);
+  ref.watch(activeParishIdProvider);
   ref.watch(offeringsListProvider);
 }
 
@@ -171,7 +171,7 @@ const platform::state::FutureProvider<OfferingTotalsList> offeringsByPaymentMeth
 const platform::state::FutureProvider<std::vector<OfferingCategoryEntity>> offeringCategoriesProvider(
     "offeringCategoriesProvider",
     [](Ref ref) -> QCoro::Task<std::vector<OfferingCategoryEntity>> {
-      ref.watch(currentParishProvider);
+      ref.watch(activeParishIdProvider);
       auto repository = ref.watch(offeringRepositoryProvider);
       auto ensuring = repository->ensureSystemCategories();
       co_await ensuring;

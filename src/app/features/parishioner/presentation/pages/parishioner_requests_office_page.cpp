@@ -13,7 +13,7 @@
 #include "core/widgets/buttons/liquid_hover_expand_button.h"
 #include "core/widgets/layout/outlined_card.h"
 #include "core/providers/supabase_provider.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/composition/shell_hooks.h"
 #include "platform/state/tasks.h"
@@ -81,15 +81,15 @@ ParishionerRequestsOfficePage::ParishionerRequestsOfficePage(ProviderContainer &
 
 QCoro::Task<> ParishionerRequestsOfficePage::reload() {
   QPointer<ParishionerRequestsOfficePage> self(this);
-  const auto parish = container_.read(currentParishProvider);
+  const auto parish = container_.read(activeParishIdProvider);
   std::vector<StoredParishionerRequest> rows;
   QString error;
-  if (!parish || parish->id.isEmpty()) {
+  if (!parish || parish->isEmpty()) {
     error = QCoreApplication::translate("ParishionerRequestsOfficePage", "Nie wybrano parafii.");
   } else {
     try {
       std::shared_ptr<platform::backend::SupabaseClient> client = container_.read(supabaseProvider);
-      auto listing = listParishionerRequests(client.get(), parish->id);
+      auto listing = listParishionerRequests(client.get(), *parish);
       rows = co_await listing;
     } catch (...) {
       error = QCoreApplication::translate("ParishionerRequestsOfficePage", "Nie udało się wczytać wniosków: %1").arg(describeError(std::current_exception()));

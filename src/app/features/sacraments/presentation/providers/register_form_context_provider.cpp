@@ -58,9 +58,7 @@ QCoro::Task<registers::RegisterFormContext> loadRegisterFormContext(platform::st
 QCoro::Task<std::optional<QStringList>> readRegisterActNumbers(platform::state::ProviderContainer &container,
                                                                RegisterActNumbers read) {
   if (isTestEnvironment() || container.read(testModeProvider)) co_return std::nullopt;
-  QString parishId;
-  if (const auto parish = container.read(currentParishProvider)) parishId = parish->id;
-  if (parishId.isEmpty()) parishId = container.read(activeParishIdProvider).value_or(QString());
+  const QString parishId = container.read(activeParishIdProvider).value_or(QString());
   QStringList numbers;
   if (!parishId.isEmpty()) {
     auto reading = read(parishId);

@@ -1,8 +1,7 @@
 #include "features/spotlight/presentation/providers/spotlight_providers.h"
 
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "data/local/app_database_provider.h"
-#include "core/parish/providers/parish_context_providers.h"
 #include "features/spotlight/data/spotlight_search_service.h"
 
 namespace sarvel {
@@ -23,9 +22,7 @@ const platform::state::FutureProvider<std::vector<SpotlightItem>> spotlightResul
       auto service = ref.watch(spotlightSearchServiceProvider);
       const QString query = ref.watch(spotlightQueryProvider);
       const auto category = ref.watch(spotlightCategoryFilterProvider);
-      QString parishId;
-      if (const auto parish = ref.watch(currentParishProvider)) parishId = parish->id;
-      else if (const auto configuration = ref.watch(parishConfigurationProvider)) parishId = configuration->id();
+      const QString parishId = ref.watch(activeParishIdProvider).value_or(QString());
       auto searching = service->search(category, parishId, query);
       co_return co_await searching;
     },

@@ -2,7 +2,7 @@
 #include "features/sacraments/baptisms/presentation/pages/baptism_printable.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "l10n/catalogues.h"
 
 
@@ -83,9 +83,7 @@ RegisterEmptyView BaptismPageTraits::emptyView(UiLang lang, bool searching, cons
 
 std::optional<QString> BaptismPageTraits::retryParish(platform::state::ProviderContainer &c) {
   if (baptismPageTestMode(c)) return QStringLiteral("test_parish");
-  const auto parish = c.read(currentParishProvider);
-  if (!parish) return std::nullopt;
-  return parish->id;
+  return c.read(activeParishIdProvider);
 }
 
 QStringList BaptismPageTraits::printHeaders() {

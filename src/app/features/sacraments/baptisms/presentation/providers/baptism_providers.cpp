@@ -126,10 +126,9 @@ std::shared_ptr<BaptismRepository> BaptismListTraits::repository(platform::state
   return c.read(baptismScreenRepositoryProvider);
 }
 
+// The parish whose list is shown: an older page of another would mix two books.
 std::optional<QString> BaptismListTraits::pageParish(platform::state::ProviderContainer &c) {
-  const auto parish = c.read(currentParishProvider);
-  if (!parish) return std::nullopt;
-  return parish->id;
+  return c.read(activeParishIdProvider);
 }
 
 QCoro::Task<std::vector<Baptism>> BaptismListTraits::fetchBefore(platform::state::ProviderContainer &c, QString parish,
@@ -146,6 +145,7 @@ QCoro::Task<int> BaptismListTraits::restore(platform::state::ProviderContainer &
 
 const platform::state::FutureProvider<std::vector<Baptism>> allBaptismsProvider(
     "allBaptismsProvider", [](Ref ref) -> QCoro::Task<std::vector<Baptism>> {
+      // The current parish's book: the printouts name that parish over it.
       QString parish;
       if (const auto current = ref.watch(currentParishProvider)) parish = current->id;
       if (parish.isEmpty())

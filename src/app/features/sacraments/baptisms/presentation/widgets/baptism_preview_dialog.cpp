@@ -5,7 +5,7 @@
 #include "core/widgets/dialogs/modal_route.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "core/registers/ui/register_preview.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/widgets/visuals/app_icons.h"
 #include "core/widgets/preview/record_preview_modal.h"
 #include "core/widgets/preview/record_preview_section.h"
@@ -35,9 +35,9 @@ RecordSyncBadge *baptismPreviewSyncBadge(platform::state::ProviderContainer &con
   auto *c = &container;
   p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(baptismSyncNowProvider), id); };
   p.onSynced = [c] {
-    const auto current = c->read(currentParishProvider);
-    if (current && !current->id.isEmpty())
-      platform::state::detach(c->notifier(baptismNotifierProvider).getBaptisms(current->id));
+    const auto parishId = c->read(activeParishIdProvider);
+    if (parishId && !parishId->isEmpty())
+      platform::state::detach(c->notifier(baptismNotifierProvider).getBaptisms(*parishId));
   };
   p.syncedTooltip = QCoreApplication::translate("BaptismPreviewDialog", "Akt chrztu zsynchronizowany z bazą w chmurze");
   p.localTooltip = QCoreApplication::translate("BaptismPreviewDialog", "Kliknij, aby natychmiast zsynchronizować ten akt chrztu z bazą w chmurze");

@@ -109,6 +109,7 @@ QCoro::Task<int> ConfirmationListTraits::restore(platform::state::ProviderContai
 
 const platform::state::FutureProvider<std::vector<Confirmation>> allConfirmationsProvider(
     "allConfirmationsProvider", [](Ref ref) -> QCoro::Task<std::vector<Confirmation>> {
+      // The current parish's book: the printouts name that parish over it.
       QString parish;
       if (const auto current = ref.watch(currentParishProvider)) parish = current->id;
       if (parish.isEmpty())

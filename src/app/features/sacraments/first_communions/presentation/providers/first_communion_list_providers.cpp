@@ -108,6 +108,7 @@ QCoro::Task<int> FirstCommunionListTraits::restore(platform::state::ProviderCont
 
 const platform::state::FutureProvider<std::vector<FirstCommunion>> allFirstCommunionsProvider(
     "allFirstCommunionsProvider", [](Ref ref) -> QCoro::Task<std::vector<FirstCommunion>> {
+      // The current parish's book: the printouts name that parish over it.
       QString parish;
       if (const auto current = ref.watch(currentParishProvider)) parish = current->id;
       if (parish.isEmpty())

@@ -55,6 +55,7 @@ const platform::state::NotifierProvider<FuneralNotifier> funeralNotifierProvider
 
 const platform::state::FutureProvider<std::vector<Funeral>> allFuneralsProvider(
     "allFuneralsProvider", [](Ref ref) -> QCoro::Task<std::vector<Funeral>> {
+      // The current parish's book: the printouts name that parish over it.
       const auto parish = ref.watch(currentParishProvider);
       if (!parish || parish->id.isEmpty()) co_return std::vector<Funeral>{};
       auto repository = ref.watch(funeralScreenRepositoryProvider);

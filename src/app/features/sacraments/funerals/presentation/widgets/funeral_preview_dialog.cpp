@@ -7,7 +7,7 @@
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_field_rows.h"
 #include "core/registers/ui/register_preview.h"
-#include "core/parish/current_parish_provider.h"
+#include "core/parish/providers/active_parish_id_provider.h"
 #include "core/widgets/visuals/app_icons.h"
 #include "core/widgets/preview/record_preview_modal.h"
 #include "core/widgets/preview/record_preview_section.h"
@@ -69,8 +69,8 @@ class FuneralPreviewSyncBadge : public QWidget {
         SarvelToast::error(self, QCoreApplication::translate("FuneralPreviewDialog", "Nie udało się zsynchronizować aktu zgonu. Sprawdź połączenie z siecią."));
         co_return;
       }
-      if (const auto parish = container->read(currentParishProvider); parish && !parish->id.isEmpty()) {
-        auto reloading = container->notifier(funeralNotifierProvider).reload(parish->id);
+      if (const auto parishId = container->read(activeParishIdProvider); parishId && !parishId->isEmpty()) {
+        auto reloading = container->notifier(funeralNotifierProvider).reload(*parishId);
         co_await reloading;
       }
       if (self) SarvelToast::success(self, QCoreApplication::translate("FuneralPreviewDialog", "Akt zgonu został zsynchronizowany z bazą w chmurze."));

@@ -81,7 +81,8 @@ const platform::state::NotifierProvider<MarriageNotifier> marriageNotifierProvid
 
 namespace {
 
-// The current parish, else the one configured on this desk.
+// The current parish, else the one configured on this desk: the printouts
+// name that parish over its book.
 QString marriageCurrentParish(const Ref &ref) {
   const auto parish = ref.watch(currentParishProvider);
   if (parish && !parish->id.isEmpty()) return parish->id;
