@@ -7,6 +7,7 @@
 #include "app/data_sync/sync_fixture.h"
 #include "app/funeral_data/funeral_test_data.h"
 #include "core/sync/local_record_marks.h"
+#include "core/utils/test_environment.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
