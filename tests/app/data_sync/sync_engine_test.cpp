@@ -258,6 +258,23 @@ TEST_F(SyncEngineTest, TwoOutboxCallsShareOneRun) {
   EXPECT_EQ(api->upserts.size(), 1u);
 }
 
+TEST_F(SyncEngineTest, AChangeSavedWhileARunIsUnderWayGoesUpWithTheCallMadeAfterIt) {
+  device->savePriest("a", "Nowak");
+  api->upsertDelayMs = 100;
+  auto engine = device->engineRef();
+  auto first = engine->processOutbox();
+  // The run has read its entries and waits for the back end when the next change is saved.
+  ASSERT_TRUE(processEventsUntil([&] { return api->upserts.size() == 1u; }));
+  device->savePriest("b", "Kowalski");
+  auto second = engine->processOutbox();
+  EXPECT_EQ(awaitVirtual(time, std::move(first)), 1);
+  EXPECT_EQ(awaitVirtual(time, std::move(second)), 2) << "the run it met, then one for what came after";
+  ASSERT_EQ(api->upserts.size(), 2u);
+  EXPECT_EQ(api->upserts[1].rows.size(), 1u);
+  EXPECT_EQ(api->upserts[1].rows[0]["id"], "b");
+  EXPECT_EQ(synced("b"), 1);
+}
+
 TEST_F(SyncEngineTest, APullAskedForDuringARunRunsAfterItAndItsCallerGetsTheRealResult) {
   api->selectDelayMs = 100;
   api->remoteRows["baptisms"] = {};

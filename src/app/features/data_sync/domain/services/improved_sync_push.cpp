@@ -69,8 +69,15 @@ QCoro::Task<qint64> ImprovedSyncService::processOutbox(bool forceBackfill) {
   if (ended()) co_return 0;
   auto self = shared_from_this();
   std::function<QCoro::Task<qint64>()> start = [self, forceBackfill] { return self->runOutbox(forceBackfill); };
+  // A run already under way read its entries before this call: what was saved
+  // since goes up in one more, so the caller never waits on a run that missed it.
+  const bool underWay = outboxRun_.inFlight();
   auto joined = outboxRun_.run(start);
-  const qint64 sent = co_await joined;
+  qint64 sent = co_await joined;
+  if (underWay && !ended()) {
+    auto again = outboxRun_.run(start);
+    sent += co_await again;
+  }
   co_return sent;
 }
 
