@@ -146,27 +146,22 @@ QCoro::Task<> changeThenRead(OutboxRoad road, std::function<QCoro::Task<>()> cha
 }
 
 // The entries pushed as the outbox run pushes a chunk, once, and marked the same way.
-QCoro::Task<> pushEntries(OutboxRoad road, QString table, std::shared_ptr<std::vector<sync::OutboxEntry>> entries) {
+QCoro::Task<> pushEntries(OutboxRoad road, QString table, std::shared_ptr<std::vector<sync::OutboxEntry>> entries,
+                          std::optional<qint64> withinMs) {
   if (entries->empty()) co_return;
   QStringList sentIds;
   std::vector<Json> rows = sync::outgoingRowsOf(*entries, table, QString(), sentIds);
   if (rows.empty()) co_return;
-  auto upserting = road.upsertRows(table, std::move(rows));
-  const UpsertReport report = co_await upserting;
-  auto marking = road.markDelivered(*entries, sync::deliveryOf(report, sentIds, *entries));
-  co_await marking;
-}
-
-// The same within a bound: an answer after it does not count, and the entries wait for the outbox.
-QCoro::Task<> pushEntriesWithin(OutboxRoad road, QString table, std::shared_ptr<std::vector<sync::OutboxEntry>> entries,
-                                qint64 timeoutMs) {
-  if (entries->empty()) co_return;
-  QStringList sentIds;
-  std::vector<Json> rows = sync::outgoingRowsOf(*entries, table, QString(), sentIds);
-  if (rows.empty()) co_return;
-  auto bounded = platform::state::withTimeout(road.upsertRows(table, std::move(rows)), timeoutMs);
-  const std::optional<UpsertReport> report = co_await bounded;
-  if (!report) co_return;
+  std::optional<UpsertReport> report;
+  if (withinMs) {
+    // Within a bound: an answer after it does not count, and the entries wait for the outbox.
+    auto bounded = platform::state::withTimeout(road.upsertRows(table, std::move(rows)), *withinMs);
+    report = co_await bounded;
+    if (!report) co_return;
+  } else {
+    auto upserting = road.upsertRows(table, std::move(rows));
+    report = co_await upserting;
+  }
   auto marking = road.markDelivered(*entries, sync::deliveryOf(*report, sentIds, *entries));
   co_await marking;
 }
@@ -188,11 +183,11 @@ QCoro::Task<Result<Unit>> RepositoryCore::changeThenPush(std::function<QCoro::Ta
     const QString table = calls->description().table;
     if (calls->sendAloneWithinMs) {
       steps.send = [calls, road, table, entries] {
-        return pushEntriesWithin(road, table, entries, calls->sendAloneWithinMs());
+        return pushEntries(road, table, entries, qint64(calls->sendAloneWithinMs()));
       };
       steps.sendInBackground = true;
     } else {
-      steps.send = [road, table, entries] { return pushEntries(road, table, entries); };
+      steps.send = [road, table, entries] { return pushEntries(road, table, entries, std::nullopt); };
     }
   }
   steps.sendFailed = std::move(sendFailed);
