@@ -254,8 +254,10 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   ASSERT_EQ(answerButtons().size(), 2);
   for (QToolButton *b : answerButtons()) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
-  // An answer the server refuses (the request is gone meanwhile) leaves the card as it was, answerable.
-  backend().sql(QStringLiteral("DELETE FROM parishioner_requests"));
+  // An answer the server refuses leaves the card as it was, answerable. The refusal comes from the back end
+  // itself: a row deleted under the page would also reach it as a live change and race the click.
+  backend().failNext(QStringLiteral("/rest/v1/parishioner_requests"), 403,
+                     Json{{"code", "42501"}, {"message", "new row violates row-level security policy"}});
   TestInput::mouseClick(list->findChild<QToolButton *>(QStringLiteral("rejectRequest")), Qt::LeftButton);
   // The refusal is a round trip to a back end that other suites keep busy: a loaded run once needed more than 5 s.
   ASSERT_TRUE(processEventsUntil([&] { return list->lastNotice().startsWith(QStringLiteral("Nie udało się zmienić wniosku")); }, 15000))
